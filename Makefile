@@ -1,0 +1,25 @@
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find $(wildcard src tests examples bench) -name '*.h' -o -name '*.cpp')
+
+.PHONY: test release format check-format packages clean
+
+test: packages
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+release: packages
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+packages:
+	@scripts/install-packages
+
+clean:
+	rm -rf build out

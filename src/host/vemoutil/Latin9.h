@@ -1,0 +1,91 @@
+// Conversions between Latin-9, in which the system holds all text, and Unicode.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "host/vemoutil/VEmOString.h"
+
+namespace vemo::util {
+
+namespace detail {
+
+/// The eight places where Latin-9 differs from the first 256 code points of Unicode.
+inline constexpr std::pair<char, char32_t> latin9Extras[] = {
+    {'\xA4', U'€'}, {'\xA6', U'Š'}, {'\xA8', U'š'}, {'\xB4', U'Ž'},
+    {'\xB8', U'ž'}, {'\xBC', U'Œ'}, {'\xBD', U'œ'}, {'\xBE', U'Ÿ'},
+};
+
+inline constexpr char32_t replacementCharacter = 0xFFFD;
+
+/// Takes one character off the front of a non-empty text. A malformed sequence is one replacement character.
+constexpr char32_t takeUtf8(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    if (lead < 0x80) {
+        return lead;
+    }
+    if (lead < 0xC2 || lead > 0xF4) {
+        return replacementCharacter;
+    }
+    const int trailing = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    char32_t codePoint = lead & (0x3FU >> trailing);
+    for (int i = 0; i < trailing; ++i) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80) {
+            return replacementCharacter;
+        }
+        codePoint = codePoint << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    const bool overlong = trailing > 1 && codePoint < 0x800;
+    return overlong ? replacementCharacter : codePoint;
+}
+
+}  // namespace detail
+
+/// Nothing for a character that Latin-9 lacks.
+constexpr std::optional<char> unicodeToLatin9(char32_t codePoint) {
+    if (codePoint < 0x80) {
+        return static_cast<char>(codePoint);
+    }
+    for (const auto& [byte, extra] : detail::latin9Extras) {
+        if (codePoint == extra) {
+            return byte;
+        }
+        if (codePoint == static_cast<unsigned char>(byte)) {
+            return std::nullopt;
+        }
+    }
+    return codePoint <= 0xFF ? std::optional(static_cast<char>(codePoint)) : std::nullopt;
+}
+
+char32_t latin9ToUnicode(char byte);
+
+/// A character that Latin-9 lacks, and a malformed sequence, become "?".
+VEmOString utf8ToLatin9(std::string_view utf8);
+std::string latin9ToUtf8(std::string_view latin9);
+
+namespace detail {
+
+template <std::size_t Size>
+struct Latin9Literal {
+    char bytes[Size]{};
+
+    consteval Latin9Literal(const char (&utf8)[Size]) {
+        std::string_view rest(utf8, Size - 1);
+        for (char* out = bytes; !rest.empty(); ++out) {
+            *out = unicodeToLatin9(takeUtf8(rest)).value();  // does not compile if Latin-9 lacks the character
+        }
+    }
+};
+
+}  // namespace detail
+}  // namespace vemo::util
+
+/// "Erläuterung"_latin9 is an ordinary string literal whose bytes are Latin-9.
+template <vemo::util::detail::Latin9Literal literal>
+constexpr const char* operator""_latin9() {
+    return literal.bytes;
+}

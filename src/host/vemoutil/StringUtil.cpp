@@ -1,0 +1,145 @@
+#include "host/vemoutil/StringUtil.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+
+#include "host/vemoutil/Latin9.h"
+
+namespace vemo::util::inline string {
+namespace {
+
+constexpr std::string_view upperLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŠŽŒŸ"_latin9;
+constexpr std::string_view lowerLetters = "abcdefghijklmnopqrstuvwxyzàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþšžœÿ"_latin9;
+
+using CaseTable = std::array<char, 256>;
+
+constexpr CaseTable makeCaseTable(std::string_view from, std::string_view to) {
+    CaseTable table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+        table[byte] = static_cast<char>(byte);
+    }
+    for (std::size_t letter = 0; letter < from.size(); ++letter) {
+        table[static_cast<unsigned char>(from[letter])] = to[letter];
+    }
+    return table;
+}
+
+VEmOString mapCase(std::string_view text, const CaseTable& table) {
+    VEmOString mapped(text);
+    for (char& c : mapped) {
+        c = table[static_cast<unsigned char>(c)];
+    }
+    return mapped;
+}
+
+std::string_view withoutLeading(std::string_view text, std::string_view characters) {
+    return text.substr(std::min(text.find_first_not_of(characters), text.size()));
+}
+
+std::string_view withoutTrailing(std::string_view text, std::string_view characters) {
+    return text.substr(0, text.find_last_not_of(characters) + 1);
+}
+
+std::string_view withoutSign(std::string_view text) {
+    return text.starts_with('+') || text.starts_with('-') ? text.substr(1) : text;
+}
+
+template <class Number>
+Number parseSaturating(std::string_view text) {
+    text = withoutLeading(text, WHITESPACE);
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
+    Number number = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc::result_out_of_range) {
+        return text.starts_with('-') ? std::numeric_limits<Number>::min() : std::numeric_limits<Number>::max();
+    }
+    return number;
+}
+
+}  // namespace
+
+VEmOString toupper(std::string_view text) {
+    static constexpr CaseTable table = makeCaseTable(lowerLetters, upperLetters);
+    return mapCase(text, table);
+}
+
+VEmOString tolower(std::string_view text) {
+    static constexpr CaseTable table = makeCaseTable(upperLetters, lowerLetters);
+    return mapCase(text, table);
+}
+
+VEmOString trim(std::string_view text, std::string_view characters) {
+    return trimRight(withoutLeading(text, characters), characters);
+}
+
+VEmOString trimLeft(std::string_view text, std::string_view characters) {
+    return VEmOString(withoutLeading(text, characters));
+}
+
+VEmOString trimRight(std::string_view text, std::string_view characters) {
+    return VEmOString(withoutTrailing(text, characters));
+}
+
+VEmOString left(std::string_view text, std::size_t count) {
+    return VEmOString(text.substr(0, count));
+}
+
+VEmOString right(std::string_view text, std::size_t count) {
+    return VEmOString(text.substr(text.size() - std::min(count, text.size())));
+}
+
+VEmOString reverse(std::string_view text) {
+    return {text.rbegin(), text.rend()};
+}
+
+VEmOString formatRight(std::string_view text, std::size_t width, char fill) {
+    return VEmOString(width - std::min(width, text.size()), fill).append(text);
+}
+
+VEmOString replacePattern(std::string_view text, std::string_view pattern, std::string_view replacement) {
+    VEmOString replaced;
+    if (!pattern.empty()) {
+        for (auto at = text.find(pattern); at != std::string_view::npos; at = text.find(pattern)) {
+            replaced.append(text.substr(0, at)).append(replacement);
+            text.remove_prefix(at + pattern.size());
+        }
+    }
+    replaced += text;
+    return replaced;
+}
+
+std::uint32_t find(std::string_view text, std::string_view part, std::size_t length) {
+    const auto at = text.find(part.substr(0, length));
+    return at == std::string_view::npos ? NOT_FOUND : static_cast<std::uint32_t>(at);
+}
+
+bool isNumeric(std::string_view text) {
+    const std::string_view digits = withoutSign(text);
+    return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::int32_t string2Int(std::string_view text) {
+    return parseSaturating<std::int32_t>(text);
+}
+
+std::int64_t string2Long(std::string_view text) {
+    return parseSaturating<std::int64_t>(text);
+}
+
+bool string2Bool(std::string_view text) {
+    const VEmOString word = tolower(text);
+    return word == "true" || word == "ja" || word == "yes" || word == "1";
+}
+
+VEmOString int2String(std::int32_t number) {
+    return std::to_string(number);
+}
+
+VEmOString long2String(std::int64_t number) {
+    return std::to_string(number);
+}
+
+}  // namespace vemo::util::inline string

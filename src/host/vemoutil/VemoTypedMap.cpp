@@ -1,0 +1,51 @@
+#include "host/vemoutil/VemoTypedMap.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace vemo::common {
+namespace {
+
+template <class Entries>
+auto lowerBound(Entries& entries, std::string_view key) {
+    return std::partition_point(entries.begin(), entries.end(), [key](const auto& entry) { return entry.first < key; });
+}
+
+}  // namespace
+
+void AbstractMapEntry::dump(std::ostream& os) const {
+    os << typeInfo().name() << '\n';
+}
+
+VemoTypedMap::VemoTypedMap(const VemoTypedMap& other) {
+    entries_.reserve(other.size());
+    for (const auto& [key, entry] : other) {
+        entries_.emplace_back(key, entry->clone());
+    }
+}
+
+const AbstractMapEntry* VemoTypedMap::find(std::string_view key) const {
+    const auto at = lowerBound(entries_, key);
+    return at != entries_.end() && at->first == key ? at->second.get() : nullptr;
+}
+
+void VemoTypedMap::remove(std::string_view key) {
+    const auto at = lowerBound(entries_, key);
+    if (at != entries_.end() && at->first == key) {
+        entries_.erase(at);
+    }
+}
+
+bool VemoTypedMap::insert(std::string_view key, std::unique_ptr<const AbstractMapEntry> entry, bool overwrite) {
+    const auto at = lowerBound(entries_, key);
+    if (at == entries_.end() || at->first != key) {
+        entries_.emplace(at, key, std::move(entry));
+        return true;
+    }
+    if (overwrite) {
+        at->second = std::move(entry);
+    }
+    return overwrite;
+}
+
+}  // namespace vemo::common

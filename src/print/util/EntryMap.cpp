@@ -1,0 +1,91 @@
+#include "print/util/EntryMap.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "print/util/Log.h"
+
+namespace {
+
+/// A map that is written to once is written to a few times more, as a rule.
+constexpr std::size_t spareEntries = 16;
+
+template <class Entries>
+auto lowerBound(Entries& entries, std::string_view name) {
+    return std::partition_point(entries.begin(), entries.end(),
+                                [name](const EntryMap::Entry& entry) { return entry->getName() < name; });
+}
+
+}  // namespace
+
+EntryMap::EntryMap() : store_(std::make_shared<Store>()) {}
+
+EntryMap::EntryMap(const EntryMap& other) : BaseObject(other), store_(std::make_shared<Store>(*other.store_)) {}
+
+void EntryMap::addModifyEntry(Entry entry) {
+    if (!entry) {
+        return;
+    }
+    std::vector<Entry>& entries = writableEntries();
+    const auto at = lowerBound(entries, entry->getName());
+    if (at != entries.end() && (*at)->getName() == entry->getName()) {
+        *at = std::move(entry);
+    } else {
+        entries.insert(at, std::move(entry));
+    }
+}
+
+void EntryMap::addModifyEntries(const EntryMap* other) {
+    if (!other) {
+        return;
+    }
+    if (other == this) {
+        PRINT_ERROR("Aufruf dieser Methode via \"this\" ist ungueltig!");
+        return;
+    }
+    PRINT_TRACE("EntryMap::addModifyEntries");
+    if (!store_->entries) {
+        store_->entries = other->store_->entries;
+    } else if (store_->entries != other->store_->entries) {
+        for (const Entry& entry : other->getEntries()) {
+            addModifyEntry(entry);
+        }
+    }
+}
+
+bool EntryMap::getEntry(std::string_view name, Entry& entry) const {
+    const AbstractMapEntry* found = findEntry(name);
+    if (found) {
+        entry = found;
+    }
+    return found != nullptr;
+}
+
+const AbstractMapEntry* EntryMap::findEntry(std::string_view name) const {
+    const auto entries = getEntries();
+    const auto at = lowerBound(entries, name);
+    return at != entries.end() && (*at)->getName() == name ? at->get() : nullptr;
+}
+
+std::span<const EntryMap::Entry> EntryMap::getEntries() const {
+    return store_->entries ? std::span<const Entry>(*store_->entries) : std::span<const Entry>();
+}
+
+std::ostream& EntryMap::dump(std::ostream& os) const {
+    dumpHeader(os, "EntryMap") << "entries--->\n";
+    for (const Entry& entry : getEntries()) {
+        os << "\tkey:<<" << entry->getName() << ">>Value:<<" << *entry << ">>\n";
+    }
+    return os << "<---entries\n";
+}
+
+std::vector<EntryMap::Entry>& EntryMap::writableEntries() {
+    if (store_->entries.use_count() != 1) {
+        const auto shared = getEntries();
+        auto own = std::make_shared<std::vector<Entry>>();
+        own->reserve(shared.size() + spareEntries);
+        own->assign(shared.begin(), shared.end());
+        store_->entries = std::move(own);
+    }
+    return *store_->entries;
+}

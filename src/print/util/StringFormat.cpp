@@ -1,0 +1,75 @@
+#include "print/util/StringFormat.h"
+
+#include "print/util/PrintException.h"
+#include "print/util/StringFormatMap.h"
+
+void StringFormat::setVariableDeclarationFormat(std::string_view start, std::string_view end) {
+    start_ = start;
+    end_ = end;
+}
+
+bool StringFormat::substitute(const VariableText& in, VariableText& out, const StringFormatMap* lookup) const {
+    PRINT_TRACE("StringFormat::substitute");
+    if (in.empty()) {
+        PRINT_TRACE_OMIT_END();
+        return true;
+    }
+    if (start_.empty() || end_.empty()) {
+        out = {};
+        PRINT_THROW(IllegalArgumentException, "Variablenanfangsmarkierung (%s) bzw. Endemarkierung (%s) leer.", start_,
+                    end_);
+    }
+    VariableText substituted;
+    const bool resolved = replaceReferences(in, substituted, lookup);
+    out = std::move(substituted);
+    return resolved;
+}
+
+bool StringFormat::substitute(const VariableText& in, VEmOString& out, const StringFormatMap* lookup) const {
+    VariableText substituted;
+    const bool resolved = substitute(in, substituted, lookup);
+    if (!in.empty()) {
+        out = substituted.str();
+    }
+    return resolved;
+}
+
+bool StringFormat::replaceReferences(const VariableText& in, VariableText& out, const StringFormatMap* lookup) const {
+    constexpr auto none = std::string_view::npos;
+    const std::string_view text = in.searchable();
+    bool resolved = true;
+    std::size_t copied = 0;  // everything before this position is in `out`
+    std::size_t openAt = none;
+
+    for (std::size_t at = text.find(start_); at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with(start_) && at > copied && text[at - 1] == '\\') {
+            out.append(in, copied, at - 1 - copied);
+            copied = at++;
+            openAt = none;
+        } else if (rest.starts_with(start_)) {
+            openAt = at;
+            resolved = false;
+            at += start_.size();
+        } else if (openAt != none && rest.starts_with(end_)) {
+            const std::size_t nameAt = openAt + start_.size();
+            const std::string_view name = std::string_view(in.str()).substr(nameAt, at - nameAt);
+            at += end_.size();
+            resolved = name.empty();
+            if (!name.empty()) {
+                PRINT_DEBUG("Variablensubstitution fuer Variable=%s", name);
+                VariableText value;
+                resolved = lookup && lookup->getStringEntryFor(name, value);
+                if (resolved) {
+                    out.append(in, copied, openAt - copied).append(value);
+                    copied = at;
+                }
+            }
+            openAt = none;
+        } else {
+            ++at;
+        }
+    }
+    out.append(in, copied);
+    return resolved;
+}

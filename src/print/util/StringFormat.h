@@ -1,0 +1,34 @@
+#pragma once
+
+#include "print/util/BaseObject.h"
+#include "print/util/VariableText.h"
+
+class StringFormatMap;
+
+/// Replaces the references "${name}" in a text by their values.
+///
+/// A value is inserted as it is and not searched again. A reference to an unknown name, an empty one and one that is
+/// never closed stay as written; so does "\${name}", which loses its backslash.
+class StringFormat : public BaseObject {
+public:
+    void setVariableDeclarationFormat(std::string_view start, std::string_view end);
+
+    /// The result speaks of the last start marker only: false when it is not closed or its name is unknown.
+    /// An empty `in` leaves `out` as it is. Without a lookup no name is known.
+    /// Throws IllegalArgumentException when a marker is empty.
+    bool substitute(const VariableText& in, VariableText& out, const StringFormatMap* lookup) const;
+
+    /// For a result that is printed or compared, and not stored in a variable.
+    bool substitute(const VariableText& in, VEmOString& out, const StringFormatMap* lookup) const;
+
+    /// False when substitute() would give the text back unchanged without asking for a name.
+    bool hasStartMarker(const VariableText& text) const {
+        return text.searchable().find(start_) != std::string_view::npos;
+    }
+
+private:
+    bool replaceReferences(const VariableText& in, VariableText& out, const StringFormatMap* lookup) const;
+
+    VEmOString start_ = "${";
+    VEmOString end_ = "}";
+};

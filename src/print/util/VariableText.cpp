@@ -1,0 +1,31 @@
+#include "print/util/VariableText.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isMarkerCharacter(char c) {
+    return c == '$' || c == '{' || c == '}' || c == '\\';
+}
+
+}  // namespace
+
+VariableText literalText(VEmOString text) {
+    VariableText literal(std::move(text));
+    if (std::ranges::any_of(literal.text_, isMarkerCharacter)) {
+        literal.masked_ = std::make_shared<VEmOString>(literal.text_);
+        std::ranges::replace_if(*literal.masked_, isMarkerCharacter, ' ');
+    }
+    return literal;
+}
+
+VariableText& VariableText::append(const VariableText& other, std::size_t from, std::size_t count) {
+    if (masked_ || other.masked_) {
+        if (masked_.use_count() != 1) {
+            masked_ = std::make_shared<VEmOString>(searchable());
+        }
+        masked_->append(other.searchable(), from, count);
+    }
+    text_.append(other.text_, from, count);
+    return *this;
+}

@@ -1,0 +1,81 @@
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "host/vemoutil/FormattedString.h"
+#include "host/vemoutil/Latin9.h"
+#include "host/vemoutil/StringUtil.h"
+
+namespace vemo::util {
+namespace {
+
+TEST(Latin9, LiteralsAreConvertedAtCompileTime) {
+    EXPECT_STREQ("Maß 5 €"_latin9, "Ma\xDF 5 \xA4");
+}
+
+TEST(Latin9, EveryByteSurvivesTheWayThroughUtf8) {
+    VEmOString all;
+    for (int byte = 0; byte < 256; ++byte) {
+        all += static_cast<char>(byte);
+    }
+    EXPECT_EQ(utf8ToLatin9(latin9ToUtf8(all)), all);
+    EXPECT_EQ(latin9ToUtf8("\xE4\xA4\xBD"), "ä€œ");
+}
+
+TEST(Latin9, WhatItLacksBecomesAQuestionMark) {
+    EXPECT_EQ(utf8ToLatin9("a¤½Ł😀z"), "a????z");
+    EXPECT_EQ(utf8ToLatin9("a\xC3z\xE0\x80\xAF\xE2\x82"), "a?z??");
+}
+
+TEST(FormattedString, WritesEachArgumentByItsOwnType) {
+    enum Kind { THIRD = 3 };
+    EXPECT_EQ(formatString("%s=%d, %u, %s, %d%%", VEmOString("a"), -4, 4294967295U, 'x', THIRD),
+              "a=-4, 4294967295, x, 3%");
+    EXPECT_EQ(formatString("%04X %f %3s", 0x10BU, 1.5F, "%s"), "010B 1.500000  %s");
+    EXPECT_EQ(getFormattedString(4, "%s!", "abcdef"), "abcd");
+}
+
+TEST(StringUtil, NumbersSaturate) {
+    const struct {
+        const char* text;
+        bool numeric;
+        std::int32_t value;
+    } cases[] = {
+        {"42", true, 42},
+        {"+7", true, 7},
+        {"-007", true, -7},
+        {"99999999999999999999", true, INT32_MAX},
+        {"-2147483649", true, INT32_MIN},
+        {"", false, 0},
+        {"-", false, 0},
+        {"+-1", false, 0},
+        {"abc", false, 0},
+        {" 12,5", false, 12},
+    };
+    for (const auto& [text, numeric, value] : cases) {
+        EXPECT_EQ(isNumeric(text), numeric) << text;
+        EXPECT_EQ(string2Int(text), value) << text;
+    }
+}
+
+TEST(StringUtil, CaseMappingKnowsUmlauts) {
+    EXPECT_EQ(toupper("grün ÷ ß"_latin9), "GRÜN ÷ ß"_latin9);
+    EXPECT_EQ(tolower("ÄŒ1"_latin9), "äœ1"_latin9);
+    EXPECT_TRUE(string2Bool("JA"));
+    EXPECT_FALSE(string2Bool("wahr"));
+}
+
+TEST(StringUtil, CuttingAndPaddingStayInsideTheText) {
+    EXPECT_EQ(trim(" a b \n"), "a b");
+    EXPECT_EQ(trim("000", "0"), "");
+    EXPECT_EQ(right("ab", 3), "ab");
+    EXPECT_EQ(formatRight("5", 3, '0'), "005");
+    EXPECT_EQ(formatRight("1234", 3, '0'), "1234");
+    EXPECT_EQ(replacePattern("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_EQ(replacePattern("a", "", "x"), "a");
+    EXPECT_EQ(string::find("abc", "cx", 1), 2U);
+    EXPECT_EQ(string::find("abc", "cx", 2), NOT_FOUND);
+}
+
+}  // namespace
+}  // namespace vemo::util
