@@ -1,0 +1,20 @@
+// How preparations, conditions and attendants reach the variables and the data of the run. A lookup that fails
+// reports what is skipped because of it, answers false and leaves it to the caller to return.
+#pragma once
+
+#include "print/businesslogic/FormatState.h"
+
+class DataSetServiceVEmODataImpl;
+
+namespace vemo::print::businesslogic {
+
+/// Who asks. It only decides the wording of the error line.
+enum class Requester { FIXATION, CONDITION, ATTENDANT };
+
+bool lookUpVariables(Requester requester, FormatState* state, FormatState::variable_scope_t scope,
+                     BaseIntrusivePtr<FormatStateVariables>& variables);
+
+bool lookUpDataSetService(Requester requester, FormatState* state,
+                          BaseIntrusivePtr<DataSetServiceVEmODataImpl>& service);
+
+}  // namespace vemo::print::businesslogic
