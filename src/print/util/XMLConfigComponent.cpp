@@ -1,0 +1,5 @@
+#include "print/util/XMLConfigComponent.h"
+
+void XMLConfigComponent::setParameters(const BaseIntrusivePtr<SimplyTypedMap>& parameters) {
+    parameters_ = parameters ? parameters : makeIntrusive<SimplyTypedMap>();
+}
