@@ -20,7 +20,7 @@ void AbstractMapEntry::dump(std::ostream& os) const {
 VemoTypedMap::VemoTypedMap(const VemoTypedMap& other) {
     entries_.reserve(other.size());
     for (const auto& [key, entry] : other) {
-        entries_.emplace_back(key, entry->clone());
+        entries_.emplace_back(copiedKeys_.emplace_front(key), entry->clone());
     }
 }
 
@@ -33,12 +33,17 @@ void VemoTypedMap::remove(std::string_view key) {
     const auto at = lowerBound(entries_, key);
     if (at != entries_.end() && at->first == key) {
         entries_.erase(at);
+        copiedKeys_.remove(VEmOString(key));
     }
 }
 
-bool VemoTypedMap::insert(std::string_view key, std::unique_ptr<const AbstractMapEntry> entry, bool overwrite) {
+bool VemoTypedMap::insert(std::string_view key, KeyStorage storage, std::unique_ptr<const AbstractMapEntry> entry,
+                          bool overwrite) {
     const auto at = lowerBound(entries_, key);
     if (at == entries_.end() || at->first != key) {
+        if (storage == KeyStorage::COPY) {
+            key = copiedKeys_.emplace_front(key);
+        }
         entries_.emplace(at, key, std::move(entry));
         return true;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <forward_list>
 #include <iosfwd>
 #include <memory>
 #include <type_traits>
@@ -48,7 +49,13 @@ const T* AbstractMapEntry::as() const {
 
 class VemoTypedMap {
 public:
-    using Entry = std::pair<VEmOString, std::unique_ptr<const AbstractMapEntry>>;
+    using Entry = std::pair<std::string_view, std::unique_ptr<const AbstractMapEntry>>;
+
+    /// A key that is a constant of the program, so that the thousands of maps that use it need no copy of it.
+    struct StaticKey {
+        consteval explicit StaticKey(std::string_view key) : text(key) {}
+        std::string_view text;
+    };
 
     VemoTypedMap() = default;
     VemoTypedMap(const VemoTypedMap& other);
@@ -78,15 +85,27 @@ public:
     /// False when the key is present and stays as it is. Any kind of text is stored as a VEmOString.
     template <class T>
     bool put(std::string_view key, const T& value, bool overwrite) {
-        using Stored = std::conditional_t<std::is_convertible_v<T, std::string_view>, VEmOString, T>;
-        return insert(key, std::make_unique<TypedMapEntry<Stored>>(Stored(value)), overwrite);
+        return insert(key, KeyStorage::COPY, makeEntry(value), overwrite);
+    }
+    template <class T>
+    bool put(StaticKey key, const T& value, bool overwrite) {
+        return insert(key.text, KeyStorage::STATIC, makeEntry(value), overwrite);
     }
 
+    void reserve(std::size_t count) { entries_.reserve(count); }
     std::size_t size() const { return entries_.size(); }
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
 private:
+    enum class KeyStorage { COPY, STATIC };
+
+    template <class T>
+    static std::unique_ptr<const AbstractMapEntry> makeEntry(const T& value) {
+        using Stored = std::conditional_t<std::is_convertible_v<T, std::string_view>, VEmOString, T>;
+        return std::make_unique<TypedMapEntry<Stored>>(Stored(value));
+    }
+
     template <class Stored, class T>
     static bool read(const AbstractMapEntry* entry, T& out) {
         const Stored* value = entry ? entry->as<Stored>() : nullptr;
@@ -96,9 +115,11 @@ private:
         return value != nullptr;
     }
 
-    bool insert(std::string_view key, std::unique_ptr<const AbstractMapEntry> entry, bool overwrite);
+    bool insert(std::string_view key, KeyStorage storage, std::unique_ptr<const AbstractMapEntry> entry,
+                bool overwrite);
 
     std::vector<Entry> entries_;  // sorted by key; a map holds a dozen entries as a rule
+    std::forward_list<VEmOString> copiedKeys_;
 };
 
 }  // namespace vemo::common
