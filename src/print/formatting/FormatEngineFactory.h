@@ -1,0 +1,42 @@
+#pragma once
+
+#include "host/vemoutil/VEmOString.h"
+#include "print/util/BaseIntrusivePtr.h"
+#include "print/util/cache/LRUCache.h"
+
+class DataItemSetId;
+class FormatEngine;
+class PageDescFactory;
+class XDParser;
+
+/// Whether parsed page descriptions are cached; read at every request. Initially true.
+extern bool PRINTXMLCACHE_ACTIVE;
+/// How many are cached; read when a factory is made. Initially 20.
+extern long PRINTXMLCACHE_MAX_LRU_ENTRIES;
+
+inline constexpr std::string_view REDAVERAR_XML_ENCODING_DEFAULT = "ISO-8859-15";
+
+namespace vemo::print::formatting {
+
+/// Makes the FormatEngine for one artefact. Between requests it keeps nothing but the parsed page descriptions, by
+/// sub-case kind, period, output type and client.
+class FormatEngineFactory final : public BaseObject {
+public:
+    /// Throws PrintException when PRINTXMLCACHE_MAX_LRU_ENTRIES leaves the cache no room.
+    FormatEngineFactory();
+    ~FormatEngineFactory() override;
+
+    /// False, with `engine` unchanged, when there is no page description that parses. An engine for which the
+    /// description has no usable configuration comes without an output channel.
+    bool createFormatEngine(BaseIntrusivePtr<FormatEngine>& engine, const BaseIntrusivePtr<DataItemSetId>& dataSetId,
+                            const BaseIntrusivePtr<PageDescFactory>& source, std::string_view outputType,
+                            std::string_view client);
+
+private:
+    BaseIntrusivePtr<XDParser> getParsedPageDesc(const DataItemSetId* dataSetId, std::string_view outputType,
+                                                 std::string_view client, PageDescFactory& source);
+
+    LRUCache<VEmOString, BaseIntrusivePtr<XDParser>> cache_;
+};
+
+}  // namespace vemo::print::formatting

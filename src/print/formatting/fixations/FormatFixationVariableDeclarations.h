@@ -1,0 +1,11 @@
+#pragma once
+
+#include "print/formatting/fixations/FormatGenericFixation.h"
+
+/// <globalevariablen>: like <ausgabe>, but its variables last for the rest of the run unless "lokalevariablen" is true.
+class FormatFixationVariableDeclarations final : public FormatGenericFixation {
+public:
+    explicit FormatFixationVariableDeclarations(std::string_view tagname) : FormatGenericFixation(tagname) {
+        enableVariablesGlobally(true);
+    }
+};
