@@ -15,6 +15,11 @@ class VemoTypedMap;
 /// The text of an id is the values of the features, joined by the separator: "0100201@1@2".
 class AbstractDataItemIdFactory : public BaseObject {
 public:
+    /// A feature of any other type is left out of every id.
+    static bool isFeatureType(vemo_print_basic_type_id_t type) {
+        return type == BASIC_TYPE_STRING || type == BASIC_TYPE_INTEGER || type == BASIC_TYPE_UNSIGNED;
+    }
+
     void addDataItemIdFeature(std::string_view name, vemo_print_basic_type_id_t type);
     void setDataItemIdSeparator(std::string_view separator) { separator_ = separator; }
 

@@ -5,6 +5,9 @@
 
 #include "print/util/BaseIntrusivePtr.h"
 
+/// What a getNext begins with: throws IllegalStateException when there is no next element.
+void BasicIterator_requireNext(bool hasNext);
+
 /// Ask hasNext before each getNext.
 template <class T>
 class BasicIterator : public BaseObject {
@@ -27,4 +30,24 @@ public:
 private:
     BaseIntrusivePtr<Owner> owner_;  // first, so that it outlives a position that points into it
     Position position_;
+};
+
+/// An iteration over its own copy of a standard container.
+template <class T, class Container>
+class StdContainerBasedIteratorImplementation : public BasicIterator<T> {
+public:
+    explicit StdContainerBasedIteratorImplementation(Container container) : container_(std::move(container)) {}
+    StdContainerBasedIteratorImplementation(const StdContainerBasedIteratorImplementation&) = delete;
+    StdContainerBasedIteratorImplementation& operator=(const StdContainerBasedIteratorImplementation&) = delete;
+
+    bool hasNext() override { return position_ != container_.end(); }
+
+    T getNext() override {
+        BasicIterator_requireNext(hasNext());
+        return std::move(*position_++);
+    }
+
+private:
+    Container container_;
+    typename Container::iterator position_ = container_.begin();
 };
