@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "host/vemoutil/Latin9.h"
@@ -46,12 +47,19 @@ std::string_view withoutSign(std::string_view text) {
     return text.starts_with('+') || text.starts_with('-') ? text.substr(1) : text;
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// Drops what may precede a number and std::from_chars refuses.
+std::string_view startOfNumber(std::string_view text) {
+    text = withoutLeading(text, WHITESPACE);
+    return text.starts_with('+') && !text.starts_with("+-") ? text.substr(1) : text;
+}
+
 template <class Number>
 Number parseSaturating(std::string_view text) {
-    text = withoutLeading(text, WHITESPACE);
-    if (text.starts_with('+') && !text.starts_with("+-")) {
-        text.remove_prefix(1);
-    }
+    text = startOfNumber(text);
     Number number = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc::result_out_of_range) {
         return text.starts_with('-') ? std::numeric_limits<Number>::min() : std::numeric_limits<Number>::max();
@@ -81,6 +89,13 @@ VEmOString trimLeft(std::string_view text, std::string_view characters) {
 
 VEmOString trimRight(std::string_view text, std::string_view characters) {
     return VEmOString(withoutTrailing(text, characters));
+}
+
+VEmOString trimLeadingZero(std::string_view text) {
+    while (text.size() > 1 && text[0] == '0' && isDigit(text[1])) {
+        text.remove_prefix(1);
+    }
+    return VEmOString(text);
 }
 
 VEmOString left(std::string_view text, std::size_t count) {
@@ -118,7 +133,7 @@ std::uint32_t find(std::string_view text, std::string_view part, std::size_t len
 
 bool isNumeric(std::string_view text) {
     const std::string_view digits = withoutSign(text);
-    return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    return !digits.empty() && std::ranges::all_of(digits, isDigit);
 }
 
 std::int32_t string2Int(std::string_view text) {
@@ -129,9 +144,27 @@ std::int64_t string2Long(std::string_view text) {
     return parseSaturating<std::int64_t>(text);
 }
 
+bool isFloat(std::string_view text) {
+    const std::string_view number = withoutSign(text);
+    const auto digits = std::ranges::count_if(number, isDigit);
+    const auto points = std::ranges::count(number, '.');
+    return digits > 0 && points <= 1 && digits + points == std::ssize(number);
+}
+
+float string2Float(std::string_view text) {
+    text = startOfNumber(text);
+    float number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed);
+    return std::isfinite(number) ? number : 0;
+}
+
 bool string2Bool(std::string_view text) {
     const VEmOString word = tolower(text);
     return word == "true" || word == "ja" || word == "yes" || word == "1";
+}
+
+VEmOString bool2String(bool value) {
+    return value ? "true" : "false";
 }
 
 VEmOString int2String(std::int32_t number) {

@@ -18,6 +18,9 @@ VEmOString trim(std::string_view text, std::string_view characters = WHITESPACE)
 VEmOString trimLeft(std::string_view text, std::string_view characters = WHITESPACE);
 VEmOString trimRight(std::string_view text, std::string_view characters = WHITESPACE);
 
+/// "007" gives "7" and "000" gives "0": a zero goes only if a digit follows it.
+VEmOString trimLeadingZero(std::string_view text);
+
 /// The first or last `count` characters; all of a shorter text.
 VEmOString left(std::string_view text, std::size_t count);
 VEmOString right(std::string_view text, std::size_t count);
@@ -42,9 +45,17 @@ bool isNumeric(std::string_view text);
 std::int32_t string2Int(std::string_view text);
 std::int64_t string2Long(std::string_view text);
 
+/// An optional sign and digits with at most one decimal point, and nothing else: "2", "-0.5", ".5", "5.".
+bool isFloat(std::string_view text);
+
+/// The number with a decimal point at the start of the text, after any blanks; 0 if there is none that a float holds.
+float string2Float(std::string_view text);
+
 /// "true", "ja", "yes" and "1", in any case, are true; all else is false.
 bool string2Bool(std::string_view text);
 
+/// "true" or "false".
+VEmOString bool2String(bool value);
 VEmOString int2String(std::int32_t number);
 VEmOString long2String(std::int64_t number);
 

@@ -1,0 +1,16 @@
+// The encoding of XML documents, for the encodings that contain ASCII: UTF-8, ISO-8859-15 and their like.
+#pragma once
+
+#include "host/vemoutil/VEmOString.h"
+
+class XmlUtils {
+public:
+    /// What the XML declaration names; "UTF-8" if there is none.
+    static VEmOString getDeclaredEncoding(std::string_view text);
+
+    /// The same document in the target encoding, with a declaration that says so. `sourceEncoding` holds over what
+    /// the text declares, but not over a UTF-8 byte order mark. What cannot be converted becomes "?".
+    /// Throws VemoException for an unknown encoding.
+    static VEmOString convertXmlEncoding(std::string_view targetEncoding, std::string_view text,
+                                         std::string_view sourceEncoding);
+};
