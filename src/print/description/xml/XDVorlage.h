@@ -1,0 +1,53 @@
+// The format templates, and the conditions that choose among them. The format finder reads them.
+#pragma once
+
+#include "print/description/xml/XDBase.h"
+
+/// "formatvorlagen"
+class XDFormatVorlagen : public XMLConfigObject {
+public:
+    using XMLConfigObject::XMLConfigObject;
+
+    const VEmOString& getTyp() const { return typ_.get(); }
+    bool hasTyp() const { return typ_.isSet(); }
+
+private:
+    StringAttribute typ_{*this, "typ"};
+};
+
+/// "vorlage": a format template. The output channel interprets its attributes and children.
+class XDVorlage : public XMLConfigObject {
+public:
+    using XMLConfigObject::XMLConfigObject;
+};
+
+/// "bedingtevorlage": a template that stands for one of its "alternativen".
+class XDBedingteVorlage : public XDVorlage {
+public:
+    using XDVorlage::XDVorlage;
+};
+
+/// "alternativen"
+class XDAlternativen : public XDBase {
+public:
+    using XDBase::XDBase;
+};
+
+/// "alternative"
+class XDAlternative : public XDBase {
+public:
+    using XDBase::XDBase;
+};
+
+/// "bedingung": its attributes are the parameters of the condition.
+class XDBedingung : public XDBase {
+public:
+    using XDBase::XDBase;
+
+    /// The class name of the condition.
+    const VEmOString& getAuswerten() const { return auswerten_.get(); }
+    bool hasAuswerten() const { return auswerten_.isSet(); }
+
+private:
+    StringAttribute auswerten_{*this, "auswerten"};
+};
