@@ -2,7 +2,7 @@
 // reports what is skipped because of it, answers false and leaves it to the caller to return.
 #pragma once
 
-#include "print/businesslogic/FormatState.h"
+#include "print/formatting/FormatState.h"
 
 class DataSetServiceVEmODataImpl;
 
@@ -11,10 +11,10 @@ namespace vemo::print::businesslogic {
 /// Who asks. It only decides the wording of the error line.
 enum class Requester { FIXATION, CONDITION, ATTENDANT };
 
-bool lookUpVariables(Requester requester, FormatState* state, FormatState::variable_scope_t scope,
+bool lookUpVariables(Requester requester, const FormatState* state, FormatState::variable_scope_t scope,
                      BaseIntrusivePtr<FormatStateVariables>& variables);
 
-bool lookUpDataSetService(Requester requester, FormatState* state,
+bool lookUpDataSetService(Requester requester, const FormatState* state,
                           BaseIntrusivePtr<DataSetServiceVEmODataImpl>& service);
 
 }  // namespace vemo::print::businesslogic
