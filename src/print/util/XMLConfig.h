@@ -17,7 +17,7 @@ public:
     using AllocateFunction = Element (*)(std::string_view tagName, const void* userData);
 
     /// Element trees are walked and destroyed recursively, so a document that nests deeper is refused.
-    static constexpr std::size_t MAX_DEPTH = 256;
+    static constexpr std::size_t MAX_DEPTH = 512;
 
     /// The allocate function of an element class that is constructed from its tag name.
     template <class T>

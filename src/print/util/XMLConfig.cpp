@@ -1,0 +1,166 @@
+#include "print/util/XMLConfig.h"
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include "host/vemoxml/XmlUtils.h"
+#include "print/util/PrintException.h"
+#include "print/util/PrintXMLUtil.h"
+#include "print/util/XMLConfigSAXHandler.h"
+
+namespace {
+
+std::unique_ptr<xercesc::SAX2XMLReader> createSAX2Reader(XMLConfigSAXHandler& handler) {
+    PRINT_TRACE("XMLConfig::createSAX2Reader");
+    using xercesc::XMLUni;
+    std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
+    reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
+    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, false);
+    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    reader->setContentHandler(&handler);
+    reader->setErrorHandler(&handler);
+    reader->setDeclarationHandler(&handler);
+    return reader;
+}
+
+[[noreturn]] void failWithParserMessage(const XMLCh* message) {
+    PRINT_FATAL("%s", PrintXMLUtil::XercesCHToInternalString(message));
+    PRINT_THROW(IncorrectXMLException, "Ausnahmefehler beim Parsen der XML!");
+}
+
+void logTree(const XMLConfigObject& element, std::size_t depth) {
+    PRINT_INFO("%s%s", VEmOString(depth, '\t'), element.getTagname());
+    for (auto child = element.getChildren().rbegin(); child != element.getChildren().rend(); ++child) {
+        logTree(**child, depth + 1);
+    }
+}
+
+}  // namespace
+
+XMLConfig::XMLConfig() {
+    xercesc::XMLPlatformUtils::Initialize();
+}
+
+XMLConfig::~XMLConfig() {
+    xercesc::XMLPlatformUtils::Terminate();
+}
+
+void XMLConfig::registerClass(std::string_view tagName, AllocateFunction allocate, std::uint32_t tagId,
+                              const void* userData) {
+    registrations_[VEmOString(tagName)] = {allocate, tagId, userData};
+}
+
+XMLConfig::Element XMLConfig::parseString(std::string_view text, std::string_view encoding) {
+    PRINT_TRACE("XMLConfig::parse");
+    parseInputSource(XmlUtils::convertXmlEncoding("UTF-8", text, encoding));
+    return root_;
+}
+
+void XMLConfig::parseInputSource(std::string_view document) {
+    PRINT_TRACE("XMLConfig::parseInputSource");
+    root_.reset();
+    try {
+        read(document);
+        postProcess();
+    } catch (...) {
+        endParse();
+        throw;
+    }
+    endParse();
+}
+
+void XMLConfig::read(std::string_view document) {
+    try {
+        XMLConfigSAXHandler handler(*this, document);
+        const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
+                                                "xmlconfigSample");
+        createSAX2Reader(handler)->parse(source);
+    } catch (const xercesc::XMLException& e) {
+        failWithParserMessage(e.getMessage());
+    } catch (const xercesc::SAXParseException& e) {
+        failWithParserMessage(e.getMessage());
+    } catch (const std::exception& e) {
+        PRINT_FATAL("%s", e.what());
+        PRINT_THROW_NESTED(IncorrectXMLException, e, "Ausnahmefehler beim Parsen der XML!");
+    } catch (...) {
+        PRINT_FATAL("Unexpected Exception");
+        PRINT_THROW(IncorrectXMLException, "Unbekannter Ausnahmefehler beim Parsen der XML!");
+    }
+}
+
+/// Resolves the references, which may point forward.
+void XMLConfig::postProcess() {
+    PRINT_TRACE("postProcess");
+    for (const auto& [id, element] : idrefs_) {
+        const auto target = idTable_.find(id);
+        if (target == idTable_.end()) {
+            PRINT_THROW(IncorrectXMLException, "XML fragment contains IDREFs with no related IDs");
+        }
+        element->addReference(target->second);
+    }
+}
+
+void XMLConfig::endParse() {
+    for (const Element& element : createdObjects_) {
+        element->setXMLConfigInstance(nullptr);
+    }
+    objectStack_.clear();
+    idTable_.clear();
+    idrefs_.clear();
+}
+
+XMLConfig::Element XMLConfig::pushNewObjectForTag(std::string_view tagName) {
+    PRINT_TRACE("XMLConfig::pushNewObjectFor");
+    PRINT_DEBUG("Intepreting tag: %s", tagName);
+    if (objectStack_.size() >= MAX_DEPTH) {
+        PRINT_THROW(IncorrectXMLException, "Elements are nested more than %u levels deep at tag: %s", MAX_DEPTH,
+                    tagName);
+    }
+    Registration registration{};
+    vemo::common::lookup(registrations_, tagName, registration);
+    if (!registration.allocate) {
+        PRINT_FATAL_THROW(IllegalStateException, "Unable to find Objekt for tag: %s", tagName);
+    }
+    Element element = registration.allocate(tagName, registration.userData);
+    if (!element) {
+        PRINT_FATAL_THROW(IllegalStateException, "Allocation of object failed for tag name: %s", tagName);
+    }
+    element->setTagId(registration.tagId);
+    element->setXMLConfigInstance(this);
+    createdObjects_.push_back(element);
+    objectStack_.push_back(element);
+    if (!root_) {
+        root_ = element;
+    }
+    return element;
+}
+
+XMLConfig::Element XMLConfig::popTopObject() {
+    PRINT_TRACE("popTopObject");
+    Element top = std::move(objectStack_.back());
+    objectStack_.pop_back();
+    return top;
+}
+
+void XMLConfig::registerObjectForID(const VEmOString& id, const Element& element) {
+    PRINT_TRACE("XMLConfig::registerID");
+    if (!idTable_.emplace(id, element).second) {
+        PRINT_DEBUG("Tried to register an object for an id=%s but this id is already in use", id);
+        PRINT_TRACE_OMIT_END();
+    }
+}
+
+void XMLConfig::registerObjectForIDREF(const VEmOString& id, const Element& element) {
+    PRINT_TRACE("registerObjectForIDREF");
+    idrefs_.emplace_back(id, element);
+}
+
+void XMLConfig::simpleDump() const {
+    PRINT_TRACE("XMLConfig::simpleDump");
+    if (root_) {
+        logTree(*root_, 0);
+    }
+}

@@ -1,0 +1,69 @@
+#include "print/util/XMLConfigSAXHandler.h"
+
+#include <xercesc/sax2/Attributes.hpp>
+
+#include "host/vemoutil/StringUtil.h"
+#include "host/vemoxml/StrX.h"
+#include "print/util/PrintXMLUtil.h"
+#include "print/util/XMLConfig.h"
+
+void XMLConfigSAXHandler::startElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qName,
+                                       const xercesc::Attributes& attributes) {
+    PRINT_TRACE("XMLConfigSAXHandler::startElement");
+    endStretch();
+    texts_.emplace_back();
+
+    const VEmOString tagName = PrintXMLUtil::XercesCHToInternalString(qName);
+    PRINT_DEBUG("Element erhalten: %s", tagName);
+    const XMLConfig::Element element = config_.pushNewObjectForTag(tagName);
+
+    XMLConfigObject::Parameters parameters;
+    for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+        const VEmOString name = PrintXMLUtil::XercesCHToInternalString(attributes.getQName(i));
+        VEmOString value = PrintXMLUtil::XercesCHToInternalString(attributes.getValue(i));
+        const VEmOString upperName = vemo::util::toupper(name);
+        if (upperName == "ID") {
+            config_.registerObjectForID(value, element);
+            element->setId(value);
+        } else if (upperName == "IDREF") {
+            config_.registerObjectForIDREF(value, element);
+        } else {
+            parameters[name] = std::move(value);
+        }
+    }
+    element->setParameters(std::move(parameters));
+}
+
+void XMLConfigSAXHandler::characters(const XMLCh* characters, XMLSize_t length) {
+    stretch_ += StrX(std::u16string_view(characters, length)).toLatin9();
+}
+
+void XMLConfigSAXHandler::endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* /*qName*/) {
+    PRINT_TRACE("XMLConfigSAXHandler::endElement");
+    endStretch();
+    XMLConfig::Element finished = config_.popTopObject();
+    if (!texts_.back().empty()) {
+        finished->setText(texts_.back());
+    }
+    texts_.pop_back();
+    if (config_.hasTop()) {
+        config_.topObject().addChild(std::move(finished));
+    }
+}
+
+void XMLConfigSAXHandler::endStretch() {
+    if (!texts_.empty()) {
+        texts_.back() += vemo::util::trim(stretch_);
+    }
+    stretch_.clear();
+}
+
+void XMLConfigSAXHandler::internalEntityDecl(const XMLCh* name, const XMLCh* value) {
+    expansionLimit_.declare(PrintXMLUtil::XercesCHToInternalString(name),
+                            PrintXMLUtil::XercesCHToInternalString(value));
+}
+
+void XMLConfigSAXHandler::error(const xercesc::SAXParseException& exception) {
+    PRINT_ERROR("Got a SAX exception in line %u, message: %s", exception.getLineNumber(),
+                PrintXMLUtil::XercesCHToInternalString(exception.getMessage()));
+}
