@@ -18,6 +18,7 @@ class XDParser;
 /// that the FormatEngineFactory gives it through four phases.
 ///
 /// A phase reports through the state's state_t. A run that is STOPPED or FAILED stays so, and later phases do nothing.
+/// They throw IllegalStateException for a run that has not begun or is already finalized.
 /// The state refers to the page description and the templates, so the engine has to outlive its use.
 class FormatEngine final : public BaseObject {
 public:
@@ -51,7 +52,6 @@ public:
                                                     vemo::common::VemoTypedMap& channelParameters);
 
     /// Runs the fixations and sends their output to the channel: STATIC_RENDERED.
-    /// Throws IllegalStateException for a state that beginOutput has not prepared.
     void renderStaticContent(FormatEngineState* state);
 
     /// Files the data items into the template tree, renders it and sends the output to the channel: DYNAMIC_RENDERED.
@@ -65,6 +65,8 @@ private:
     FormatEngineState::state_t prepareRun(FormatEngineState& state, const BaseIntrusivePtr<OutputWriter>& writer,
                                           const InitialParameters& initialParameters,
                                           vemo::common::VemoTypedMap& channelParameters);
+    /// Null when the engine has all that a run needs.
+    const char* describeMissingComponent() const;
     void installServices(FormatEngineState& state) const;
     void installAttendants(const XDConfig& root);
     void renderTemplateTree(FormatEngineState& state);

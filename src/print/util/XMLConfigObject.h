@@ -71,6 +71,13 @@ public:
         return getChildrenByTagname<T>(std::span(&tagName, 1));
     }
 
+    /// Null when no child has the tag name and is a T.
+    template <class T>
+    const T* getFirstChildByTagname(std::string_view tagName) const {
+        const auto children = getChildrenByTagname<T>(tagName);
+        return children.empty() ? nullptr : children.front();
+    }
+
     /// The elements that the IDREF attribute names. A reference does not keep its element alive; the tree does.
     Elements getReferences() const;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/businesslogic/FormatStateService.h"
 #include "print/data/DataField.h"
+#include "print/formatting/FormatStateService.h"
 #include "print/util/ObjectFactory.h"
 
 class AbstractDataItemSet;

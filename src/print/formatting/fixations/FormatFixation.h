@@ -9,7 +9,7 @@ class FormatEngineState;
 /// variables or places static output. The element is cached, so whatever belongs to a run is kept in the state.
 class FormatFixation : public XDBase {
 public:
-    explicit FormatFixation(std::string_view tagname);
+    using XDBase::XDBase;
 
     /// The two bracket the fixation's output; finalize leaves the context stack as evaluate found it.
     virtual void evaluate(FormatEngineState* state) const = 0;
@@ -17,12 +17,14 @@ public:
 
     virtual bool hasToBeRendered() const = 0;
     /// The attribute "vorlageRef".
-    const VEmOString& getFormatId() const { return formatId_; }
+    const VEmOString& getFormatId() const { return formatId_.get(); }
 
 protected:
+    bool hasFormatId() const { return formatId_.isSet(); }
+
     /// The element's attributes and variable declarations, with references resolved from the state's top context.
     BaseIntrusivePtr<SimplyTypedMap> readVariables(const FormatEngineState& state) const;
 
 private:
-    VEmOString formatId_;
+    StringAttribute formatId_{*this, "vorlageRef"};
 };

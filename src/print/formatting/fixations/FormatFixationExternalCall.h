@@ -8,7 +8,7 @@ class FormatFixationExternalClass;
 /// current context. A preparation that fails is logged and skipped.
 class FormatFixationExternalCall final : public FormatFixation {
 public:
-    explicit FormatFixationExternalCall(std::string_view tagname);
+    using FormatFixation::FormatFixation;
 
     void evaluate(FormatEngineState* state) const override;
     void finalize(FormatEngineState* state) const override;
@@ -18,6 +18,6 @@ private:
     BaseIntrusivePtr<FormatFixationExternalClass> createInstance() const;
     void performCall(FormatEngineState& state, FormatFixationExternalClass& instance) const;
 
-    VEmOString className_;
-    VEmOString exportNames_;  // separated by commas
+    StringAttribute className_{*this, "klassenname"};
+    StringAttribute exportNames_{*this, "exportvariablen"};  // separated by commas
 };

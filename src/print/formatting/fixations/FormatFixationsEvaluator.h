@@ -1,0 +1,12 @@
+#pragma once
+
+class FormatAbstractFinder;
+class FormatEngineState;
+class XDFixierung;
+
+/// Runs the fixations of a page description.
+class FormatFixationsEvaluator {
+public:
+    /// Runs them in document order and appends a STATIC node to the state's top output node for each that prints.
+    static void renderFixations(const XDFixierung& fixations, FormatEngineState& state, FormatAbstractFinder& finder);
+};
