@@ -1,0 +1,66 @@
+#include "print/formatting/templates/indexed/FormatTemplateTreeIndexed.h"
+
+#include "print/data/AbstractDataItem.h"
+#include "print/description/xml/XDConfig.h"
+#include "print/description/xml/XDLaufdaten.h"
+#include "print/formatting/templates/indexed/TemplateTreeBuilder.h"
+#include "print/util/PrintException.h"
+
+namespace vemo::print::formatting::templates::indexed {
+
+void FormatTemplateTreeIndexed::setParameters(const BaseIntrusivePtr<SimplyTypedMap>& parameters) {
+    PRINT_TRACE("FormatTemplateTreeIndexed::setParameters");
+    FormatTemplateTreeFactory::setParameters(parameters);
+    getParameters()->getStringVariable("idGenerierungPrefix", idPrefix_);
+}
+
+void FormatTemplateTreeIndexed::createTemplateTree(const XDConfig* root) {
+    PRINT_TRACE("FormatTemplateTreeIndexed::createTemplateTree");
+    const auto sections = root->getChildrenByTagname<XDLaufdaten>("laufdaten");
+    if (sections.empty()) {
+        PRINT_DEBUG("No page descriptions for dynamic content (laufdaten) available");
+        return;
+    }
+    // The registry is kept only with a finished tree, because its templates point to their parents.
+    TemplateRegistry registry;
+    root_ = TemplateTreeBuilder(idPrefix_, registry).createTemplate(*sections.front(), nullptr);
+    registry_ = std::move(registry);
+}
+
+bool FormatTemplateTreeIndexed::getRootTemplate(BaseIntrusivePtr<FormatTemplateAbstract>& root) const {
+    root = root_;
+    return !root.isNull();
+}
+
+bool FormatTemplateTreeIndexed::getTemplateForId(const BaseIntrusivePtr<DataItemId>& id,
+                                                 BaseIntrusivePtr<FormatTemplateAbstract>& found) const {
+    found = nullptr;
+    return id && common::lookup(registry_, id->toString(), found);
+}
+
+void FormatTemplateTreeIndexed::prepareDataAssignment(const BaseIntrusivePtr<FormatEngineState>& state) {
+    if (!root_) {
+        PRINT_THROW(IllegalStateException, "Inkonsistenter Zustand - Template-Baum nicht vorhanden - Abbruch");
+    }
+    dataAssign_.emplace(registry_, *state);
+}
+
+bool FormatTemplateTreeIndexed::assignDataItem(const BaseIntrusivePtr<AbstractDataItem>& item) {
+    requireDataAssignment();
+    dataAssign_->assignDataItem(item);
+    return true;
+}
+
+void FormatTemplateTreeIndexed::finalizeDataAssignment() {
+    requireDataAssignment();
+    dataAssign_.reset();
+}
+
+void FormatTemplateTreeIndexed::requireDataAssignment() const {
+    if (!dataAssign_) {
+        PRINT_THROW(IllegalStateException,
+                    "Inkonsistenter Zustand - Instanz zur Datenzuordnung nicht initialisiert - Abbruch");
+    }
+}
+
+}  // namespace vemo::print::formatting::templates::indexed

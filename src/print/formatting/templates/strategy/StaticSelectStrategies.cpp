@@ -1,0 +1,109 @@
+#include "print/formatting/templates/strategy/StaticSelectStrategies.h"
+
+#include "print/formatting/templates/indexed/FormatTemplateInstanceMap.h"
+#include "print/formatting/templates/indexed/FormatTemplateInstanceStatic.h"
+#include "print/formatting/templates/indexed/FormatTemplateStaticContent.h"
+#include "print/util/PrintException.h"
+
+namespace vemo::print::formatting::templates::indexed {
+namespace {
+
+using Instance = FormatTemplateInstanceAbstract;
+using Group = FormatTemplateInstanceGroupAbstract;
+
+bool checkId(const FormatTemplateAbstract& content) {
+    if (!content.hasId()) {
+        PRINT_FATAL("Statischer Inhalt OHNE ID - wird ignoriert ");
+    }
+    return content.hasId();
+}
+
+void requireType(const Instance& instance, Instance::instance_type_t type, const char* strategy,
+                 const VEmOString& templateId) {
+    if (instance.getType() != type) {
+        PRINT_THROW(IllegalStateException,
+                    "%s aufgerufen. Instanz ist jedoch kein statisches Feld. "
+                    "TemplateId=\"%s\", Instanz-ID=\"%s\" - Abbruch",
+                    strategy, templateId, instance.getId());
+    }
+}
+
+}  // namespace
+
+InstancePtr FormatTemplateSelectStrategyStaticContent::getInstance(FormatTemplateContext& /*context*/,
+                                                                   const Group* /*parent*/) const {
+    if (!checkId(*getAssociatedTemplate())) {
+        return nullptr;
+    }
+    return makeIntrusive<FormatTemplateInstanceStatic>(getTemplateId(), getAssociatedTemplate());
+}
+
+void FormatTemplateSelectStrategyStaticContent::evaluate(FormatTemplateContext& /*context*/, Instance& instance,
+                                                         FormatTemplateEvaluationStrategy& evaluation) const {
+    requireType(instance, Instance::STATIC, "Statische-Select-Strategie", getTemplateId());
+    evaluation.evaluateInstance(instance);
+}
+
+InstancePtr FormatTemplateSelectStrategyStaticContentIndexed::getInstance(FormatTemplateContext& context,
+                                                                          const Group* /*parent*/) const {
+    if (!checkId(*getAssociatedTemplate())) {
+        return nullptr;
+    }
+    const auto* content = dynamic_cast<const FormatTemplateStaticContentIndexed*>(getAssociatedTemplate());
+    if (!content) {
+        PRINT_ERROR("Template mit ID=%s ist kein statisch indexiertes Template - wird ignoriert", getTemplateId());
+        return nullptr;
+    }
+    _index_key_t key;
+    BaseIntrusivePtr<SimplyTypedMap> variables;
+    if (!context.getIndexStack().getIndex(feature_->getName(), key) ||
+        !content->getIndexedVariableAssignments(key, variables)) {
+        return nullptr;
+    }
+    return makeIntrusive<FormatTemplateInstanceStaticIndexed>(getTemplateId(), content, variables);
+}
+
+void FormatTemplateSelectStrategyStaticContentIndexed::evaluate(FormatTemplateContext& /*context*/, Instance& instance,
+                                                                FormatTemplateEvaluationStrategy& evaluation) const {
+    requireType(instance, Instance::STATIC_INDEXED, "Statische-Indexierte-Select-Strategie", getTemplateId());
+    evaluation.evaluateInstance(instance);
+}
+
+InstancePtr FormatTemplateSelectStrategyGeneric::getInstance(FormatTemplateContext& /*context*/,
+                                                             const Group* /*parent*/) const {
+    switch (evaluationType_) {
+        case AS_LEAF:
+            return makeIntrusive<FormatTemplateInstanceGeneric>(instanceType_, instanceId_, getAssociatedTemplate());
+        case AS_GROUP:
+            return makeIntrusive<FormatTemplateInstanceMap>(instanceId_, getAssociatedTemplate());
+    }
+    PRINT_THROW(IllegalArgumentException, "Nicht unterstuetzte Evaluation-Typ: %u", evaluationType_);
+}
+
+void FormatTemplateSelectStrategyGeneric::evaluate(FormatTemplateContext& context, Instance& instance,
+                                                   FormatTemplateEvaluationStrategy& evaluation) const {
+    if (evaluationType_ == AS_LEAF) {
+        evaluation.evaluateInstance(instance);
+    } else if (auto* group = dynamic_cast<Group*>(&instance)) {
+        evaluation.evaluateGroupInstance(context, *group);
+    } else {
+        PRINT_ERROR("Instanze mit ID=%s ist keine generische Instanz- wird ignoriert", getTemplateId());
+    }
+}
+
+InstancePtr SelectStrategyStaticBlock::getInstance(FormatTemplateContext& /*context*/, const Group* parent) const {
+    PRINT_TRACE("SelectStrategyStaticBlock::getInstance");
+    if (!parent && !checkTopLevelId()) {
+        return nullptr;
+    }
+    return makeIntrusive<FormatTemplateInstanceMap>(getTemplateId(), getAssociatedTemplate());
+}
+
+void SelectStrategyStaticBlock::evaluate(FormatTemplateContext& context, Instance& instance,
+                                         FormatTemplateEvaluationStrategy& evaluation) const {
+    PRINT_TRACE("SelectStrategyStaticBlock::evaluate");
+    PRINT_TRACE_OMIT_END();
+    evaluateMap(context, instance, evaluation);
+}
+
+}  // namespace vemo::print::formatting::templates::indexed
