@@ -15,6 +15,9 @@ public:
 
     /// The hash of toString().
     std::uint32_t hashCode() const;
+
+    /// The text of an id for a message; it may be null.
+    static VEmOString describe(const AbstractDataId* id) { return id ? id->toString() : "(null)"; }
 };
 
 class DataItemId : public AbstractDataId {};

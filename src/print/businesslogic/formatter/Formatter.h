@@ -28,6 +28,13 @@ public:
     /// Returns the text for the field's line. `kzWert`, unless null, receives the text that stands beside the field's
     /// Kennzahl. A field whose format is of the wrong kind is logged and keeps its value.
     virtual VEmOString format(const FieldContext* context, VEmOString* kzWert) const = 0;
+
+protected:
+    static void store(VEmOString* kzWert, std::string_view text) {
+        if (kzWert) {
+            *kzWert = text;
+        }
+    }
 };
 
 }  // namespace vemo::print::businesslogic::formatter

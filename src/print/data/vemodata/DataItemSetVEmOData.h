@@ -36,12 +36,13 @@ private:
     BaseIntrusivePtr<AbstractDataItem> getNextOfIteration(Walk& walk) const;
 
     /// Null when no item can be made.
-    BaseIntrusivePtr<AbstractDataItem> createDataItemMapEntry(SteuerFallFeldWerteIterator& values) const;
-    BaseIntrusivePtr<AbstractDataItem> createDataItemMapEntry(const FeldSchluessel& key) const;
+    BaseIntrusivePtr<AbstractDataItem> createDataItemMapEntry(const SteuerFallFeldWerteIterator& values) const;
+    BaseIntrusivePtr<AbstractDataItem> createDataItemMapEntry(std::string_view feldkennung, std::uint32_t lfdNrVordruck,
+                                                              std::uint32_t mzi, std::int32_t untersachbereich) const;
     BaseIntrusivePtr<AbstractDataItem> createDataItemMapEntry(const FeldSchluessel& key, std::string_view wert) const;
     void parseMetaInfo(const FeldSchluessel& key, vemo::common::VemoTypedMap& properties) const;
 
-    const VEmOSteuerFallBase& steuerfall() const { return *id_->getSteuerfall(); }
+    const vemo::data::VEmOSteuerFallBase& steuerfall() const { return *id_->getSteuerfall(); }
 
     BaseIntrusivePtr<DataItemSetIdSteuerfall> id_;
     std::shared_ptr<VEmOUfaVzDatenService> dataService_;

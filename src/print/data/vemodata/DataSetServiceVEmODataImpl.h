@@ -5,7 +5,10 @@
 #include "print/util/ObjectFactory.h"
 
 class AbstractDataItemSet;
+
+namespace vemo::data {
 class VEmOSteuerFallBase;
+}
 
 /// The service through which business logic reaches the tax case and its fields during a run.
 class DataSetServiceVEmODataImpl : public FormatStateService {
@@ -21,7 +24,7 @@ public:
     void setFormatEngineState(FormatEngineState* state) override { state_ = state; }
 
     /// Null, with the reason logged, when the run's data is not that of a tax case.
-    const VEmOSteuerFallBase* getSteuerFall() const;
+    const vemo::data::VEmOSteuerFallBase* getSteuerFall() const;
 
     /// The field that is being rendered. False, with `field` emptied, when there is none.
     bool getCurrentIteratorDataField(BaseIntrusivePtr<DataField>& field) const;
