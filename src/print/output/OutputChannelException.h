@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "print/util/PrintException.h"
+
+/// A channel could not produce its document or hand it to the writer.
+class OutputChannelException : public PrintException {
+public:
+    enum error_kind_t : std::int32_t {
+        UNKNOWN = 0,
+        NO_SPACE = 1,
+        INVALID_PATH = 2,
+        ACCESS_DENIED = 4,
+        WRITER_FAILED = 6,
+    };
+
+    OutputChannelException(std::string_view message, std::string_view location, error_kind_t code,
+                           const std::exception& inner)
+        : PrintException(message, location, inner), code_(code) {}
+
+    error_kind_t getCode() const { return code_; }
+
+private:
+    error_kind_t code_;
+};
