@@ -55,7 +55,8 @@ public:
     void setBreite(DruckPosition breite) { posInfo_.setFixeBreite(breite); }
     void setBereich(DruckPosition breite, DruckPosition hoehe);
 
-    /// Takes font and alignment from a predefined style. False, with nothing changed, when there is none of that number.
+    /// Takes font and alignment from a predefined style. False, with nothing changed, when there is none of that
+    /// number.
     bool setVPE(std::int32_t id);
 
     /// The height of a text includes its space before and after.
