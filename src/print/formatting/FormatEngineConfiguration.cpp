@@ -1,0 +1,174 @@
+#include "print/formatting/FormatEngineConfiguration.h"
+
+#include "host/vemoutil/StringUtil.h"
+#include "print/data/vemodata/DataItemSetFactoryVEmOData.h"
+#include "print/data/vemodata/DataSetServiceVEmODataImpl.h"
+#include "print/description/xml/XDKonfigurationen.h"
+#include "print/description/xml/XDParser.h"
+#include "print/formatting/FormatEngine.h"
+#include "print/formatting/attendant/IteratorAttendant.h"
+#include "print/formatting/finder/FormatFinder.h"
+#include "print/formatting/iterator/vemodata/FormatDataItemSetVEmODataIterator.h"
+#include "print/formatting/templates/indexed/FormatTemplateRendererIndexed.h"
+#include "print/formatting/templates/indexed/FormatTemplateTreeIndexed.h"
+#include "print/util/XMLConfigComponentReader.h"
+
+namespace vemo::print::formatting {
+
+namespace {
+
+using output::OutputChannel;
+
+/// Null where the configuration supplies none.
+struct Components {
+    BaseIntrusivePtr<FormatAbstractIterator> inputIterator;
+    BaseIntrusivePtr<FormatAbstractFinder> finder;
+    BaseIntrusivePtr<OutputChannel> channel;
+    BaseIntrusivePtr<FormatTemplateTreeFactory> templateTreeFactory;
+    BaseIntrusivePtr<FormatAbstractTemplateRenderer> renderer;
+    BaseIntrusivePtr<AbstractDataItemSetFactory> dataItemSetFactory;
+    BaseIntrusivePtr<FormatStateService> service;
+};
+
+std::vector<VEmOString> extractReferencedComponentNames(const XMLConfigComponent& component) {
+    std::vector<VEmOString> names;
+    if (VEmOString list; component.getParameters()->getStringVariable("benutzeKomponenten", list)) {
+        PrintUtil_splitString(list, ",", names);
+    }
+    return names;
+}
+
+/// The components of one output type and client. They keep the state of a run, so each engine has its own reader.
+class Configuration {
+public:
+    Configuration(const XDKonfigurationen& section, std::string_view outputType, std::string_view client)
+        : outputType_(outputType), client_(client) {
+        reader_.configureComponents(section, *objectFactory);
+    }
+
+    bool exists() const { return reader_.containsConfigurationFor(outputType_, client_); }
+
+    Components getComponents() const {
+        Components components;
+        find("FormatInputIterator", components.inputIterator);
+        find("FormatFinder", components.finder);
+        find("FormatOutputChannel", components.channel);
+        find("FormatTemplateTreeFactory", components.templateTreeFactory);
+        if (find("FormatTemplateRenderer", components.renderer)) {
+            handOverReferenced<IteratorAttendant>(*components.renderer,
+                                                  &FormatAbstractTemplateRenderer::addIteratorAttendant);
+        }
+        find("FormatDataItemSetFactory", components.dataItemSetFactory);
+        find("FormatDataService", components.service);
+        return components;
+    }
+
+private:
+    template <class T>
+    bool find(std::string_view name, BaseIntrusivePtr<T>& component) const {
+        const bool found = reader_.getComponent(outputType_, client_, name, component);
+        if (found) {
+            PRINT_DEBUG("Komponente fuer %s gefunden und eingerichtet", name);
+        }
+        return found;
+    }
+
+    /// Calls the member function `add` of `user` with each component, a T, that it names in "benutzeKomponenten".
+    template <class T, class User, class Add>
+    void handOverReferenced(User& user, Add add) const {
+        for (const VEmOString& name : extractReferencedComponentNames(user)) {
+            if (BaseIntrusivePtr<T> component; reader_.getComponent(outputType_, client_, name, component)) {
+                (user.*add)(component);
+                PRINT_DEBUG("Referenzierte Komponente %s wurde initialisiert und zugewiesen", name);
+            } else {
+                PRINT_ERROR("Referenzierte Komponente %s konnte nicht geladen werden!", name);
+            }
+        }
+    }
+
+    util::XMLConfigComponentReader reader_;
+    std::string_view outputType_;
+    std::string_view client_;
+};
+
+bool isPdf(std::string_view outputType) {
+    return vemo::util::tolower(outputType) == KOMPONENTEN_AUSGABETYP_PDF;
+}
+
+/// False when the engine cannot be configured at all.
+bool readComponents(const XDConfig& root, std::string_view outputType, std::string_view client,
+                    Components& components) {
+    const auto* section = root.getFirstChildByTagname<XDKonfigurationen>("konfigurationen");
+    if (!section) {
+        PRINT_INFO("Keine Komponentenkonfiguration in Seitenbeschreibung vorhanden - benutze Standardeinstellungen");
+        return true;
+    }
+    const Configuration configuration(*section, outputType, client);
+    if (configuration.exists()) {
+        components = configuration.getComponents();
+        return true;
+    }
+    const VEmOString missing = PRINT_MESSAGE(
+        "Keine Komponentenkonfiguration in Seitenbeschreibung fuer Ausgabetyp=\"%s\" und Klient=\"%s\" vorhanden",
+        outputType, client);
+    if (!isPdf(outputType)) {
+        PRINT_FATAL("%s - Abbruch", missing);
+        return false;
+    }
+    PRINT_INFO("%s - benutze Standardeinstellungen fuer PDF", missing);
+    return true;
+}
+
+template <class Default, class T>
+BaseIntrusivePtr<T> orDefault(const BaseIntrusivePtr<T>& configured, const char* description) {
+    if (configured) {
+        return configured;
+    }
+    PRINT_DEBUG("Konfiguration %s", description);
+    return makeIntrusive<Default>();
+}
+
+void equip(FormatEngine& engine, const Components& components, const XDConfig& root, std::string_view /*outputType*/) {
+    using templates::indexed::FormatTemplateRendererIndexed;
+    using templates::indexed::FormatTemplateTreeIndexed;
+
+    engine.setInputIterator(
+        orDefault<FormatDataItemSetVEmODataIterator>(components.inputIterator, "des Standard-Input-Iterators"));
+
+    const auto finder = orDefault<FormatFinder>(components.finder, "des Standard-FormatFinders");
+    PRINT_INFO("Initialisierung des FormatFinders...");
+    finder->init(&root);
+    engine.setFormatFinder(finder);
+
+    engine.setOutputChannel(components.channel);
+    engine.setTemplateTreeFactory(
+        orDefault<FormatTemplateTreeIndexed>(components.templateTreeFactory, "der Standard-Template-Factory"));
+    engine.setTemplateRenderer(
+        orDefault<FormatTemplateRendererIndexed>(components.renderer, "der Standard-Template-Renderers"));
+    engine.setDataItemSetFactory(
+        orDefault<DataItemSetFactoryVEmOData>(components.dataItemSetFactory, "der Standard-Data-Item-Factory"));
+    engine.addFormatStateService(orDefault<DataSetServiceVEmODataImpl>(
+        components.service, "des Standardservices zum direkten Zugriff auf Datensaetze"));
+}
+
+}  // namespace
+
+void configureFormatEngine(FormatEngine& engine, const XDParser& description, std::string_view outputType,
+                           std::string_view client, const XDParser* configurationOverride) {
+    PRINT_TRACE("FormatEngineFactory::configureFormatEngine");
+    const XDConfig* root = description.getConfigurationRoot();
+    const XDConfig* configurationRoot = configurationOverride ? configurationOverride->getConfigurationRoot() : root;
+    if (!root || !configurationRoot) {
+        PRINT_ERROR("Kann Wurzelelement aus Seitenbeschreibung nicht entnehmen - Abbruch");
+        PRINT_TRACE_OMIT_END();
+        return;
+    }
+    Components components;
+    if (!readComponents(*configurationRoot, outputType, client, components)) {
+        PRINT_TRACE_OMIT_END();
+        return;
+    }
+    equip(engine, components, *root, outputType);
+}
+
+}  // namespace vemo::print::formatting
