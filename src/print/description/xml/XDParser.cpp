@@ -7,6 +7,8 @@
 #include "print/description/xml/XDTagId.h"
 #include "print/description/xml/XDVariable.h"
 #include "print/description/xml/XDVorlage.h"
+#include "print/formatting/fixations/FormatFixationExternalCall.h"
+#include "print/formatting/fixations/FormatFixationVariableDeclarations.h"
 #include "print/util/XMLConfig.h"
 
 namespace {
@@ -40,6 +42,9 @@ constexpr Tag TAGS[] = {
     {"statischerinhalt", TAG_STATISCHERINHALT, XMLConfig::allocate<XDStatischerInhalt>},
     {"variable", TAG_VARIABLE, XMLConfig::allocate<XDVariable>},
     {"textvariable", TAG_TEXTVARIABLE, XMLConfig::allocate<XDTextvariable>},
+    {"ausgabe", TAG_AUSGABE, XMLConfig::allocate<FormatGenericFixation>},
+    {"globalevariablen", TAG_GLOBALEVARIABLEN, XMLConfig::allocate<FormatFixationVariableDeclarations>},
+    {"fixierungsklasse", TAG_FIXIERUNGSKLASSE, XMLConfig::allocate<FormatFixationExternalCall>},
     {"index", TAG_INDEX, XMLConfig::allocate<XDIndex>},
     {"vorlagentrigger", TAG_VORLAGENTRIGGER, XMLConfig::allocate<XDVorlagenTrigger>},
     {"konfigurationen", TAG_KONFIGURATIONEN, XMLConfig::allocate<XDKonfigurationen>},
