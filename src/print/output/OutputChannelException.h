@@ -11,6 +11,7 @@ public:
         UNKNOWN = 0,
         NO_SPACE = 1,
         INVALID_PATH = 2,
+        READ_ONLY = 3,
         ACCESS_DENIED = 4,
         WRITER_FAILED = 6,
     };

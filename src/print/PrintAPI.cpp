@@ -1,0 +1,299 @@
+#include "print/PrintAPI.h"
+
+#include "host/ruduzaziz/VEmOSteuerFall.h"
+#include "print/data/AbstractDataItemSetFactory.h"
+#include "print/data/vemodata/DataItemIdFactorySteuerfall.h"
+#include "print/description/PageDescFactoryVEmOData.h"
+#include "print/formatting/FormatEngine.h"
+#include "print/formatting/FormatEngineFactory.h"
+#include "print/output/OutputChannelException.h"
+#include "print/output/OutputWriterVEmOBuffer.h"
+#include "print/util/ObjectFactory.h"
+
+using vemo::data::VEmOSteuerFallBase;
+using vemo::print::Artefact;
+
+namespace {
+
+using Result = IPrintAPI::print_result_t;
+
+/// Lets the library hold an object that remains the caller's, even if the caller has no reference to it.
+template <class T>
+struct Borrowed {
+    BaseIntrusivePtr<T> object;
+
+    ~Borrowed() { object.handOver(); }
+};
+
+struct ClientKind {
+    std::string_view name;
+    std::string_view runningMode;  // the business logic numbers the first two the other way round
+};
+
+// Both in the order of the artefact's codes, which begin at 1.
+constexpr std::string_view outputTypes[] = {
+    vemo::print::KOMPONENTEN_AUSGABETYP_PDF,
+    vemo::print::KOMPONENTEN_AUSGABETYP_HTML,
+    vemo::print::KOMPONENTEN_AUSGABETYP_XML,
+};
+constexpr ClientKind clientKinds[] = {
+    {vemo::print::KOMPONENTEN_CLIENT_SOFTWAREHERSTELLER, "2"},
+    {vemo::print::KOMPONENTEN_CLIENT_SERVER, "1"},
+    {vemo::print::KOMPONENTEN_CLIENT_VAQ, "3"},
+};
+
+bool getOutputTypeAndClient(const Artefact& artefact, std::string_view& type, std::string_view& client) {
+    PRINT_TRACE("PrintAPI::getOutputTypeAndClient");
+    if (artefact.outputFormat < 1 || artefact.outputFormat > std::size(outputTypes)) {
+        PRINT_ERROR("Unbekanntes Ausgabeformat %u angegeben - Abbruch", artefact.outputFormat);
+    } else if (artefact.client < 1 || artefact.client > std::size(clientKinds)) {
+        PRINT_ERROR("Unbekannte Klientenangabe %u - Abbruch", artefact.client);
+    } else {
+        type = outputTypes[artefact.outputFormat - 1];
+        client = clientKinds[artefact.client - 1].name;
+        return true;
+    }
+    PRINT_TRACE_OMIT_END();
+    return false;
+}
+
+/// The artefact's client must be a known one.
+FormatEngine::InitialParameters initialParametersOf(const Artefact& artefact) {
+    FormatEngine::InitialParameters parameters;
+    for (const auto& [key, entry] : artefact.parameters) {
+        if (const VEmOString* text = entry->as<VEmOString>()) {
+            parameters.emplace(key, *text);
+        } else {
+            PRINT_WARN("Nicht unterstuetzter Parametertyp fuer Parameter \"%s\" - wird ignoriert", key);
+        }
+    }
+    PRINT_TRACE("PrintAPI::fillInitialParameterMapWithArtefactInfo");
+    parameters[VEmOString(PrintAPI::INITIAL_MAP_PARAMETER_RUNNING_MODE)] = clientKinds[artefact.client - 1].runningMode;
+    return parameters;
+}
+
+IPrintAPI::redaverar_mode_t frameworkModeOf(const Artefact& artefact) {
+    if (artefact.printMode >= IPrintAPI::MODE_PREVIEW && artefact.printMode <= IPrintAPI::MODE_DEBUG) {
+        return artefact.printMode;
+    }
+    PRINT_WARN("Unbekannter Druckmodus \"%d\" - wird gesetzt, Verarbeitungsergebnis unbekannt", artefact.printMode);
+    return IPrintAPI::MODE_UNKNOWN;
+}
+
+/// Empty when all is well, otherwise what went wrong.
+VEmOString loadDataItemSet(const VEmOSteuerFallBase& steuerfall, const FormatEngine& engine,
+                           BaseIntrusivePtr<AbstractDataItemSet>& set) {
+    const VEmOString setupFailed = "Die Initialisierung der FormatEngine schlug fehl! ";
+    BaseIntrusivePtr<AbstractDataItemSetFactory> setFactory;
+    if (!engine.getDataItemSetFactory(setFactory)) {
+        return setupFailed + "Kein Zugriff auf DataItemSetFactory zum Auslesen der Daten vorhanden";
+    }
+    BaseIntrusivePtr<AbstractDataItemIdFactory> anyIdFactory;
+    if (!setFactory->getIdFactory(anyIdFactory)) {
+        return setupFailed + "Fehlerhafte Konfigurationdes ID-Generators zum Auslesen der Daten vorhanden";
+    }
+    const auto idFactory = dynamicPointerCast<DataItemIdFactorySteuerfall>(anyIdFactory);
+    if (!idFactory) {
+        return setupFailed + "Fehlerhafte Konfiguration der Datenquelle zum Auslesen der Daten vorhanden";
+    }
+    BaseIntrusivePtr<DataItemSetId> id;
+    if (!idFactory->createDataItemSetId(&steuerfall, id)) {
+        return "Kann ID des Nutzdatensatzes nicht ermitteln";
+    }
+    if (!setFactory->getDataItemSet(id, set)) {
+        return PRINT_MESSAGE("Kann Nutzdatensatz mit ID=%s nicht ermitteln", id->toString());
+    }
+    return {};
+}
+
+bool getDataItemSet(const VEmOSteuerFallBase& steuerfall, const FormatEngine& engine, FormatEngineState& state,
+                    BaseIntrusivePtr<AbstractDataItemSet>& set) {
+    PRINT_TRACE("PrintAPI::getDataItemSet");
+    const VEmOString failure = loadDataItemSet(steuerfall, engine, set);
+    if (!failure.empty()) {
+        state.setState(FormatEngineState::FAILED);
+        PRINT_FATAL("%s. Ausdruck wird mit Fehlercode = %d beendet!", failure, state.getState());
+        PRINT_TRACE_OMIT_END();
+    }
+    return failure.empty();
+}
+
+bool hasReached(const FormatEngineState& state, FormatEngineState::state_t expected, std::string_view phase) {
+    if (state.getState() != expected) {
+        PRINT_FATAL("Die %s schlug fehl! Ausdruck wird im Zustand mit Fehlercode = %d beendet!", phase,
+                    state.getState());
+    }
+    return state.getState() == expected;
+}
+
+Result resultOfChannelError(std::int32_t code) {
+    switch (code) {
+        case OutputChannelException::NO_SPACE:
+            return IPrintAPI::RESULT_NO_SPACE;
+        case OutputChannelException::INVALID_PATH:
+            return IPrintAPI::RESULT_INVALID_PATH;
+        case OutputChannelException::READ_ONLY:
+        case OutputChannelException::ACCESS_DENIED:
+            return IPrintAPI::RESULT_ACCESS_DENIED;
+        case OutputChannelException::WRITER_FAILED:
+            return IPrintAPI::RESULT_OUTPUT_FAILED;
+        default:
+            return IPrintAPI::RESULT_EXCEPTION;
+    }
+}
+
+/// Logs the exception that is being handled and answers with its result.
+Result resultOfCurrentException() {
+    try {
+        throw;
+    } catch (const OutputChannelException& e) {
+        PRINT_FATAL("Ausnahmefehler im Ausgabekanal waehrend des Druckvorgangs - Abbruch. Fehlerbeschreibung: %s",
+                    e.what());
+        return resultOfChannelError(e.getCode());
+    } catch (const std::exception& e) {
+        PRINT_FATAL("Ausnahmefehler waehrend des Druckvorgangs - Abbruch. Fehlerbeschreibung: %s", e.what());
+    } catch (...) {
+        PRINT_FATAL("Ausnahmefehler waehrend des Druckvorgangs - Abbruch.");
+    }
+    return IPrintAPI::RESULT_EXCEPTION;
+}
+
+/// False when an exception got in the way.
+bool removeListener(PrintAPI& api, const BaseIntrusivePtr<PrintAPI::PrintStateListener>& listener) {
+    try {
+        api.removePrintStateListener(listener);
+        return true;
+    } catch (const std::exception& e) {
+        PRINT_ERROR("Ausnahmefehler beim Abbau der DruckBeobachter - Abbruch. Fehlerbeschreibung: %s", e.what());
+    } catch (...) {
+        PRINT_ERROR("Ausnahmefehler beim Abbau der DruckBeobachter - Abbruch.");
+    }
+    return false;
+}
+
+}  // namespace
+
+PrintAPI::PrintAPI(const BaseIntrusivePtr<FormatEngineFactory>& formatEngineFactory)
+    : formatEngineFactory_(formatEngineFactory) {}
+
+PrintAPI::~PrintAPI() = default;
+
+bool PrintAPI::addPrintStateListener(const BaseIntrusivePtr<PrintStateListener>& listener) {
+    return printStateObservable_.addPrintStateListener(listener);
+}
+
+bool PrintAPI::removePrintStateListener(const BaseIntrusivePtr<PrintStateListener>& listener) {
+    return printStateObservable_.removePrintStateListener(listener);
+}
+
+ObjectFactory* PrintAPI::getObjectFactory() {
+    return objectFactory;
+}
+
+Result PrintAPI::createArtefacts(const VEmOSteuerFallBase& steuerfall, const std::vector<Artefact>& artefacts,
+                                 DruckStatusBeobachter* observer, PageDescFactory* source) try {
+    PRINT_TRACE("PrintAPI::createArtefacts");
+    PageDescFactoryVEmOData dataService(&steuerfall);
+    const Borrowed<PageDescFactory> borrowed{source ? source : &dataService};
+    for (const Artefact& artefact : artefacts) {
+        if (const Result result = createArtefact(steuerfall, artefact, borrowed.object, observer);
+            result != RESULT_OK) {
+            return result;
+        }
+    }
+    return RESULT_OK;
+} catch (...) {
+    // Even reporting a failure has failed, as it does without memory.
+    return RESULT_EXCEPTION;
+}
+
+Result PrintAPI::createArtefact(const VEmOSteuerFallBase& steuerfall, const Artefact& artefact,
+                                const BaseIntrusivePtr<PageDescFactory>& source, DruckStatusBeobachter* observer) {
+    PRINT_TRACE("enclosing_method");
+    if (!objectFactory) {
+        PRINT_FATAL(
+            "REdAVerar befindet sich in einem inkonsistenten Zustand: ObjectFactory nicht verfuegbar! Wurde "
+            "finalize_redaverar() zuvor aufgerufen? Abbruch des Druckvorgangs ");
+        PRINT_TRACE_OMIT_END();
+        return RESULT_NOT_INITIALIZED;
+    }
+
+    BaseIntrusivePtr<PrintStateListener> listener;
+    Result result = RESULT_OK;
+    try {
+        if (observer) {
+            listener = makeIntrusive<vemo::print::reporting::listener::PrintStateListenerImpl>(observer);
+            addPrintStateListener(listener);
+        }
+        result = printArtefact(steuerfall, artefact, source);
+    } catch (...) {
+        result = resultOfCurrentException();
+    }
+    const bool removed = !listener || removeListener(*this, listener);
+    return result == RESULT_OK && !removed ? RESULT_NOT_FINALIZED : result;
+}
+
+Result PrintAPI::printArtefact(const VEmOSteuerFallBase& steuerfall, const Artefact& artefact,
+                               const BaseIntrusivePtr<PageDescFactory>& source) {
+    printStateObservable_.firePrintStateChanged(DruckStatusBeobachter::PHASE_DATEN_LESEN, "Lesen der Daten", 10);
+    printStateObservable_.firePrintStateChanged(DruckStatusBeobachter::PHASE_INITIALISIERUNG, "Initialisierung", 20);
+
+    PRINT_INFO("Ermittlung der Seitenbeschreibung...");
+    std::string_view type;
+    std::string_view client;
+    if (!getOutputTypeAndClient(artefact, type, client)) {
+        return RESULT_NO_CHANNEL;
+    }
+    BaseIntrusivePtr<DataItemSetId> id;
+    DataItemIdFactorySteuerfall().createDataItemSetId(&steuerfall, id);
+
+    PRINT_DEBUG("Initialisierung der FormatEngine...");
+    BaseIntrusivePtr<FormatEngine> engine;
+    if (!formatEngineFactory_->createFormatEngine(engine, id, source, type, client)) {
+        PRINT_FATAL("Kann FormatEngine fuer Unterfallart >%s< und Veranlagungszeitraum >%s< nicht erstellen - Abbruch",
+                    steuerfall.getUnterfallartText(), steuerfall.getVeranlagungszeitraum().getText());
+        return RESULT_NO_PAGE_DESCRIPTION;
+    }
+    if (BaseIntrusivePtr<FormatEngine::OutputChannel> channel; !engine->getOutputChannel(channel)) {
+        PRINT_FATAL("Ausgabemedium fuer Ausgabeformat \"%s\" und Ausgabeklient \"%s\" nicht konfiguriert - Abbruch",
+                    type, client);
+        return RESULT_NO_CHANNEL;
+    }
+    return runEngine(*engine, steuerfall, artefact);
+}
+
+Result PrintAPI::runEngine(FormatEngine& engine, const VEmOSteuerFallBase& steuerfall, const Artefact& artefact) {
+    const auto writer = makeIntrusive<vemo::print::output::OutputWriterVEmOBuffer>(artefact.outputBuffer);
+    const BaseIntrusivePtr<FormatEngineState> state =
+        engine.beginOutput(steuerfall.getUnterfallartText(), writer, initialParametersOf(artefact), channelParameters_);
+    if (!hasReached(*state, FormatEngineState::PREPARED, "Initialisierung der FormatEngine")) {
+        return RESULT_SETUP_FAILED;
+    }
+    state->topContext()->setIntVariable(VARIABLE_FRAMEWORK_MODE, frameworkModeOf(artefact));
+
+    BaseIntrusivePtr<AbstractDataItemSet> set;
+    if (!getDataItemSet(steuerfall, engine, *state, set)) {
+        return RESULT_NO_DATA;
+    }
+    state->setDataItemSet(set);
+    printStateObservable_.firePrintStateChanged(DruckStatusBeobachter::PHASE_AUSGABE, "Erzeugung der Ausgabe", 70);
+
+    PRINT_INFO("Ausgabe der statischen Inhalte beginnt...");
+    engine.renderStaticContent(state.get());
+    if (!hasReached(*state, FormatEngineState::STATIC_RENDERED, "Ausgabe der statischen Inhalte")) {
+        return RESULT_OUTPUT_FAILED;
+    }
+
+    PRINT_INFO("Ausgabe der dynamischen Inhalte beginnt...");
+    engine.renderDynamicContent(state.get(), set);
+    if (!hasReached(*state, FormatEngineState::DYNAMIC_RENDERED, "Ausgabe der dynamischen Inhalte")) {
+        return RESULT_OUTPUT_FAILED;
+    }
+
+    PRINT_INFO("Finalisierung der Ausgabe und Erzeugung der Druckausgabe...");
+    engine.finalizeOutput(state.get());
+    state->popContext();
+    printStateObservable_.firePrintStateChanged(DruckStatusBeobachter::PHASE_ABGESCHLOSSEN,
+                                                "Druckvorgang abgeschlossen!", 100);
+    return state->getState() == FormatEngineState::FINALIZED ? RESULT_OK : RESULT_NOT_FINALIZED;
+}
