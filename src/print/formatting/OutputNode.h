@@ -30,6 +30,7 @@ public:
     const Sequence& getChildren() const { return children_; }
     void addChild(BaseIntrusivePtr<OutputNode> child) { children_.push_back(std::move(child)); }
 
+    bool carriesFormatInfo() const { return type_ == STATIC || type_ == COMPLEX; }
     /// The format template, or null; it lives as long as the engine of the run.
     /// Both throw IllegalStateException unless the node is STATIC or COMPLEX.
     const XDVorlage* getFormatInfo() const;
@@ -49,7 +50,6 @@ public:
     std::ostream& dump(std::ostream& os) const override;
 
 private:
-    bool carriesFormatInfo() const { return type_ == STATIC || type_ == COMPLEX; }
     void appendSubtreeTo(Sequence& sequence);
 
     output_node_t type_;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <vector>
+
+#include "print/util/BaseIntrusivePtr.h"
+#include "print/util/VemoHashmap.h"
+
+namespace vemo::print::output::assembled::snippet {
+
+class FragmentSnippet;
+
+using SnippetList = std::vector<BaseIntrusivePtr<const FragmentSnippet>>;
+
+/// Where the snippets of one fragment leave notes for each other while it is parsed, each kind under a key of its own.
+using InterpreterMap = common::VemoHashmap<VEmOString, std::list<BaseIntrusivePtr<FragmentSnippet>>>;
+
+/// One piece of a fragment: a FragmentSnippetStatic, which is text, or a FragmentSnippetDynamic, which is a command.
+/// It does not change once its fragment has been parsed.
+class FragmentSnippet : public BaseObject {
+public:
+    virtual bool isStatic() const = 0;
+
+    /// Unique within the fragment. Fragments that were parsed for different requests may use the same ids.
+    std::uint32_t getSnippetId() const { return snippetId_; }
+    void setSnippetId(std::uint32_t id) { snippetId_ = id; }
+
+    /// Called for each snippet of a fragment in text order, once it has its id and parameters.
+    virtual void postProcessInterpretation(InterpreterMap& /*interpreterMap*/) {}
+
+private:
+    std::uint32_t snippetId_ = 0;
+};
+
+}  // namespace vemo::print::output::assembled::snippet
