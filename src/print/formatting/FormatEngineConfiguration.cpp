@@ -11,11 +11,14 @@
 #include "print/formatting/iterator/vemodata/FormatDataItemSetVEmODataIterator.h"
 #include "print/formatting/templates/indexed/FormatTemplateRendererIndexed.h"
 #include "print/formatting/templates/indexed/FormatTemplateTreeIndexed.h"
+#include "print/output/assembled/OutputChannelAssembled.h"
 #include "print/util/XMLConfigComponentReader.h"
 
 namespace vemo::print::formatting {
 
 namespace {
+
+using output::assembled::OutputChannelAssembled;
 
 using output::OutputChannel;
 
@@ -53,6 +56,9 @@ public:
         find("FormatInputIterator", components.inputIterator);
         find("FormatFinder", components.finder);
         find("FormatOutputChannel", components.channel);
+        if (const auto assembled = dynamicPointerCast<OutputChannelAssembled>(components.channel)) {
+            handOverReferenced<XMLConfigComponent>(*assembled, &OutputChannelAssembled::addComponent);
+        }
         find("FormatTemplateTreeFactory", components.templateTreeFactory);
         if (find("FormatTemplateRenderer", components.renderer)) {
             handOverReferenced<IteratorAttendant>(*components.renderer,
