@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "print/output/assembled/Fragment.h"
 #include "print/formatting/OutputNode.h"
+#include "print/output/assembled/Fragment.h"
 
 namespace vemo::print::output::assembled {
 

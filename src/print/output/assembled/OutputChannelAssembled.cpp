@@ -45,7 +45,8 @@ BaseIntrusivePtr<Role> requireRole(const BaseIntrusivePtr<XMLConfigComponent>& c
     if (!role) {
         PRINT_FATAL_THROW(IllegalArgumentException,
                           "Eine Komponente wurde vom Typ %s, implementiert jedoch nicht dieses Interface "
-                          "- Interner Fehler, Abbruch", className);
+                          "- Interner Fehler, Abbruch",
+                          className);
     }
     return role;
 }
@@ -77,7 +78,8 @@ void OutputChannelAssembled::finalize() {
 }
 
 OutputChannelAssembled::OutputChannelAssembled()
-    : registry_(makeIntrusive<FragmentSnippetFactoryRegistry>()), serviceManager_(makeIntrusive<util::ServiceManager>()) {
+    : registry_(makeIntrusive<FragmentSnippetFactoryRegistry>()),
+      serviceManager_(makeIntrusive<util::ServiceManager>()) {
     registry_->registerClassForStaticContent("FragmentSnippetStatic");
     for (const auto& [command, className] : COMMAND_CLASSES) {
         registry_->registerClassForCommand(command, className);
@@ -104,8 +106,10 @@ void OutputChannelAssembled::addComponent(const BaseIntrusivePtr<XMLConfigCompon
         case AbbreviationService::TYPE_CODE:
             return addAbbreviationService(component);
         default:
-            PRINT_INFO("Eine Komponente mit Namen \"%s\" wurde OutputChannelAssembled hinzugefuegt, "
-                       "welche nicht benutzt wird - wird ignoriert", component->getName());
+            PRINT_INFO(
+                "Eine Komponente mit Namen \"%s\" wurde OutputChannelAssembled hinzugefuegt, "
+                "welche nicht benutzt wird - wird ignoriert",
+                component->getName());
     }
 }
 
@@ -175,8 +179,9 @@ void OutputChannelAssembled::addAbbreviationService(const BaseIntrusivePtr<XMLCo
     if (const auto service = dynamicPointerCast<AbbreviationService>(component)) {
         serviceManager_->addService(component->getName(), service);
     } else {
-        PRINT_ERROR("Ein als \"AbbreviationService\" deklarierter Service leitet nicht von der Klasse "
-                    "\"AbbreviationService\" ab - Service wird nicht installiert, Abkuerzungen nicht ersetzt");
+        PRINT_ERROR(
+            "Ein als \"AbbreviationService\" deklarierter Service leitet nicht von der Klasse "
+            "\"AbbreviationService\" ab - Service wird nicht installiert, Abkuerzungen nicht ersetzt");
     }
 }
 
@@ -230,8 +235,8 @@ OutputChannel::run_mode_t OutputChannelAssembled::sendOutputDocumentToOutputWrit
     PRINT_DEBUG("Finalisierung der Ausgabe...");
     writer_->finalize(result);
     if (result.hasFailed()) {
-        PRINT_ERROR("Fehler beim Finalisierung der Ausgabe. Fehlertext: \"%s\", Fehlercode: %u - Abbruch", result.message,
-                    result.errorCode);
+        PRINT_ERROR("Fehler beim Finalisierung der Ausgabe. Fehlertext: \"%s\", Fehlercode: %u - Abbruch",
+                    result.message, result.errorCode);
         return RUN_MODE_STOP;
     }
     return RUN_MODE_CONTINUE;

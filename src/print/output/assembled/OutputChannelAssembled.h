@@ -12,8 +12,8 @@ namespace vemo::print::output::assembled {
 /// The output channel that assembles a text document, as a rule HTML, from fragment files.
 ///
 /// It starts with the root fragment; "includeChildren" commands pull in one fragment for each output node. The mapper
-/// that names the files, the writer, the formatter and, optionally, an abbreviation service are components of their own,
-/// which the page description lists in the channel's parameter "benutzeKomponenten".
+/// that names the files, the writer, the formatter and, optionally, an abbreviation service are components of their
+/// own, which the page description lists in the channel's parameter "benutzeKomponenten".
 class OutputChannelAssembled : public OutputChannel {
 public:
     /// Only the request that creates the cache decides its size.
@@ -39,7 +39,9 @@ public:
     void addComponent(const BaseIntrusivePtr<XMLConfigComponent>& component);
 
     void setFormatIdToFragmentId(BaseIntrusivePtr<FragmentFormatIdToFragmentId> mapper) { mapper_ = std::move(mapper); }
-    void setOutputFormatter(BaseIntrusivePtr<writer::AssembledFormatter> formatter) { formatter_ = std::move(formatter); }
+    void setOutputFormatter(BaseIntrusivePtr<writer::AssembledFormatter> formatter) {
+        formatter_ = std::move(formatter);
+    }
     void setOutputWriter(BaseIntrusivePtr<writer::AssembledOutputWriter> writer) { writer_ = std::move(writer); }
     const BaseIntrusivePtr<writer::AssembledOutputWriter>& getOutputWriter() const { return writer_; }
     /// For the prepared output only: prepareOutput installs a reader of files.

@@ -19,7 +19,9 @@ public:
     virtual bool parse(std::string_view text, snippet::SnippetList& snippets) = 0;
 
 protected:
-    const snippet::FragmentSnippetFactoryRegistry& getSnippetFactoryRegistry() const { return *snippetFactoryRegistry_; }
+    const snippet::FragmentSnippetFactoryRegistry& getSnippetFactoryRegistry() const {
+        return *snippetFactoryRegistry_;
+    }
 
     /// `interpreterMap` lives for one text, so that no command pairs with one of another fragment.
     void postprocessSnippet(snippet::FragmentSnippet& snippet, snippet::InterpreterMap& interpreterMap);

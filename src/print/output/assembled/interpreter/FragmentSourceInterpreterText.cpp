@@ -10,7 +10,8 @@ bool FragmentSourceInterpreterText::parse(std::string_view text, snippet::Snippe
     std::vector<TextParser::snippet_string_t> pieces;
     if (!parser_.parseText(text, pieces)) {
         constexpr std::size_t excerptLength = 60;
-        PRINT_ERROR("Fehler bei der Interpretation von >%s...<. Fragment wird ignoriert", text.substr(0, excerptLength));
+        PRINT_ERROR("Fehler bei der Interpretation von >%s...<. Fragment wird ignoriert",
+                    text.substr(0, excerptLength));
         return false;
     }
     snippet::InterpreterMap interpreterMap;

@@ -62,9 +62,10 @@ bool TextParser::extractSnippetStrings(std::string_view text, std::vector<snippe
     for (const Match& match : command_.findAll(text)) {
         understood = match.size() > TRAILING_SLASH;
         if (!understood) {
-            PRINT_ERROR("Die Kommandosyntax \"%s\" liefert kein Kommando fuer \"%s\" zurueck, wenngleich das Muster passt. "
-                        "Fehlt eine Gruppe im regulaeren Ausdruck? - Kommando wird ignoriert, Parsen abgebrochen",
-                        command_.text, excerpt(match));
+            PRINT_ERROR(
+                "Die Kommandosyntax \"%s\" liefert kein Kommando fuer \"%s\" zurueck, wenngleich das Muster passt. "
+                "Fehlt eine Gruppe im regulaeren Ausdruck? - Kommando wird ignoriert, Parsen abgebrochen",
+                command_.text, excerpt(match));
             break;
         }
         const auto start = static_cast<std::size_t>(match.front().data() - text.data());
@@ -99,9 +100,10 @@ bool TextParser::extractCommandInfo(std::vector<snippet_string_t>& pieces) const
 bool TextParser::extractCommandName(snippet_string_t& command) const {
     const Matches names = commandName_.findAll(command.text);
     if (names.empty() || names.front().size() <= COMMAND_NAME) {
-        PRINT_ERROR("Aus einem Kommando-String laesst sich der Kommandoname nicht ermitteln. "
-                    "Ausdruck zum Parsen: \"%s\", Kommando-String: \"%s\" - Kommando wird ignoriert",
-                    commandName_.text, command.text);
+        PRINT_ERROR(
+            "Aus einem Kommando-String laesst sich der Kommandoname nicht ermitteln. "
+            "Ausdruck zum Parsen: \"%s\", Kommando-String: \"%s\" - Kommando wird ignoriert",
+            commandName_.text, command.text);
         return false;
     }
     command.commandInfo.commandName = names.front()[COMMAND_NAME];
@@ -113,10 +115,11 @@ bool TextParser::extractParameters(snippet_string_t& command) const {
     bool understood = true;
     for (const Match& match : commandParameter_.findAll(command.text)) {
         if (match.size() <= PARAMETER_VALUE) {
-            PRINT_ERROR("Die Kommandoparametersyntax \"%s\" liefert keinen Parameter fuer \"%s\" zurueck, "
-                        "wenngleich das Muster passt. Fehlt eine Gruppe im regulaeren Ausdruck? "
-                        "- Kommando wird ignoriert, Parsen abgebrochen",
-                        commandParameter_.text, excerpt(match));
+            PRINT_ERROR(
+                "Die Kommandoparametersyntax \"%s\" liefert keinen Parameter fuer \"%s\" zurueck, "
+                "wenngleich das Muster passt. Fehlt eine Gruppe im regulaeren Ausdruck? "
+                "- Kommando wird ignoriert, Parsen abgebrochen",
+                commandParameter_.text, excerpt(match));
             understood = false;
             continue;
         }

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "print/output/assembled/interpreter/SyntaxPattern.h"
 #include "print/util/BaseObject.h"
 #include "print/util/VemoHashmap.h"
-#include "print/output/assembled/interpreter/SyntaxPattern.h"
 
 namespace vemo::print::output::assembled::interpreter {
 

@@ -11,8 +11,9 @@ bool FragmentReaderFile::loadFragment(const BaseIntrusivePtr<const FragmentId>& 
     PRINT_TRACE("FragmentReaderFile::loadFragment");
     const auto* file = dynamic_cast<const FragmentIdFile*>(id.get());
     if (!file) {
-        PRINT_FATAL("gegebene Fragment-ID ist NICHT vom Typ FragmentIdFile - Konfiguration ueberpruefen! "
-                    "Ausgabe wird abgebrochen");
+        PRINT_FATAL(
+            "gegebene Fragment-ID ist NICHT vom Typ FragmentIdFile - Konfiguration ueberpruefen! "
+            "Ausgabe wird abgebrochen");
         PRINT_TRACE_OMIT_END();
         return false;
     }

@@ -78,8 +78,9 @@ void FragmentSnippetRuntime::removeStepsInRange(const Step& first, const Step& l
         return;
     }
     if (last->isDetached()) {
-        PRINT_WARN("Kann letztes Element des Snippet-Bereichs nicht auffinden "
-                   "- Entfernung aller Snippets beginnend vom Bereichanfang.");
+        PRINT_WARN(
+            "Kann letztes Element des Snippet-Bereichs nicht auffinden "
+            "- Entfernung aller Snippets beginnend vom Bereichanfang.");
     }
     for (Step step = first; step;) {
         const Step next = step == last ? nullptr : sequence_.successor(step);
@@ -126,7 +127,8 @@ void FragmentSnippetRuntime::executeDynamicSnippets() {
         const auto& command = static_cast<const snippet::FragmentSnippetDynamic&>(*snippet);
         command.execute(*this, step);
         if (!step->isDetached()) {
-            PRINT_FATAL_THROW(IllegalStateException, "Das Kommando \"%s\" hat seinen Runtime-Step nicht entfernt - Abbruch",
+            PRINT_FATAL_THROW(IllegalStateException,
+                              "Das Kommando \"%s\" hat seinen Runtime-Step nicht entfernt - Abbruch",
                               command.getCommandName());
         }
     }

@@ -45,8 +45,8 @@ public:
 
     /// Renders the document's fragments for the node `root`. Throws IllegalStateException when a command keeps its step
     /// or is never run.
-    BaseIntrusivePtr<AssembledOutputDocument> renderFragmentDocument(OutputNode* root,
-                                                                     const BaseIntrusivePtr<FragmentDocument>& document);
+    BaseIntrusivePtr<AssembledOutputDocument> renderFragmentDocument(
+        OutputNode* root, const BaseIntrusivePtr<FragmentDocument>& document);
 
     /// Valid until the step is removed. Throws IllegalStateException for a step that is detached or has no node.
     const OutputNode::Sequence& getChildrenOfOutputNodeForStep(const Step& step) const;

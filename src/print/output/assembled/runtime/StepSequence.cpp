@@ -71,7 +71,8 @@ Step StepSequence::nextCommand() {
 
 void StepSequence::link(const Step& step, List::iterator before) {
     if (step->inSequence_ || step->isDetached()) {
-        PRINT_FATAL_THROW(IllegalStateException, "Runtime-Step mit ID=%d wurde bereits eingefuegt oder entfernt - Abbruch",
+        PRINT_FATAL_THROW(IllegalStateException,
+                          "Runtime-Step mit ID=%d wurde bereits eingefuegt oder entfernt - Abbruch",
                           step->getRuntimeStepId());
     }
     step->sequencePosition_ = sequence_.insert(before, step);

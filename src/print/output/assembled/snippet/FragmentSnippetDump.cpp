@@ -11,7 +11,8 @@ namespace {
 /// Collects the comment of one execution.
 class Dump {
 public:
-    Dump(FragmentSnippetDump::Runtime& runtime, const FragmentSnippetDump::Step& step) : runtime_(runtime), step_(step) {}
+    Dump(FragmentSnippetDump::Runtime& runtime, const FragmentSnippetDump::Step& step)
+        : runtime_(runtime), step_(step) {}
 
     void addComment(std::string_view text) { lines_.append("\t").append(text).append("\n"); }
 
@@ -88,7 +89,8 @@ private:
             if (const auto* text = entry->as<VEmOString>()) {
                 addKeyValue(key, *text);
             } else {
-                PRINT_FATAL("Key-Iterator ueber VemoTypedMap liefert fuer key=\"%s\" keinen Wert - wird ignoriert", key);
+                PRINT_FATAL("Key-Iterator ueber VemoTypedMap liefert fuer key=\"%s\" keinen Wert - wird ignoriert",
+                            key);
             }
         }
         if (step_->getOutputNode()) {
@@ -104,7 +106,8 @@ private:
             if (const auto* variable = PrimitiveMapEntry::from(*entry)) {
                 addKeyValue(entry->getName(), variable->toString());
             } else {
-                PRINT_ERROR("Der Typ %d der Kontextvariablen \"%s\" wird nicht unterstuetzt und damit ignoriert", entry->getType(), entry->getName());
+                PRINT_ERROR("Der Typ %d der Kontextvariablen \"%s\" wird nicht unterstuetzt und damit ignoriert",
+                            entry->getType(), entry->getName());
                 addKeyValue(entry->getName(), "***unbekannter Typ des Wertes***");
             }
         }

@@ -29,9 +29,11 @@ BaseIntrusivePtr<FragmentSnippetStatic> FragmentSnippetFactoryRegistry::allocate
     const BaseIntrusivePtr<BaseObject> object = objectFactory->allocateObjectForClassname(staticContentClass_);
     auto snippet = dynamicPointerCast<FragmentSnippetStatic>(object);
     if (object && !snippet) {
-        PRINT_FATAL("Die fuer statische Kommandoes eingetragene SnippetFactory liefert "
-                    "keineFragmentSnippetStatic-Instanzen - Abbruch");
-        PRINT_THROW(IllegalStateException, "Die fuer statische Kommandoes eingetragene SnippetFactory liefert "
+        PRINT_FATAL(
+            "Die fuer statische Kommandoes eingetragene SnippetFactory liefert "
+            "keineFragmentSnippetStatic-Instanzen - Abbruch");
+        PRINT_THROW(IllegalStateException,
+                    "Die fuer statische Kommandoes eingetragene SnippetFactory liefert "
                     "keine FragmentSnippetStatic-Instanzen - Abbruch");
     }
     return snippet;

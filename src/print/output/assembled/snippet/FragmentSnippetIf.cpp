@@ -11,8 +11,10 @@ namespace {
 constexpr const char* IF_STACK_KEY = "if.stackOfInstances";
 
 void reportMissingEnd(std::uint32_t id) {
-    PRINT_ERROR("Passendes @@@</if>@@@-Element fehlt fuer @@@<if>@@@ mit Runtime-ID=%d "
-                "- ab dem if-Ausdruck bis zum Fragment-Ende werden alle Statements ignoriert", id);
+    PRINT_ERROR(
+        "Passendes @@@</if>@@@-Element fehlt fuer @@@<if>@@@ mit Runtime-ID=%d "
+        "- ab dem if-Ausdruck bis zum Fragment-Ende werden alle Statements ignoriert",
+        id);
 }
 
 }  // namespace
@@ -36,8 +38,10 @@ void FragmentSnippetIfBegin::processTrueCondition(Runtime& runtime, const Step& 
     } else if (const Step end = findEndStep(runtime, step)) {
         runtime.removeStep(end);
     } else {
-        PRINT_FATAL("Interner Fehler. Schliessendes End-If-Element inklusive Runtime-ID=%d vorhanden, "
-                    "jedoch nicht als Snippet abrufbar - wird ignoriert", step->getRuntimeStepId());
+        PRINT_FATAL(
+            "Interner Fehler. Schliessendes End-If-Element inklusive Runtime-ID=%d vorhanden, "
+            "jedoch nicht als Snippet abrufbar - wird ignoriert",
+            step->getRuntimeStepId());
     }
     runtime.removeStep(step);
 }
@@ -70,7 +74,8 @@ void FragmentSnippetIfEnd::postProcessInterpretation(InterpreterMap& interpreter
     if (const auto begin = dynamicPointerCast<FragmentSnippetIfBegin>(openIfs.front())) {
         begin->matchingEndId_ = getSnippetId();
     } else {
-        PRINT_FATAL("Eintrag in der InterpreterMap fehlerhaft - IF-Snippet erwartet, jedoch nicht erhalten! Wird ignoriert");
+        PRINT_FATAL(
+            "Eintrag in der InterpreterMap fehlerhaft - IF-Snippet erwartet, jedoch nicht erhalten! Wird ignoriert");
     }
     openIfs.pop_front();
 }

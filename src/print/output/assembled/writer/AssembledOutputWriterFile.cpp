@@ -45,9 +45,10 @@ void AssembledOutputWriterFile::finalize(OperationResult& result) {
 AssembledOutputWriter::OperationResult AssembledOutputWriterFile::openFile() {
     if (vemo::util::fileExists(filename_)) {
         if (!mayOverwrite()) {
-            return OperationResult::failure(
-                PRINT_MESSAGE("Datei mit Namen \"%s\" existiert bereits und kann nicht als Ausgabedatei verwendet werden "
-                              "- Ausgabe wird abgebrochen", filename_));
+            return OperationResult::failure(PRINT_MESSAGE(
+                "Datei mit Namen \"%s\" existiert bereits und kann nicht als Ausgabedatei verwendet werden "
+                "- Ausgabe wird abgebrochen",
+                filename_));
         }
         vemo::util::deleteFile(filename_);
     }
@@ -62,7 +63,8 @@ AssembledOutputWriter::OperationResult AssembledOutputWriterFile::openFile() {
 
 bool AssembledOutputWriterFile::mayOverwrite() const {
     VEmOString value;
-    return getParameters()->getStringVariable(PARAMETER_OVERWRITE_EXISTING_FILE, value) && vemo::util::string2Bool(value);
+    return getParameters()->getStringVariable(PARAMETER_OVERWRITE_EXISTING_FILE, value) &&
+           vemo::util::string2Bool(value);
 }
 
 void AssembledOutputWriterFile::checkFileIsOpen() const {
