@@ -28,6 +28,13 @@ void EntityExpansionLimit::declare(std::string_view name, std::string_view repla
     }
 }
 
+void EntityExpansionLimit::countAttribute(std::string_view name, std::string_view value) {
+    attributeCharacters_ += name.size() + value.size();
+    if (attributeCharacters_ > document_.size() + MAX_ADDED_CHARACTERS) {
+        PRINT_THROW(IncorrectXMLException, "Entity expansion limit exceeded at attribute: %s", name);
+    }
+}
+
 void EntityExpansionLimit::countReferences(std::string_view text, References& references) {
     for (std::size_t begin = text.find_first_of("&%"); begin < text.size();) {
         const std::size_t end = text.find_first_of("&%;", begin + 1);

@@ -20,6 +20,10 @@ public:
     /// The name of a parameter entity starts with "%". Throws IncorrectXMLException when a limit is passed.
     void declare(std::string_view name, std::string_view replacementText);
 
+    /// Counts an attribute that the parser delivers, because a default from the DTD repeats on every element of its
+    /// tag. Throws IncorrectXMLException when the attributes have outgrown the document by more than the limit.
+    void countAttribute(std::string_view name, std::string_view value);
+
 private:
     /// How often each reference, as "&name" or "%name", occurs.
     using References = vemo::common::VemoHashmap<VEmOString, std::size_t>;
@@ -35,6 +39,7 @@ private:
     std::size_t expandedLength(Entity& entity);
 
     std::string_view document_;
+    std::size_t attributeCharacters_ = 0;
     References documentReferences_;
     vemo::common::VemoHashmap<VEmOString, Entity> entities_;
 };

@@ -21,6 +21,7 @@ void XMLConfigSAXHandler::startElement(const XMLCh* /*uri*/, const XMLCh* /*loca
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
         const VEmOString name = PrintXMLUtil::XercesCHToInternalString(attributes.getQName(i));
         VEmOString value = PrintXMLUtil::XercesCHToInternalString(attributes.getValue(i));
+        expansionLimit_.countAttribute(name, value);
         const VEmOString upperName = vemo::util::toupper(name);
         if (upperName == "ID") {
             config_.registerObjectForID(value, element);
