@@ -1,0 +1,151 @@
+#include "print/druck/haru/HaruDokument.h"
+
+#include "print/druck/haru/HaruContainer.h"
+#include "print/druck/haru/HaruFluss.h"
+#include "print/druck/haru/atome/HaruFiguren.h"
+#include "print/druck/haru/atome/HaruText.h"
+#include "print/util/Log.h"
+
+namespace vemo::print::druck::haru {
+namespace {
+
+bool needsPageCount(const HaruElement& element) {
+    const DruckPosInfo& position = element.getPosInfo();
+    const bool endeBekannt = position.getBis() > 0 || position.getBis() == DruckPosInfoSeite::LETZTE;
+    return position.getVon() < 0 || !endeBekannt || element.hatSeitenText();
+}
+
+}  // namespace
+
+HaruDokument::HaruDokument(HaruFile& fonts, const DruckDokument& dokument, bool mehrere)
+    : fonts_(fonts), pdf_(fonts.getHaruPdf()), dokument_(dokument), mehrere_(mehrere), gliederung_(dokument) {}
+
+void HaruDokument::render() {
+    for (const auto& druckElement : dokument_.getElemente()) {
+        if (auto element = createHaruElement(druckElement.get())) {
+            elemente_.push_back(std::move(element));
+        }
+    }
+    if (elemente_.size() < dokument_.getElemente().size()) {
+        PRINT_ERROR("ERROR001");
+    }
+    layoutElements();
+    gliederung_.createOutlines(pdf_, seiten_.empty() ? nullptr : &seiten_.front(), mehrere_);
+}
+
+template <class Haru, class Druck>
+std::unique_ptr<HaruElement> HaruDokument::createContainer(const Druck& container) {
+    auto haru = std::make_unique<Haru>(*this, container);
+    for (const auto& kind : container.getElemente()) {
+        haru->add(createHaruElement(kind.get()));
+    }
+    return haru;
+}
+
+// The most frequent kinds come first.
+std::unique_ptr<HaruElement> HaruDokument::createHaruElement(const DruckElement* element) {
+    if (const auto* text = dynamic_cast<const DruckText*>(element)) {
+        return std::make_unique<HaruText>(*this, *text);
+    }
+    if (const auto* zeile = dynamic_cast<const DruckZeile*>(element)) {
+        return createContainer<HaruZeile>(*zeile);
+    }
+    if (const auto* spalte = dynamic_cast<const DruckSpalte*>(element)) {
+        return createContainer<HaruSpalte>(*spalte);
+    }
+    if (const auto* linie = dynamic_cast<const DruckLinie*>(element)) {
+        return std::make_unique<HaruLinie>(*linie);
+    }
+    if (const auto* rechteck = dynamic_cast<const DruckRechteck*>(element)) {
+        return std::make_unique<HaruRechteck>(*rechteck);
+    }
+    if (const auto* box = dynamic_cast<const DruckFliesstextBox*>(element)) {
+        return createContainer<HaruFliesstextBox>(*box);
+    }
+    return nullptr;
+}
+
+HaruSeite& HaruDokument::getPage(std::int32_t nummer) {
+    pdf_.requireRoomForPages(nummer - getSeitenAnzahl());
+    while (getSeitenAnzahl() < nummer) {
+        createPage();
+    }
+    return seiten_[nummer - 1];
+}
+
+void HaruDokument::createPage() {
+    const HPDF_Page page = pdf_.addPage();
+    const float breite = HPDF_Page_GetWidth(page);
+    const float hoehe = HPDF_Page_GetHeight(page);
+    HPDF_Page_Concat(page, 1, 0, 0, 1, 0, hoehe);  // the origin moves to the top left corner
+
+    const DruckDokument::Rand rand = dokument_.getRand();
+    const HaruSeite::Grenzen inhalt{punkte(rand.links, breite), punkte(rand.oben, hoehe),
+                                    breite - punkte(rand.rechts, breite), hoehe - punkte(rand.unten, hoehe)};
+    seiten_.push_back({getSeitenAnzahl() + 1, page, {0, 0, breite, hoehe}, inhalt, inhalt});
+
+    for (HaruElement* element : statischeElemente_) {
+        if (element->getPosInfo().getVon() <= getSeitenAnzahl()) {
+            renderStaticElement(*element, seiten_.back());
+        }
+    }
+}
+
+void HaruDokument::layoutElements() {
+    HaruFluss fluss(*this, elemente_);
+    std::vector<HaruElement*> zurueckgestellt;
+    for (std::size_t index = 0; index < elemente_.size(); ++index) {
+        HaruElement& element = *elemente_[index];
+        const DruckPosInfo& position = element.getPosInfo();
+        if (position.getVon() == 0) {
+            fluss.platziere(index);
+        } else if (needsPageCount(element)) {
+            zurueckgestellt.push_back(&element);
+        } else if (position.getBis() > 0) {
+            renderOnPages(element, position.getVon(), position.getBis());
+        } else {
+            renderOnPages(element, position.getVon(), getSeitenAnzahl());
+            statischeElemente_.push_back(&element);
+        }
+    }
+
+    const auto vonVorn = [this](std::int32_t seite) { return seite < 0 ? seite + getSeitenAnzahl() + 1 : seite; };
+    for (HaruElement* element : zurueckgestellt) {
+        renderOnPages(*element, vonVorn(element->getPosInfo().getVon()), vonVorn(element->getPosInfo().getBis()));
+    }
+}
+
+void HaruDokument::renderOnPages(HaruElement& element, std::int32_t von, std::int32_t bis) {
+    if (von < 1 || bis < von) {
+        return;
+    }
+    pdf_.requireRoomForPages(bis - getSeitenAnzahl());
+    for (std::int32_t nummer = von; nummer <= bis; ++nummer) {
+        renderStaticElement(element, getPage(nummer));
+    }
+}
+
+void HaruDokument::renderStaticElement(HaruElement& element, HaruSeite& seite) {
+    const DruckPosInfo& position = element.getPosInfo();
+    if (!position.isAbsolut() && !position.isRelativ()) {
+        PRINT_ERROR("%s", position.isAutomatic() ? "ERROR003" : "ERROR004");
+        return;
+    }
+    HaruBereich platz = position.isAbsolut() ? seite.blatt : seite.inhalt.bereich();
+    platz.x += punkte(position.getX(), platz.breite);
+    platz.y += punkte(position.getY(), platz.hoehe);
+
+    const HaruBereich belegt = zeichne(element, seite, platz);
+    if (!position.isWasserzeichen()) {
+        seite.belege(belegt);
+    }
+}
+
+HaruBereich HaruDokument::zeichne(HaruElement& element, const HaruSeite& seite, const HaruBereich& platz) {
+    const HaruBereich bereich = element.zeichneIsoliert(seite, platz);
+    pdf_.throwIfFailed();
+    gliederung_.registerBookmarkPosition(element.getDruckElement(), seite, bereich.y);
+    return bereich;
+}
+
+}  // namespace vemo::print::druck::haru

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "print/druck/haru/HaruElement.h"
+#include "print/druck/haru/HaruFile.h"
+#include "print/druck/haru/HaruGliederung.h"
+
+namespace vemo::print::druck::haru {
+
+/// Lays one print document out on pages, which it appends to the PDF.
+///
+/// Elements are taken in order. One with a page range is printed on those pages and may narrow the area of the flow;
+/// it waits until the end if it needs the page count. All others flow (HaruFluss).
+class HaruDokument {
+public:
+    /// `mehrere`: the print file has other documents too.
+    HaruDokument(HaruFile& fonts, const DruckDokument& dokument, bool mehrere);
+
+    /// Call it once.
+    void render();
+
+    /// Null for an element that cannot be drawn.
+    std::unique_ptr<HaruElement> createHaruElement(const DruckElement* element);
+
+    HPDF_Font getFont(DruckText::SchriftArt art, bool fett, bool kursiv) { return fonts_.getFont(art, fett, kursiv); }
+
+    /// The pages that exist so far.
+    std::int32_t getSeitenAnzahl() const { return static_cast<std::int32_t>(seiten_.size()); }
+    /// Creates the pages up to that one, counted from 1. A page stays where it is in memory.
+    HaruSeite& getPage(std::int32_t nummer);
+
+    /// Draws a top-level element, notes its place for the bookmarks and throws if libharu has failed.
+    HaruBereich zeichne(HaruElement& element, const HaruSeite& seite, const HaruBereich& platz);
+
+private:
+    template <class Haru, class Druck>
+    std::unique_ptr<HaruElement> createContainer(const Druck& container);
+
+    void createPage();
+    void layoutElements();
+    void renderOnPages(HaruElement& element, std::int32_t von, std::int32_t bis);
+    void renderStaticElement(HaruElement& element, HaruSeite& seite);
+
+    HaruFile& fonts_;
+    HaruPdf& pdf_;
+    const DruckDokument& dokument_;
+    const bool mehrere_;
+
+    std::deque<HaruSeite> seiten_;
+    std::vector<std::unique_ptr<HaruElement>> elemente_;
+    std::vector<HaruElement*> statischeElemente_;  // their range is open, so every new page gets them
+    HaruGliederung gliederung_;
+};
+
+}  // namespace vemo::print::druck::haru

@@ -1,0 +1,26 @@
+#include "print/druck/haru/HaruElement.h"
+
+namespace vemo::print::druck::haru {
+
+HaruBereich HaruElement::zeichneIsoliert(const HaruSeite& seite, const HaruBereich& platz) {
+    HPDF_Page_GSave(seite.page);
+    const HaruBereich bereich = zeichne(seite, platz);
+    HPDF_Page_GRestore(seite.page);
+    return bereich;
+}
+
+float HaruElement::getHoeheUnterhalb(const HaruSeite& seite, float refHoehe, float refBreite) {
+    return getHoehe(seite, refHoehe, refBreite);
+}
+
+HaruElement::Hoehen HaruElement::getHoehen(const HaruSeite& seite, float refHoehe, float refBreite) {
+    const float hoehe = getHoehe(seite, refHoehe, refBreite);
+    if (isText()) {
+        return {.element = hoehe};
+    }
+    const DruckElement& element = getDruckElement();
+    const float referenz = hoehe > 0 ? hoehe : refHoehe;
+    return {punkte(element.getPlatzDavor(), referenz), hoehe, punkte(element.getPlatzDanach(), referenz)};
+}
+
+}  // namespace vemo::print::druck::haru

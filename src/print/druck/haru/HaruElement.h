@@ -1,0 +1,45 @@
+#pragma once
+
+#include "print/druck/DruckElement.h"
+#include "print/druck/haru/HaruSeite.h"
+
+namespace vemo::print::druck::haru {
+
+/// Measures and draws one print element, which has to outlive it. Percentages refer to `refBreite` and `refHoehe`.
+class HaruElement {
+public:
+    virtual ~HaruElement() = default;
+
+    virtual const DruckElement& getDruckElement() const = 0;
+    const DruckPosInfo& getPosInfo() const { return getDruckElement().getPosInfo(); }
+
+    /// Draws at the corner of `platz`, whose size is the reference for percentages, and returns the area covered.
+    virtual HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) = 0;
+    /// zeichne, after which pen and colour are as they were before.
+    HaruBereich zeichneIsoliert(const HaruSeite& seite, const HaruBereich& platz);
+
+    virtual float getBreite(const HaruSeite& seite, float refBreite) = 0;
+    /// Only the height of a text includes the space before and after.
+    virtual float getHoehe(const HaruSeite& seite, float refHoehe, float refBreite) = 0;
+    /// The part of the height that lies below the element's y.
+    virtual float getHoeheUnterhalb(const HaruSeite& seite, float refHoehe, float refBreite);
+
+    /// What the element takes up in the flow.
+    struct Hoehen {
+        float davor = 0;
+        float element = 0;
+        float danach = 0;
+
+        float gesamt() const { return element + davor + danach; }
+    };
+    Hoehen getHoehen(const HaruSeite& seite, float refHoehe, float refBreite);
+    float getGesamtHoehe(const HaruSeite& seite, float refHoehe, float refBreite) {
+        return getHoehen(seite, refHoehe, refBreite).gesamt();
+    }
+
+    /// It contains text that depends on the page number or the page count.
+    virtual bool hatSeitenText() const { return false; }
+    virtual bool isText() const { return false; }
+};
+
+}  // namespace vemo::print::druck::haru

@@ -1,0 +1,102 @@
+#include "print/druck/haru/HaruFluss.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "print/druck/haru/HaruDokument.h"
+#include "print/util/Log.h"
+
+namespace vemo::print::druck::haru {
+namespace {
+
+constexpr float TOLERANZ = 0.001F;
+
+VEmOString dumpOf(const DruckElement& element) {
+    std::ostringstream os;
+    element.dump(os);
+    return os.str();
+}
+
+}  // namespace
+
+void HaruFluss::platziere(std::size_t index) {
+    if (!seite_) {
+        seite_ = &dokument_.getPage(1);
+    }
+    HaruElement& element = *elemente_[index];
+    const DruckPosInfo& position = element.getPosInfo();
+    std::int32_t ziel = verlangteSeite(position.getBedingung());
+
+    HaruBereich platz = seite_->frei.bereich();
+    const HaruElement::Hoehen hoehen = element.getHoehen(*seite_, platz.hoehe, platz.breite);
+    const float hoehe = hoehen.gesamt();
+    if (ziel == seite_->nummer && hoehe > platz.hoehe - benutzteHoehe_) {
+        ++ziel;
+    } else if (ziel == seite_->nummer && position.getBedingung().zusammenhaengend) {
+        ziel = seiteDerKette(index, hoehe, platz);
+    }
+    if (ziel != seite_->nummer) {
+        seite_ = &dokument_.getPage(ziel);
+        platz = seite_->frei.bereich();
+        benutzteHoehe_ = 0;
+    }
+
+    platz.x += punkte(position.getX(), platz.breite);
+    platz.y += hoehen.davor + benutzteHoehe_;
+    pruefe(element, dokument_.zeichne(element, *seite_, platz), hoehen.element);
+    benutzteHoehe_ += hoehe;
+
+    if (vorschau_.anfang == index) {
+        ++vorschau_.anfang;
+        vorschau_.hoehe -= hoehe;
+    }
+}
+
+std::int32_t HaruFluss::verlangteSeite(const DruckPosZwangsbedingung& bedingung) const {
+    if (bedingung.mindestSeite > seite_->nummer) {
+        PRINT_DEBUG("Setze aktuelle Seite %d auf mindestseite %d", seite_->nummer, bedingung.mindestSeite);
+        return bedingung.mindestSeite;
+    }
+    if (bedingung.neueSeite) {
+        PRINT_DEBUG("Erzwinge Seitenumbruch");
+        return seite_->nummer + 1;
+    }
+    return seite_->nummer;
+}
+
+std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe, const HaruBereich& frei) {
+    const bool gueltig = vorschau_.anfang == index && vorschau_.ende > index && vorschau_.freieBreite == frei.breite &&
+                         vorschau_.freieHoehe == frei.hoehe;
+    if (!gueltig) {
+        vorschau_ = {index, index + 1, hoehe, frei.breite, frei.hoehe};
+    }
+    for (; vorschau_.ende < elemente_.size(); ++vorschau_.ende) {
+        HaruElement& folgendes = *elemente_[vorschau_.ende];
+        const DruckPosZwangsbedingung& bedingung = folgendes.getPosInfo().getBedingung();
+        const double summe = vorschau_.hoehe + folgendes.getGesamtHoehe(*seite_, frei.hoehe, frei.breite);
+        if (bedingung.mindestSeite > seite_->nummer) {
+            return bedingung.mindestSeite;
+        }
+        if (bedingung.neueSeite || summe > frei.hoehe - benutzteHoehe_) {
+            return seite_->nummer + 1;
+        }
+        if (!bedingung.zusammenhaengend) {
+            break;
+        }
+        vorschau_.hoehe = summe;
+    }
+    return seite_->nummer;
+}
+
+void HaruFluss::pruefe(const HaruElement& element, const HaruBereich& gezeichnet, float berechneteHoehe) const {
+    if (std::abs(gezeichnet.hoehe - berechneteHoehe) > TOLERANZ) {
+        PRINT_WARN("Fehler bei Berechnung der Elementhoehe!");
+        PRINT_DEBUG("Fehler bei Berechnung der Elementhoehe fuer DruckElement: %s", dumpOf(element.getDruckElement()));
+    }
+    if (gezeichnet.unten() > seite_->blatt.unten() + TOLERANZ) {
+        PRINT_ERROR("Ein Element reicht ueber den unteren Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",
+                    seite_->nummer);
+    }
+}
+
+}  // namespace vemo::print::druck::haru

@@ -1,0 +1,64 @@
+#include "print/druck/haru/HaruSeite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+namespace vemo::print::druck::haru {
+
+float punkte(const DruckPosition& laenge, float referenz) {
+    constexpr double farOffThePage = 1e12;
+    if (laenge.isNull()) {
+        return 0;
+    }
+    const double wert = laenge.get(referenz, DruckPosition::PUNKT);
+    return std::isnan(wert) ? 0 : static_cast<float>(std::clamp(wert, -farOffThePage, farOffThePage));
+}
+
+void HaruBereich::vereinige(const HaruBereich& anderer) {
+    const float links = std::min(x, anderer.x);
+    const float oben = std::min(y, anderer.y);
+    *this = {links, oben, std::max(rechts(), anderer.rechts()) - links, std::max(unten(), anderer.unten()) - oben};
+}
+
+void HaruSeite::belege(const HaruBereich& belegt) {
+    const float mitteX = (frei.links + frei.rechts) / 2;
+    const float mitteY = (frei.oben + frei.unten) / 2;
+    if (belegt.unten() < mitteY) {
+        frei.oben = std::max(frei.oben, belegt.unten());
+    } else if (belegt.y > mitteY) {
+        frei.unten = std::min(frei.unten, belegt.y);
+    } else if (belegt.rechts() < mitteX) {
+        frei.links = std::max(frei.links, belegt.rechts());
+    } else if (belegt.x > mitteX) {
+        frei.rechts = std::min(frei.rechts, belegt.x);
+    } else if (belegt.y + belegt.hoehe / 2 < mitteY) {
+        frei.oben = std::max(frei.oben, belegt.unten());
+    } else {
+        frei = {};
+    }
+}
+
+void HaruSeite::setPen(float dicke, DruckLinie::LinienArt art) const {
+    using Length = std::remove_extent_t<decltype(HPDF_DashMode::ptn)>;  // differs between versions of libharu
+    static constexpr Length dashed[] = {5};
+    static constexpr Length dotted[] = {1, 2};
+
+    HPDF_Page_SetLineWidth(page, dicke);
+    if (art == DruckLinie::GESTRICHELT) {
+        HPDF_Page_SetDash(page, dashed, std::size(dashed), 0);
+    } else if (art == DruckLinie::GEPUNKTET) {
+        HPDF_Page_SetDash(page, dotted, std::size(dotted), 0);
+    }
+}
+
+void HaruSeite::addLine(float x1, float y1, float x2, float y2) const {
+    HPDF_Page_MoveTo(page, x1, -y1);
+    HPDF_Page_LineTo(page, x2, -y2);
+}
+
+void HaruSeite::addRectangle(const HaruBereich& rechteck) const {
+    HPDF_Page_Rectangle(page, rechteck.x, -rechteck.y, rechteck.breite, -rechteck.hoehe);
+}
+
+}  // namespace vemo::print::druck::haru

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "print/druck/DruckText.h"
+#include "print/druck/haru/HaruElement.h"
+
+namespace vemo::print::druck::haru {
+
+class HaruDokument;
+
+/// Breaks a text into lines and draws them.
+///
+/// The text is measured once, so the reference width of the first call decides where it breaks. Only a page text is
+/// measured again, for each page number and page count.
+class HaruText : public HaruElement {
+public:
+    HaruText(HaruDokument& dokument, const DruckText& text);
+
+    const DruckElement& getDruckElement() const override { return text_; }
+    HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
+    float getBreite(const HaruSeite& seite, float refBreite) override;
+    float getHoehe(const HaruSeite& seite, float refHoehe, float refBreite) override;
+    float getHoeheUnterhalb(const HaruSeite& seite, float refHoehe, float refBreite) override;
+    bool hatSeitenText() const override { return seitenText_; }
+    bool isText() const override { return true; }
+
+private:
+    void vorbereiten(const HaruSeite& seite, float refBreite);
+    void setzeSeitenzahlen(const HaruSeite& seite);
+    void umbrechen(float verfuegbar);
+
+    const VEmOString& inhalt() const { return seitenText_ ? seitenTextKopie_ : text_.getText(); }
+    float breiteVon(std::string_view zeichen) const;
+    float zeilenHoehe() const { return ascent_ - descent_; }
+    float hoeheOberhalb() const;
+
+    /// Aligns the line within `fixeBreite` from `x` and returns where its area begins.
+    float zeichneZeile(const HaruSeite& seite, const VEmOString& zeile, float zeilenBreite, float x, float fixeBreite,
+                       float grundlinie) const;
+    void schreibe(const HaruSeite& seite, const VEmOString& zeile, float x, float grundlinie) const;
+    void zeichneRahmen(const HaruSeite& seite, const HaruBereich& platz, const HaruBereich& bereich) const;
+
+    HaruDokument& dokument_;
+    const DruckText& text_;
+    const bool seitenText_;
+
+    HPDF_Font font_ = nullptr;  // null until the text has been measured
+    std::int32_t nummer_ = 0;
+    std::int32_t anzahl_ = 0;
+    VEmOString seitenTextKopie_;
+    std::vector<VEmOString> zeilen_;  // empty when the text is not wrapped
+
+    float ascent_ = 0;
+    float descent_ = 0;  // negative
+    float breite_ = 0;
+    float hoehe_ = 0;
+    float davor_ = 0;
+    float dazwischen_ = 0;
+    float randVertikal_ = 0;
+    float randHorizontal_ = 0;
+};
+
+}  // namespace vemo::print::druck::haru
