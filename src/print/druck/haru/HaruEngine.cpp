@@ -12,7 +12,7 @@ namespace {
 void handOver(const std::vector<unsigned char>& bytes, output::OutputWriter& writer) {
     try {
         writer.assign(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    } catch (const VemoException& e) {
+    } catch (const vemo::exception::VemoException& e) {
         PRINT_ERROR("PDF konnte nicht vollstaendig erstellt werden! - Ergebnisdokument moeglicherweise korrupt");
         throw OutputChannelException("Fehler bei Ausgabe von PDF in Puffer - Ergebnisdokument moeglicherweise korrupt",
                                      PRINT_LOCATION, OutputChannelException::WRITER_FAILED, e);

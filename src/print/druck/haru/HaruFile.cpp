@@ -78,7 +78,8 @@ VEmOString HaruFile::loadTrueTypeFont(const VEmOString& dateiname, const char* h
         return haruName;
     }
     try {
-        const char* name = HPDF_LoadTTFontFromFile(pdf_.get(), dateiname.c_str(), HARU_EMBED_TRUETYPE_FONTS);
+        const std::string path = vemo::util::toSystemPath(dateiname);
+        const char* name = HPDF_LoadTTFontFromFile(pdf_.get(), path.c_str(), HARU_EMBED_TRUETYPE_FONTS);
         pdf_.throwIfFailed();
         if (name) {
             PRINT_INFO("Schriftart >%s< erfolgreich registriert als >%s<", dateiname, name);

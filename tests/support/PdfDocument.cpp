@@ -1,0 +1,179 @@
+#include "support/PdfDocument.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/xml_parser.hpp>
+
+namespace {
+
+using boost::property_tree::ptree;
+
+constexpr double A4_HEIGHT = 297;
+
+double mm(double points) {
+    return points * 25.4 / 72;
+}
+
+ptree parseJson(const std::string& json) {
+    std::istringstream in(json);
+    ptree tree;
+    read_json(in, tree);
+    return tree;
+}
+
+void appendOutlines(const ptree& entries, int depth, std::vector<PdfDocument::Outline>& outlines) {
+    for (const auto& [key, entry] : entries) {
+        const int page = entry.get("destpageposfrom1", 0);
+        // A destination is [page /XYZ left top zoom].
+        const double y =
+            page ? A4_HEIGHT - mm(std::next(entry.get_child("dest").begin(), 3)->second.get_value<double>()) : 0;
+        outlines.push_back({entry.get<std::string>("title"), depth, page, y, entry.get<bool>("open")});
+        appendOutlines(entry.get_child("kids"), depth + 1, outlines);
+    }
+}
+
+}  // namespace
+
+PdfDocument::PdfDocument(std::string_view bytes) : file_(folder_.write("document.pdf", bytes)) {
+    run("qpdf --check {}");
+    readWords();
+}
+
+std::string PdfDocument::run(std::string command) const {
+    command.replace(command.find("{}"), 2, "'" + file_ + "'");
+    if (std::system((command + " >'" + folder_.path("out") + "' 2>'" + folder_.path("err") + "'").c_str()) != 0) {
+        throw std::runtime_error(command + " failed:\n" + folder_.read("out") + folder_.read("err"));
+    }
+    return folder_.read("out");
+}
+
+void PdfDocument::readWords() {
+    std::istringstream in(run("pdftotext -bbox -enc UTF-8 {} -"));
+    ptree tree;
+    read_xml(in, tree);
+    for (const auto& [pageTag, page] : tree.get_child("html.body.doc")) {
+        ++pageCount_;
+        for (const auto& [tag, word] : page) {
+            if (tag == "word") {
+                const auto edge = [&box = word.get_child("<xmlattr>")](const char* name) {
+                    return mm(box.get<double>(name));
+                };
+                words_.push_back({word.data(), pageCount_, edge("xMin"), edge("yMin"), edge("xMax"), edge("yMax")});
+            }
+        }
+    }
+}
+
+PdfDocument::Word PdfDocument::word(std::string_view text, int page) const {
+    for (const Word& word : words_) {
+        if (word.text == text && (page == 0 || word.page == page)) {
+            return word;
+        }
+    }
+    throw std::runtime_error("no word \"" + std::string(text) + "\" on page " + std::to_string(page) + " of:\n" +
+                             this->text());
+}
+
+std::vector<int> PdfDocument::pagesOf(std::string_view text) const {
+    std::vector<int> pages;
+    for (const Word& word : words_) {
+        if (word.text == text) {
+            pages.push_back(word.page);
+        }
+    }
+    return pages;
+}
+
+std::vector<std::string> PdfDocument::lines(int page) const {
+    std::vector<Word> words;
+    std::ranges::copy_if(words_, std::back_inserter(words), [&](const Word& word) { return word.page == page; });
+    std::ranges::stable_sort(words, {}, &Word::top);
+
+    std::vector<std::string> lines;
+    for (auto begin = words.begin(); begin != words.end();) {
+        const double middle = (begin->top + begin->bottom) / 2;
+        const auto end = std::find_if(begin, words.end(), [&](const Word& word) { return word.top > middle; });
+        std::ranges::stable_sort(begin, end, {}, &Word::left);
+        std::string line = begin->text;
+        while (++begin != end) {
+            line += " " + begin->text;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string PdfDocument::text() const {
+    std::string text;
+    for (int page = 1; page <= pageCount_; ++page) {
+        for (const std::string& line : lines(page)) {
+            text += line + '\n';
+        }
+    }
+    return text;
+}
+
+std::string PdfDocument::content(int page) const {
+    const ptree pages = parseJson(run("qpdf --json --json-key=pages {}")).get_child("pages");
+    if (page < 1 || page > pageCount_) {
+        throw std::runtime_error("no page " + std::to_string(page));
+    }
+    const int object = std::stoi(std::next(pages.begin(), page - 1)->second.get_child("contents").front().second.data());
+    return run("qpdf --show-object=" + std::to_string(object) + " --filtered-stream-data {}");
+}
+
+// libharu writes one operator to a line, and every page has its origin in the top left corner.
+std::vector<PdfDocument::Stroke> PdfDocument::strokes(int page) const {
+    std::vector<Stroke> strokes;
+    std::vector<Stroke> pens(1);  // the stack of graphics states
+    std::istringstream in(content(page));
+    for (std::string line; std::getline(in, line);) {
+        const std::string op = line.substr(line.rfind(' ') + 1);
+        double a = 0, b = 0, c = 0, d = 0;
+        std::istringstream(line) >> a >> b >> c >> d;
+        Stroke pen = pens.back();
+        if (op == "q") {
+            pens.push_back(pen);
+        } else if (op == "Q") {
+            pens.pop_back();
+        } else if (op == "w") {
+            pens.back().width = mm(a);
+        } else if (op == "d") {
+            pens.back().dash = line.substr(1, line.find_last_not_of(' ', line.find(']') - 1));
+        } else if (op == "m") {
+            pens.back().x1 = mm(a);
+            pens.back().y1 = mm(-b);
+        } else if (op == "l") {
+            strokes.push_back({false, pen.x1, pen.y1, mm(a), mm(-b), pen.width, pen.dash});
+        } else if (op == "re") {
+            strokes.push_back({true, mm(a), mm(-b), mm(a + c), mm(-b - d), pen.width, pen.dash});
+        }
+    }
+    return strokes;
+}
+
+std::vector<PdfDocument::Outline> PdfDocument::outlines() const {
+    std::vector<Outline> outlines;
+    appendOutlines(parseJson(run("qpdf --json --json-key=outlines {}")).get_child("outlines"), 0, outlines);
+    return outlines;
+}
+
+std::ostream& operator<<(std::ostream& os, const PdfDocument::Word& word) {
+    return os << '"' << word.text << "\" on page " << word.page << " at (" << word.left << ", " << word.top << ")-("
+              << word.right << ", " << word.bottom << ')';
+}
+
+std::ostream& operator<<(std::ostream& os, const PdfDocument::Stroke& stroke) {
+    return os << (stroke.isRectangle ? "rectangle (" : "line (") << stroke.x1 << ", " << stroke.y1 << ")-(" << stroke.x2
+              << ", " << stroke.y2 << ") width " << stroke.width << " dash [" << stroke.dash << ']';
+}
+
+std::ostream& operator<<(std::ostream& os, const PdfDocument::Outline& outline) {
+    return os << '"' << outline.title << "\" at depth " << outline.depth << " to page " << outline.page << ", y "
+              << outline.y << (outline.open ? ", open" : ", closed");
+}
