@@ -123,7 +123,8 @@ std::string PdfDocument::content(int page) const {
     if (page < 1 || page > pageCount_) {
         throw std::runtime_error("no page " + std::to_string(page));
     }
-    const int object = std::stoi(std::next(pages.begin(), page - 1)->second.get_child("contents").front().second.data());
+    const int object =
+        std::stoi(std::next(pages.begin(), page - 1)->second.get_child("contents").front().second.data());
     return run("qpdf --show-object=" + std::to_string(object) + " --filtered-stream-data {}");
 }
 

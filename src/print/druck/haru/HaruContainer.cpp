@@ -141,7 +141,8 @@ HaruBereich HaruFliesstextBox::zeichne(const HaruSeite& seite, const HaruBereich
         const float kindHoehe = kind->getHoehe(seite, platz.hoehe, breite);
         const float davor = punkte(kind->getDruckElement().getPlatzDavor(), kindHoehe);
         const float danach = punkte(kind->getDruckElement().getPlatzDanach(), kindHoehe);
-        HaruBereich belegt = zeichneKind(*kind, seite, {platz.x, y + bereich.hoehe + davor, breite, platz.hoehe}, hoehe);
+        HaruBereich belegt =
+            zeichneKind(*kind, seite, {platz.x, y + bereich.hoehe + davor, breite, platz.hoehe}, hoehe);
         belegt.hoehe += std::max(danach, 0.0F);
         bereich.vereinige(belegt);
     }

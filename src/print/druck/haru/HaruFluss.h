@@ -21,8 +21,8 @@ public:
     void platziere(std::size_t index);
 
 private:
-    /// The elements from `anfang` to before `ende` are known to fit on one page together. They then do so on every later
-    /// page with the same free area too, so a keep-together chain is looked through only once.
+    /// The elements from `anfang` to before `ende` are known to fit on one page together. They then do so on every
+    /// later page with the same free area too, so a keep-together chain is looked through only once.
     struct Vorschau {
         std::size_t anfang = 0;
         std::size_t ende = 0;

@@ -25,7 +25,8 @@ private:
         float top = 0;  // from the bottom edge, as PDF counts
     };
 
-    static HPDF_Outline createOutline(HaruPdf& pdf, HPDF_Outline parent, const VEmOString& titel, Ziel ziel, bool offen);
+    static HPDF_Outline createOutline(HaruPdf& pdf, HPDF_Outline parent, const VEmOString& titel, Ziel ziel,
+                                      bool offen);
 
     const DruckDokument& dokument_;
     std::unordered_map<const DruckElement*, Ziel> ziele_;
