@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "host/vemoutil/VemoTypedMap.h"
@@ -35,6 +36,13 @@ public:
     };
 
     enum redaverar_mode_t : std::int32_t { MODE_UNKNOWN = 0, MODE_PREVIEW = 1, MODE_LIVE = 2, MODE_DEBUG = 3 };
+
+    /// Set for every run: "1" for the client "server", "2" for "swhersteller", "3" for "vaq".
+    static constexpr std::string_view INITIAL_MAP_PARAMETER_RUNNING_MODE = "vemo.betriebsmodus";
+    /// The parameter of an artefact under which a host passes the vendor's footer text.
+    static constexpr std::string_view INITIAL_MAP_PARAMETER_HERSTELLER_FUSSTEXT = "vemo.print.hersteller.fusstext";
+    /// The int variable of the root context that holds the redaverar_mode_t.
+    static constexpr std::string_view VARIABLE_FRAMEWORK_MODE = "redaverar.framework.mode";
 
     virtual ~IPrintAPI() = default;
 

@@ -17,13 +17,6 @@ public:
     using FormatEngineFactory = vemo::print::formatting::FormatEngineFactory;
     using PrintStateListener = vemo::print::reporting::listener::PrintStateListener;
 
-    /// Set for every run: "1" for the client "server", "2" for "swhersteller", "3" for "vaq".
-    static constexpr std::string_view INITIAL_MAP_PARAMETER_RUNNING_MODE = "vemo.betriebsmodus";
-    /// The parameter of an artefact under which a host passes the vendor's footer text.
-    static constexpr std::string_view INITIAL_MAP_PARAMETER_HERSTELLER_FUSSTEXT = "vemo.print.hersteller.fusstext";
-    /// The int variable of the root context that holds the redaverar_mode_t.
-    static constexpr std::string_view VARIABLE_FRAMEWORK_MODE = "redaverar.framework.mode";
-
     explicit PrintAPI(const BaseIntrusivePtr<FormatEngineFactory>& formatEngineFactory);
     ~PrintAPI() override;
 

@@ -1,27 +1,19 @@
 #include "print/formatting/fixations/FormatFixationExternalClass.h"
 
+#include "print/businesslogic/StateLookup.h"
 #include "print/data/vemodata/DataSetServiceVEmODataImpl.h"
 #include "print/util/Log.h"
 
+using vemo::print::businesslogic::Requester;
+
 bool FormatFixationExternalClass::getVariables(const FormatState* state, FormatState::variable_scope_t scope,
                                                BaseIntrusivePtr<FormatStateVariables>& variables) {
-    const bool found = state->getVariables(variables, scope);
-    if (!found) {
-        PRINT_FATAL(
-            "Kann auf den Variablenspeciher mit Gueltigkeitsbereich %u nicht zugreifen - Fixierung wird ignoriert!",
-            scope);
-    }
-    return found;
+    return lookUpVariables(Requester::FIXATION, state, scope, variables);
 }
 
 bool FormatFixationExternalClass::getDataSetService(const FormatState* state,
                                                     BaseIntrusivePtr<DataSetServiceVEmODataImpl>& service) {
-    const bool found = state->getService(DataSetServiceVEmODataImpl::SERVICE_NAME, service);
-    if (!found) {
-        PRINT_FATAL("Kann Service %s zum Zugriff auf VEmOData nicht auffinden - Fixierung wird ignoriert",
-                    DataSetServiceVEmODataImpl::SERVICE_NAME);
-    }
-    return found;
+    return lookUpDataSetService(Requester::FIXATION, state, service);
 }
 
 bool FormatFixationExternalClass::exportDataField(const FormatState* state, std::string_view fieldId,
