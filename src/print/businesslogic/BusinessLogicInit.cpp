@@ -10,6 +10,8 @@
 #include "print/businesslogic/gewstzer/fixations/GewStZerVorbereitung.h"
 #include "print/businesslogic/kst/fixations/KStVorbereitung.h"
 #include "print/businesslogic/ust/fixations/UStVorbereitung.h"
+#include "print/businesslogic/PropertyPublisherAttendant.h"
+#include "print/businesslogic/PublicPropertyPublisherAttendant.h"
 #include "print/util/Log.h"
 #include "print/util/ObjectFactory.h"
 
@@ -17,6 +19,8 @@ using namespace vemo::print::businesslogic::anlage34a::fixations;
 using namespace vemo::print::businesslogic::anmst::fixations;
 using namespace vemo::print::businesslogic::bilanz::fixations;
 using namespace vemo::print::businesslogic::euer::fixations;
+
+using namespace vemo::print::businesslogic;
 
 void redaverar_businesslogic_init(ObjectFactory* factory) {
     PRINT_TRACE("redaverar_businesslogic_init");
@@ -36,6 +40,8 @@ void redaverar_businesslogic_init(ObjectFactory* factory) {
     PRINT_REGISTER(factory, AllocatorBilanzVorbereitung);
 
     // Attendants
+    PRINT_REGISTER(factory, AllocatorPropertyPublisherAttendant);
+    PRINT_REGISTER(factory, AllocatorPublicPropertyPublisherAttendant);
 
     // Tax-office boxes
 }

@@ -1,0 +1,132 @@
+#include "../DataSourceTest.h"
+#include "host/ruduzaziz/FeldFormat.h"
+#include "print/data/DataItemDataField.h"
+#include "print/data/synthetic/CsvDataSource.h"
+#include "print/data/synthetic/DataItemSetFactorySynthetic.h"
+#include "print/data/synthetic/SyntheticFormats.h"
+#include "print/util/PrintException.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+using namespace vemo::print::data::synthetic;
+
+namespace {
+
+/// "[name:type=value]" for each cell, and a line for each row.
+std::string cellsOf(const CsvDataSource& source) {
+    std::string text;
+    for (const auto rows = source.getDataRowIterator(); rows->hasNext(); text += '\n') {
+        for (const auto& [name, cell] : rows->getNext()) {
+            text += "[" + name + ":" + std::to_string(cell.type) + "=" + cell.value + "]";
+        }
+    }
+    return text;
+}
+
+TEST(CsvDataSource, ReadsTypedColumnsAndQuotedValues) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\n\na{S}, b{I} ,c {U}\r\n\n1,2,3\r\n4", "[a:1=1][b:2=2][c :3=3]\n[a:1=4]\n"},
+        {"a,b;c\n1,5;2\n", "[a,b:1=1,5][c:1=2]\n"},
+        {"a\n1;2,3\n", "[a:1=1;2,3]\n"},
+        {";a;;b\n1;2;3\n", "[a:1=1][b:1=2]\n"},
+        {"a;b\n;2\n ; \n  \n", "[b:1=2]\n"},
+        {"a;a\n1;2\n1;\n", "[a:1=2]\n[a:1=1]\n"},
+        {"a;b;c;d\n  \"x \"  ;\"\";\";\"\"\"y\"\"\"\n", "[a:1=x ][c:1=\"][d:1=\"y\"]\n"},
+        {"a;b\n\"x;y\"\n", "[a:1=\"x][b:1=y\"]\n"},
+        {"a;b\n", ""},
+    };
+    const TempDir dir;
+    const LogCapture log;
+    for (const auto& [csv, expected] : cases) {
+        EXPECT_EQ(cellsOf(CsvDataSource(dir.write("data.csv", csv))), expected) << csv;
+    }
+    EXPECT_THAT(log.messages(), IsEmpty());
+}
+
+TEST(CsvDataSource, AHeaderWithoutColumnsGivesNoRows) {
+    const TempDir dir;
+    const LogCapture log;
+    const auto rows = CsvDataSource(dir.write("data.csv", " ; \n1;2\n")).getDataRowIterator();
+    EXPECT_FALSE(rows->hasNext());
+    EXPECT_THROW(rows->getNext(), IllegalStateException);
+    EXPECT_THAT(log.errors(), ElementsAre(StartsWith("Keine Spaltendefinitionen")));
+}
+
+TEST(SyntheticFormats, ALetterChoosesItsFormatAndAnythingElseIsText) {
+    const SyntheticFormats& formats = *SyntheticFormats::getInstance();
+    for (const char letter : std::string_view("BDETZKLW%FVGMNPSRAOIdeXJYCH")) {
+        EXPECT_EQ(formats.get({&letter, 1})->getFormatZeichen(), letter);
+    }
+    for (const char* unknown : {"", "Q", "s", "DD"}) {
+        EXPECT_EQ(formats.get(unknown)->getFormatZeichen(), 'C');
+    }
+}
+
+class SyntheticData : public testing::Test {
+protected:
+    SyntheticData() {
+        ObjectFactory objects;
+        redaverar_syntheticdata_init(&objects);
+        factory = objects.create<AbstractDataItemSetFactory>("DataItemSetFactorySynthetic");
+    }
+
+    bool load() { return factory->getDataItemSet(makeIntrusive<DataItemSetIdSteuerfall>(&fall), set); }
+    bool loadFile(const std::string& path) {
+        factory->getParameters()->setStringVariable("csvDatei", path);
+        return load();
+    }
+    bool loadCsv(std::string_view csv) { return loadFile(dir.write("data.csv", csv)); }
+
+    const vemo::data::VEmOErklSteuerFall fall{einkommensteuer2010()};
+    const TempDir dir;
+    const LogCapture log;
+    BaseIntrusivePtr<AbstractDataItemSetFactory> factory;
+    BaseIntrusivePtr<AbstractDataItemSet> set;
+};
+
+TEST_F(SyntheticData, RowsBecomeItemsWithDefaultsAndFormats) {
+    ASSERT_TRUE(
+        loadCsv("property.feld.kennung;property.feld.wert;property.feld.mzi{I};property.feld.formatzeichen\n"
+                "123456;a;-2;S\n12345;first\nABCDEF\n12345;last\n"));
+    EXPECT_THAT(idsOf(*set), ElementsAre("0123456", "12345", "ABCDEF", "12345"));
+
+    const auto amount = itemOf(*set, "0123456");
+    const auto text = itemOf(*set, "12345");
+    EXPECT_EQ(propertiesOf(*amount), "feldformat= kennung=0123456 mzi=-2 untersachbereich=0 vordruck=1 wert=a");
+    EXPECT_EQ(propertiesOf(*text), "feldformat= kennung=12345 mzi=1 untersachbereich=0 vordruck=1 wert=last");
+    EXPECT_EQ(DataItemDataField(amount).getMzi(), -2);
+    EXPECT_EQ(DataItemDataField(amount).getFeldFormat()->getIDTyp(), FeldFormat::GELD_MIT_CENT);
+    EXPECT_EQ(DataItemDataField(text).getFeldFormat()->getIDTyp(), FeldFormat::STRING);
+    EXPECT_FALSE(itemOf(*set, "123456"));
+    EXPECT_THAT(log.messages(), IsEmpty());
+}
+
+TEST_F(SyntheticData, ARowWithoutIdAndACellWithoutTypeAreLeftOut) {
+    factory->setDataItemIdFeatures("nr{U},property.feld.mzi{I}");
+    ASSERT_TRUE(loadCsv("nr{U};x{Q};y\n7;1\n;;2\n"));
+    EXPECT_THAT(idsOf(*set), ElementsAre("7@1"));
+    EXPECT_FALSE(itemOf(*set, "7@1")->hasProperty("x"));
+    EXPECT_THAT(log.errors(),
+                ElementsAre(StartsWith("Ungueltiger Variablentyp"), StartsWith("Unbekannter Parametertyp >0<"),
+                            StartsWith("Feature >nr<"), HasSubstr("y=2< nicht erstellt werden!")));
+}
+
+TEST_F(SyntheticData, ThereIsNoSetWithoutAReadableFile) {
+    EXPECT_FALSE(load());
+    EXPECT_FALSE(loadFile(""));
+    EXPECT_FALSE(loadFile(dir.path("missing.csv")));
+    EXPECT_FALSE(loadFile(dir.path()));
+    EXPECT_FALSE(set);
+    EXPECT_THAT(log.errors(),
+                ElementsAre(StartsWith("Parameter >csvDatei< nicht gesetzt"), HasSubstr("existiert nicht"),
+                            HasSubstr("existiert nicht"), HasSubstr("konnte nicht eingelesen werden")));
+
+    ASSERT_TRUE(loadCsv("property.feld.kennung\n"));
+    EXPECT_THAT(idsOf(*set), IsEmpty());
+}
+
+}  // namespace
