@@ -1,5 +1,7 @@
 #include "print/businesslogic/BusinessLogicInit.h"
 
+#include "print/businesslogic/PropertyPublisherAttendant.h"
+#include "print/businesslogic/PublicPropertyPublisherAttendant.h"
 #include "print/businesslogic/anlage34a/fixations/Anlage34aVorbereitung.h"
 #include "print/businesslogic/anmst/fixations/AnmStVorbereitung.h"
 #include "print/businesslogic/bilanz/fixations/BilanzVorbereitung.h"
@@ -10,8 +12,6 @@
 #include "print/businesslogic/gewstzer/fixations/GewStZerVorbereitung.h"
 #include "print/businesslogic/kst/fixations/KStVorbereitung.h"
 #include "print/businesslogic/ust/fixations/UStVorbereitung.h"
-#include "print/businesslogic/PropertyPublisherAttendant.h"
-#include "print/businesslogic/PublicPropertyPublisherAttendant.h"
 #include "print/util/Log.h"
 #include "print/util/ObjectFactory.h"
 
