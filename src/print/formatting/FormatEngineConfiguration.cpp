@@ -19,7 +19,6 @@ namespace vemo::print::formatting {
 namespace {
 
 using output::assembled::OutputChannelAssembled;
-
 using output::OutputChannel;
 
 /// Null where the configuration supplies none.
