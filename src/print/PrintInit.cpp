@@ -17,8 +17,11 @@
 #include "print/formatting/templates/indexed/FormatTemplateTreeIndexed.h"
 #include "print/formatting/templates/strategy/DataSelectStrategies.h"
 #include "print/formatting/templates/strategy/UpdateStrategies.h"
+#include "print/output/assembled/OutputChannelAssembled.h"
 #include "print/output/dump/OutputChannelDump.h"
 #include "print/util/Log.h"
+
+using vemo::print::output::assembled::OutputChannelAssembled;
 
 namespace {
 
@@ -67,6 +70,7 @@ IPrintAPI* init_redaverar() {
 
     PRINT_INFO("Initialisierung des PDF-Ausgabekanals...");
     output_channel_dump_init();
+    OutputChannelAssembled::init();
 
     PRINT_INFO("Initialisierung der Print API...");
     auto api = std::make_unique<PrintAPI>(makeIntrusive<PrintAPI::FormatEngineFactory>());
@@ -82,6 +86,7 @@ void finalize_redaverar() {
 
     PRINT_INFO("Finalisierung des XML-Ausgabekanals");
     output_channel_dump_finalize();
+    OutputChannelAssembled::finalize();
 
     PRINT_INFO("Abbau der ObjectFactory");
     deleteObjectFactory();

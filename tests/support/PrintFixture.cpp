@@ -17,7 +17,9 @@ namespace {
 constexpr const char* xmlComponents = R"(<komponente name="FormatOutputChannel" klassenname="OutputChannelDump"/>)";
 
 constexpr const char* htmlComponents = R"(
-    <komponente name="FormatOutputChannel" klassenname="OutputChannelAssembled" benutzeKomponenten="mapper,writer"/>
+    <komponente name="FormatOutputChannel" klassenname="OutputChannelAssembled"
+                benutzeKomponenten="mapper,writer,formatter"/>
+    <komponente name="formatter" klassenname="AssembledFormatterHTML"/>
     <komponente name="mapper" klassenname="FormatIdToFragmentIdFile" fragmentBaseDirectory="fragments/"
                 fragmentFilenameSuffix=".html" rootFragmentName="root"/>
     <komponente name="writer" klassenname="AssembledOutputWriterByteBuffer"/>)";
