@@ -18,8 +18,8 @@ namespace vemo::print::formatting {
 
 namespace {
 
-using output::assembled::OutputChannelAssembled;
 using output::OutputChannel;
+using output::assembled::OutputChannelAssembled;
 
 /// Null where the configuration supplies none.
 struct Components {

@@ -115,9 +115,8 @@ TEST_F(SnippetRuntime, ARemovedStepIsDetached) {
 
 TEST_F(SnippetRuntime, RefusesCommandsThatStayOrNeverRun) {
     EXPECT_THROW(render({makeIntrusive<Command>([](const Step&) {})}), IllegalStateException);
-    const Snippet orphaning = command([&](const Step& step) {
-        runtime.insertBeforeStep(runtime.insertBeforeStep(step, text("a")), mark("b"));
-    });
+    const Snippet orphaning = command(
+        [&](const Step& step) { runtime.insertBeforeStep(runtime.insertBeforeStep(step, text("a")), mark("b")); });
     EXPECT_THROW(render({orphaning}), IllegalStateException);
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("nicht entfernt"), HasSubstr("noch dynamische Snippets")));
     EXPECT_EQ(render({text("afresh")}), "afresh");

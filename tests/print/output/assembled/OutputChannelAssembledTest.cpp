@@ -1,11 +1,10 @@
-#include "print/output/assembled/OutputChannelAssembled.h"
-
 #include <csignal>
 
 #include <sys/resource.h>
 
 #include "host/vemoutil/VEmOMemoryBuffer.h"
 #include "print/output/OutputWriterVEmOBuffer.h"
+#include "print/output/assembled/OutputChannelAssembled.h"
 #include "print/output/assembled/reader/FormatIdToFragmentIdFile.h"
 #include "print/output/assembled/writer/AssembledFormatterHTML.h"
 #include "print/output/assembled/writer/AssembledOutputWriterByteBuffer.h"
@@ -51,7 +50,8 @@ protected:
             <komponente name="FormatTemplateRenderer" klassenname="FormatTemplateRendererIndexed"
                         benutzeKomponenten="properties,public"/>
             <komponente name="properties" klassenname="PropertyPublisherAttendant" exportModus="MAPPING"/>
-            <komponente name="public" klassenname="PublicPropertyPublisherAttendant"/>)", used, channel, writer);
+            <komponente name="public" klassenname="PublicPropertyPublisherAttendant"/>)",
+                                                           used, channel, writer);
         describe(R"(
             <formatvorlagen><vorlage id="bogen"/><vorlage id="a"/><vorlage id="b"/><vorlage id="c"/></formatvorlagen>
             <laufdaten><vordruck vorlageRef="bogen">
@@ -125,8 +125,9 @@ TEST_F(Assembled, IncludedCommandsRunInDocumentOrder) {
     addFragment("a", R"(@@@<echo message="${x}"/>@@@@@@<set varname="x" varvalue="a"/>@@@)");
     addFragment("b", "text");
     addFragment("c", R"(@@@<echo message="${x}"/>@@@@@@<set varname="x" varvalue="c"/>@@@)");
-    EXPECT_EQ(htmlOfForm(R"(@@@<set varname="x" varvalue="0"/>@@@@@@<includeChildren/>@@@@@@<echo message="${x}"/>@@@)"),
-              "0textac");
+    EXPECT_EQ(
+        htmlOfForm(R"(@@@<set varname="x" varvalue="0"/>@@@@@@<includeChildren/>@@@@@@<echo message="${x}"/>@@@)"),
+        "0textac");
 }
 
 TEST_F(Assembled, AFailedIfThatIsNeverClosedHidesTheRestOfItsOwnFragment) {
@@ -145,7 +146,8 @@ TEST_F(Assembled, TextFromTheCaseIsNeitherReferenceNorCommandNorMarkup) {
 TEST_F(Assembled, EchoAbbreviatesBetweenItsTwoEscapes) {
     folder.write("short.txt", "Straße|<i>Sträß.</i>"_latin9);
     used = "mapper,,writer,missing,other,formatter,abbreviationService";
-    EXPECT_EQ(htmlOfForm(R"(Straße @@@<echo message="<Straße>"/>@@@)"), "Straße &lt;<i>Str&auml;&szlig;.</i>&gt;"_latin9);
+    EXPECT_EQ(htmlOfForm(R"(Straße @@@<echo message="<Straße>"/>@@@)"),
+              "Straße &lt;<i>Str&auml;&szlig;.</i>&gt;"_latin9);
     EXPECT_THAT(log.errors(), ElementsAre("Referenzierte Komponente missing konnte nicht geladen werden!"));
 }
 
@@ -162,12 +164,14 @@ TEST_F(Assembled, DumpDescribesTheAssembly) {
 
 TEST_F(Assembled, NoDumpedValueEndsTheComment) {
     addFields({{.kennung = "A", .wert = "--><script>--!>--->", .vordruck = 2}});
-    addFragment("a", R"(@@@<set varname="x" varvalue="1"/>@@@@@@<configure command="h" enable="1"/>@@@@@@<dump info="v"/>@@@)");
+    addFragment(
+        "a", R"(@@@<set varname="x" varvalue="1"/>@@@@@@<configure command="h" enable="1"/>@@@@@@<dump info="v"/>@@@)");
     const std::string document = htmlOfForm(R"(@@@<includeChildren select="a"/>@@@)");
     EXPECT_THAT(document, HasSubstr("\tRuntime-Variablen:\n\t\tx=1\n\tAusgabe-Variablen, teils interne Variablen:\n"));
     EXPECT_THAT(document, HasSubstr("\t\tfeld.mzi=1\n"));
     EXPECT_THAT(document, HasSubstr("\t\tfeld.wert=--&gt;<script>--!&gt;---&gt;\n"));
-    EXPECT_THAT(log.errors(), Contains(HasSubstr("key=\"FragmentSnippetConfiguration.doEnableCommand.h\" keinen Wert")));
+    EXPECT_THAT(log.errors(),
+                Contains(HasSubstr("key=\"FragmentSnippetConfiguration.doEnableCommand.h\" keinen Wert")));
 }
 
 TEST_F(Assembled, LeavesOutChildrenWhoseFragmentIsMissingOrMalformedAndTriesThemAgain) {
@@ -201,8 +205,9 @@ TEST_F(Assembled, ReportsWhatKeepsItFromMakingADocument) {
         {"mapper,formatter", "a", IPrintAPI::RESULT_SETUP_FAILED, "(OutputWriter) nicht konfiguriert"},
         {"mapper,writer", "a", IPrintAPI::RESULT_NOT_FINALIZED, "nicht vollstaendig konfiguriert"},
         {"mapper,writer,formatter", "a@@@</if/>@@@", IPrintAPI::RESULT_NOT_FINALIZED, "Wurzelfragment ist leer"},
-        {"mapper,writer,formatter", "a@@@<Echo/>@@@", IPrintAPI::RESULT_EXCEPTION, "\"<Echo/>\" konnte keine Snippet"},
-        {"mapper,writer,formatter", "a@@@<h>@@@", IPrintAPI::RESULT_EXCEPTION, "Kein Heading-Level angegeben!"},
+        {"mapper,writer,formatter", "a@@@<Echo/>@@@", IPrintAPI::RESULT_OUTPUT_FAILED,
+         "\"<Echo/>\" konnte keine Snippet"},
+        {"mapper,writer,formatter", "a@@@<h>@@@", IPrintAPI::RESULT_OUTPUT_FAILED, "Kein Heading-Level angegeben!"},
     };
     for (const auto& expected : cases) {
         used = expected.used;
