@@ -15,12 +15,11 @@
 #include "print/util/Log.h"
 #include "print/util/ObjectFactory.h"
 
+using namespace vemo::print::businesslogic;
 using namespace vemo::print::businesslogic::anlage34a::fixations;
 using namespace vemo::print::businesslogic::anmst::fixations;
 using namespace vemo::print::businesslogic::bilanz::fixations;
 using namespace vemo::print::businesslogic::euer::fixations;
-
-using namespace vemo::print::businesslogic;
 
 void redaverar_businesslogic_init(ObjectFactory* factory) {
     PRINT_TRACE("redaverar_businesslogic_init");
