@@ -1,9 +1,8 @@
 // The cache of page descriptions, and the choice of the engine's components.
-#include "print/formatting/FormatEngineFactory.h"
-
 #include "print/data/DataId.h"
 #include "print/description/PageDescFactory.h"
 #include "print/formatting/FormatEngine.h"
+#include "print/formatting/FormatEngineFactory.h"
 #include "print/formatting/FormatState.h"
 #include "print/formatting/attendant/IteratorAttendant.h"
 #include "print/util/ObjectFactory.h"
@@ -191,7 +190,8 @@ TEST_F(EngineFactory, HandsTheRendererTheAttendantsThatItNamesInThatOrder) {
 }
 
 TEST_F(EngineFactory, AComponentOfTheWrongClassGivesWayToTheDefault) {
-    source.description = description(configuration(dumpChannel + "<komponente name='FormatFinder' klassenname='Marker'/>"));
+    source.description =
+        description(configuration(dumpChannel + "<komponente name='FormatFinder' klassenname='Marker'/>"));
     EXPECT_THAT(XmlDump(printXml().document).vorlagen(), ElementsAre("v"));
 }
 

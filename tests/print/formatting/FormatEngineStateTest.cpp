@@ -1,11 +1,10 @@
 // The state of a run: contexts and their snapshots, scopes, and the tree of output nodes.
-#include "print/formatting/FormatEngineState.h"
-
 #include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "print/formatting/FormatContextAsStringFormatMap.h"
+#include "print/formatting/FormatEngineState.h"
 #include "print/formatting/FormatState.h"
 #include "print/output/StringFormatMapForOutputContext.h"
 #include "print/util/PrintException.h"

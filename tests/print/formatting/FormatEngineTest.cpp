@@ -1,6 +1,4 @@
 // The phases of the engine, driven one by one.
-#include "print/formatting/FormatEngine.h"
-
 #include "print/data/AbstractDataItemSet.h"
 #include "print/data/AbstractDataItemSetFactory.h"
 #include "print/data/DataField.h"
@@ -8,6 +6,7 @@
 #include "print/description/PageDescFactoryVEmOData.h"
 #include "print/description/xml/XDParser.h"
 #include "print/formatting/FormatAbstractTemplateRenderer.h"
+#include "print/formatting/FormatEngine.h"
 #include "print/formatting/FormatEngineFactory.h"
 #include "print/formatting/FormatTemplateTreeFactory.h"
 #include "print/formatting/ScriptedChannel.h"
@@ -160,7 +159,8 @@ TEST_F(EnginePhases, AnUnusableAttendantDoesNotKeepTheOthersOut) {
 
 TEST_F(EnginePhases, WithoutARootTemplateNothingDynamicIsSent) {
     struct IdleIterator : FormatAbstractIterator {
-        void iterate(FormatEngineState*, const BaseIntrusivePtr<AbstractDataItemSet>&, FormatTemplateTreeFactory*) override {}
+        void iterate(FormatEngineState*, const BaseIntrusivePtr<AbstractDataItemSet>&,
+                     FormatTemplateTreeFactory*) override {}
         void iterate(FormatEngineState*, DataSet*, FormatTemplateTreeFactory*) override {}
     };
     makeEngine("");

@@ -12,7 +12,8 @@
 /// ids of the template's children: "kopf(a b )".
 class ScriptedChannel : public vemo::print::output::OutputChannel {
 public:
-    run_mode_t prepareOutput(std::string_view /*name*/, const BaseIntrusivePtr<vemo::print::output::OutputWriter>& writer,
+    run_mode_t prepareOutput(std::string_view /*name*/,
+                             const BaseIntrusivePtr<vemo::print::output::OutputWriter>& writer,
                              vemo::common::VemoTypedMap& /*parameters*/) override {
         writer_ = writer;
         return record("prepare");
@@ -43,7 +44,9 @@ public:
     std::string stopAt;
 
 private:
-    run_mode_t record(const char* call) { return calls.emplace_back(call) == stopAt ? RUN_MODE_STOP : RUN_MODE_CONTINUE; }
+    run_mode_t record(const char* call) {
+        return calls.emplace_back(call) == stopAt ? RUN_MODE_STOP : RUN_MODE_CONTINUE;
+    }
 
     BaseIntrusivePtr<vemo::print::output::OutputWriter> writer_;
     std::string document_;

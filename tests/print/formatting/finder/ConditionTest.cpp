@@ -103,7 +103,8 @@ TEST_F(Conditions, VariablenWertComparesExactlyAndNegatesFailuresToo) {
         {{{"varname", "fehlt"}, {"varstringwert", ""}, {"negiert", "ja"}}, true, "Variable >fehlt< nicht gefunden"},
         {{{"varname", "buchstabe"}, {"negiert", "ja"}}, true, ">varname< ODER >varstringwert<"},
     });
-    EXPECT_THROW(holds<Bedingung_variablenWert>({{"varname", "zahl"}, {"varstringwert", "7"}}), IllegalArgumentException);
+    EXPECT_THROW(holds<Bedingung_variablenWert>({{"varname", "zahl"}, {"varstringwert", "7"}}),
+                 IllegalArgumentException);
 }
 
 TEST_F(Conditions, ArithmetischComparesNumbers) {

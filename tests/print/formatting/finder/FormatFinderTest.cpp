@@ -75,8 +75,8 @@ TEST_F(FormatFinding, SkipsUnusableAlternatives) {
                                      alternative("auswerten='FormatFinder'", "<vorlage id='b'/>") +
                                      alternative(always, "<vorlage id='c'/>");
     EXPECT_EQ(find(conditional("wahl", alternatives), {"wahl"}), "c()");
-    EXPECT_THAT(log.errors(), ElementsAre(StartsWith("incomplete conditional format"), HasSubstr("\"Fehlt\", Ausnahme: "),
-                                          EndsWith("auswertung=\"FormatFinder\"")));
+    EXPECT_THAT(log.errors(), ElementsAre(StartsWith("incomplete conditional format"),
+                                          HasSubstr("\"Fehlt\", Ausnahme: "), EndsWith("auswertung=\"FormatFinder\"")));
 }
 
 TEST_F(FormatFinding, ReportsADescriptionWithoutTemplates) {
@@ -98,8 +98,9 @@ TEST_F(FormatFinding, AddsTheAppendixOnceAndNeverToTheCachedTemplate) {
 
 TEST_F(FormatFinding, TheAppendixGoesByTheRequestedId) {
     configureFinder("anzuhaengendeFormatVorlage='anhang'");
-    const std::string choice = conditional("wahl", alternative(once, "<vorlage id='erste'><block id='e'/></vorlage>") +
-                                                       alternative(always, "<vorlage id='zweite'><block id='z'/></vorlage>"));
+    const std::string choice =
+        conditional("wahl", alternative(once, "<vorlage id='erste'><block id='e'/></vorlage>") +
+                                alternative(always, "<vorlage id='zweite'><block id='z'/></vorlage>"));
     EXPECT_EQ(find(withAppendix + choice, {"wahl", "wahl"}), "erste(e x y )zweite(z )");
 }
 

@@ -108,7 +108,8 @@ TEST_F(Fixations, OneThatFailsIsLoggedAndLeavesNothingBehind) {
         {"<fixierungsklasse vorlageRef='kopf'/>", "Fixierungsklasse ohne Klassennamen"},
         {"<fixierungsklasse klassenname='Fehlt'/>", "Fixierungsklasse \"Fehlt\" schlug fehl"},
         {"<fixierungsklasse klassenname='FormatFinder'/>", "ist nicht von FormatFixationExternalCall abgeleitet"},
-        {"<fixierungsklasse klassenname='Probe' wirft='evaluate'/>", "Ausfuehrung der externen Fixierungsklasse \"Probe\""},
+        {"<fixierungsklasse klassenname='Probe' wirft='evaluate'/>",
+         "Ausfuehrung der externen Fixierungsklasse \"Probe\""},
     };
     for (const auto& [fixation, error] : cases) {
         SCOPED_TRACE(fixation);
