@@ -1,19 +1,33 @@
 #include "print/util/EntryMapStringSubstitution.h"
 
+#include <algorithm>
+
 #include "print/util/Log.h"
 #include "print/util/StringFormatMap.h"
+
+namespace {
+
+/// Null for an entry that has nothing to resolve.
+const PrimitiveMapEntry* withReferences(const EntryMap::Entry& entry) {
+    const PrimitiveMapEntry* variable = PrimitiveMapEntry::from(*entry);
+    return variable && variable->mayHoldReference() ? variable : nullptr;
+}
+
+}  // namespace
 
 bool EntryMapStringSubstitution::substituteVariables(EntryMap& entries, const StringFormatMap* lookup,
                                                      bool stopAtFirstFailure) const {
     PRINT_TRACE("EntryMapStringSubstitution::substituteValuesIn");
+    if (std::ranges::none_of(entries.getEntries(), withReferences)) {
+        return true;  // as for most output nodes
+    }
     const auto changed = makeIntrusive<SimplyTypedMap>();
     const SimplyTypedMapAsStringFormatMap changedLookup(changed);
     bool allResolved = true;
 
     for (const EntryMap::Entry& entry : entries.getEntries()) {
-        const PrimitiveMapEntry* variable = PrimitiveMapEntry::from(*entry);
-        if (!variable || variable->getType() != AbstractMapEntry::STRING ||
-            !format_.hasStartMarker(variable->getText())) {
+        const PrimitiveMapEntry* variable = withReferences(entry);
+        if (!variable) {
             continue;
         }
         const VariableText& text = variable->getText();

@@ -4,13 +4,16 @@
 #include <typeinfo>
 
 #include "print/util/PrintException.h"
+#include "print/util/StringFormat.h"
 
 std::ostream& AbstractMapEntry::dump(std::ostream& os) const {
     return dumpHeader(os, "AbstractMapEntry") << "Entry name:>>" << name_ << "<< Type: >>" << type_ << "<<\n";
 }
 
 PrimitiveMapEntry::PrimitiveMapEntry(std::string_view name, VariableText value)
-    : AbstractMapEntry(name, STRING), text_(std::move(value)) {}
+    : AbstractMapEntry(name, STRING),
+      text_(std::move(value)),
+      mayHoldReference_(StringFormat().hasStartMarker(text_)) {}
 
 PrimitiveMapEntry::PrimitiveMapEntry(std::string_view name, std::int32_t value)
     : AbstractMapEntry(name, INT), number_(static_cast<std::uint32_t>(value)) {}

@@ -40,6 +40,9 @@ public:
     void getValue(VariableText& value) const { value = getText(); }
     const VariableText& getText() const;
 
+    /// False for a number and for a text without "${". Every output node asks this of all the variables it inherits.
+    bool mayHoldReference() const { return mayHoldReference_; }
+
     /// The text, or the number in decimal.
     VEmOString toString() const;
 
@@ -50,4 +53,5 @@ private:
 
     VariableText text_;
     std::uint32_t number_ = 0;
+    bool mayHoldReference_ = false;
 };
