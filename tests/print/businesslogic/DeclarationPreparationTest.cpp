@@ -120,26 +120,6 @@ TEST_F(DeclarationPreparation, EachKindExportsExactlyItsVariables) {
     }
 }
 
-TEST_F(DeclarationPreparation, TextsOfTheCaseSurviveInsertionIntoOtherVariables) {
-    makeFullCase();
-    const Texts exports = prepare("EUERVorbereitung").variables;
-    for (const auto& [name, value] : exports) {
-        if (value.find("${a}") == std::string::npos) {
-            continue;
-        }
-        describe(vemo::util::formatString(R"(
-            <formatvorlagen><vorlage id="v"/></formatvorlagen>
-            <fixierungen>
-                <fixierungsklasse klassenname="EUERVorbereitung" feldid.stpfl1.nachname="N1" prefix.programmversion="Version "/>
-                <globalevariablen><variable varname="first" varstringwert="${%s}"/></globalevariablen>
-                <ausgabe vorlageRef="v"><variable varname="second" varstringwert="${first}"/></ausgabe>
-            </fixierungen>
-            <laufdaten/>)",
-                                          name));
-        EXPECT_EQ(dump().node("v")["second"], value) << name;
-    }
-}
-
 TEST_F(DeclarationPreparation, EachKindNamesTheAdviserFromItsOwnFields) {
     const std::vector<std::string> variables{"nachname", "vorname",         "strasse",     "ort",
                                              "freitext", "mandantennummer", "bearbeiterk", "mandantennummer.60zeichen"};
@@ -351,6 +331,7 @@ TEST_F(DeclarationPreparation, DebugFieldsBecomeVariablesUpToTheFirstGapInDebugM
     redaverar_syntheticdata_init(objectFactory);
     folder.write("data.csv",
                  "property.feld.kennung;property.feld.wert;RedaVerarDebugVariable\n"
+                 "PROBE;x\n"
                  "RedaVerarDebugVariable.1;eins;debug.a\n"
                  "RedaVerarDebugVariable.2;namenlos\n"
                  "RedaVerarDebugVariable.3;drei;debug.b\n"

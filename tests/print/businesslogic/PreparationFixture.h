@@ -13,26 +13,21 @@ public:
 
     PreparationFixture() { daten->finanzaemter[9143] = {"Finanzamt", "Musterstadt"}; }
 
-    /// All variables that the run has afterwards, but for those that it would have without a preparation.
+    /// What the preparation adds to the variables of a printed field. By then references have been resolved, so a
+    /// "${...}" that is still there was exported as literal text.
     XmlDump::Node prepare(std::string_view className) {
         using vemo::util::formatString;
         std::string declarations;
         for (const auto& [name, value] : parameters) {
             declarations += formatString(R"(<variable varname="%s" varstringwert="%s"/>)", name, value);
         }
-        describe(formatString(R"(
-            <formatvorlagen><vorlage id="vorher"/><vorlage id="nachher"/></formatvorlagen>
-            <fixierungen>
-                <ausgabe vorlageRef="vorher"/>
-                <fixierungsklasse klassenname="%s">%s</fixierungsklasse>
-                <ausgabe vorlageRef="nachher"/>
-            </fixierungen>
-            <laufdaten/>)",
-                              className, declarations));
-        log.clear();
-        const XmlDump document = dump();
-        XmlDump::Node exports = document.node("nachher");
-        for (const auto& variable : document.node("vorher").variables) {
+        if (!fall->hatFeldWert(0, PROBE, 1, 1)) {
+            addField(PROBE, "x");
+        }
+        const XmlDump::Node unprepared = probe("");
+        XmlDump::Node exports =
+            probe(formatString(R"(<fixierungsklasse klassenname="%s">%s</fixierungsklasse>)", className, declarations));
+        for (const auto& variable : unprepared.variables) {
             exports.variables.erase(variable.first);
         }
         return exports;
@@ -64,4 +59,17 @@ public:
 
     /// What <fixierungsklasse> declares. These two keep a case without names from being reported.
     Texts parameters{{"feldid.stpfl1.nachname", "N1"}, {"stpfl.name.optional", "ja"}};
+
+private:
+    static constexpr const char* PROBE = "PROBE";
+
+    XmlDump::Node probe(std::string_view fixations) {
+        describe(vemo::util::formatString(R"(
+            <formatvorlagen><vorlage id="probe"/></formatvorlagen>
+            <fixierungen>%s</fixierungen>
+            <laufdaten><vordruck><feld id="%s" vorlageRef="probe"/></vordruck></laufdaten>)",
+                                          fixations, PROBE));
+        log.clear();
+        return dump().node("probe");
+    }
 };
