@@ -1,12 +1,15 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard src tests examples bench) -name '*.h' -o -name '*.cpp')
 
-.PHONY: test release format check-format packages clean
+.PHONY: demo test release format check-format packages clean
 
 test: packages
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+demo: release
+	examples/print-all build/release/bin/redaverar-print out
 
 release: packages
 	cmake --preset release

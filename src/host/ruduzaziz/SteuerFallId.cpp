@@ -34,15 +34,15 @@ Veranlagungszeitraum Veranlagungszeitraum::ofJahr(std::int32_t jahr) {
 }
 
 Veranlagungszeitraum Veranlagungszeitraum::ofQuartal(std::int32_t jahr, std::int32_t quartal) {
-    return {.art = QUARTAL, .jahr = jahr, .quartal = quartal, .text = formatString("%d%02d", jahr, quartal)};
+    return {.art = QUARTAL, .jahr = jahr, .quartal = quartal, .text = int2String(jahr)};
 }
 
 Veranlagungszeitraum Veranlagungszeitraum::ofMonat(std::int32_t jahr, std::int32_t monat) {
-    return {.art = MONAT, .jahr = jahr, .monat = monat, .text = formatString("%d%02d", jahr, monat)};
+    return {.art = MONAT, .jahr = jahr, .monat = monat, .text = int2String(jahr)};
 }
 
 Veranlagungszeitraum Veranlagungszeitraum::ofTag(std::int32_t jahr, std::int32_t monat, std::int32_t tag) {
-    return {.art = TAG, .jahr = jahr, .monat = monat, .tag = tag, .text = formatString("%d%02d%02d", jahr, monat, tag)};
+    return {.art = TAG, .jahr = jahr, .monat = monat, .tag = tag, .text = int2String(jahr)};
 }
 
 bool Veranlagungszeitraum::matches(const Veranlagungszeitraum& other) const {

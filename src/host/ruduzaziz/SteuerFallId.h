@@ -40,7 +40,7 @@ struct Veranlagungszeitraum {
     std::int32_t quartal = 0;
     VEmOString text;
 
-    /// The texts of these are "2010", "201041", "201003" and "20100315".
+    /// The text of each of these is its year, because that is what completes a date such as "15.03." in print.
     static Veranlagungszeitraum ofJahr(std::int32_t jahr);
     static Veranlagungszeitraum ofQuartal(std::int32_t jahr, std::int32_t quartal);
     static Veranlagungszeitraum ofMonat(std::int32_t jahr, std::int32_t monat);

@@ -12,15 +12,6 @@ namespace {
 
 constexpr std::string_view separators = "/\\";
 
-bool isUtf8(std::string_view text) {
-    while (!text.empty()) {
-        if (detail::takeUtf8(text) == detail::replacementCharacter) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 VEmOString getOnlyFilenameOfFullFilename(std::string_view path) {

@@ -11,6 +11,15 @@ char32_t latin9ToUnicode(char byte) {
     return static_cast<unsigned char>(byte);
 }
 
+bool isUtf8(std::string_view text) {
+    while (!text.empty()) {
+        if (detail::takeUtf8(text) == detail::replacementCharacter) {
+            return false;
+        }
+    }
+    return true;
+}
+
 VEmOString utf8ToLatin9(std::string_view utf8) {
     VEmOString latin9;
     latin9.reserve(utf8.size());

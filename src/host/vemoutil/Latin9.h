@@ -63,6 +63,9 @@ constexpr std::optional<char> unicodeToLatin9(char32_t codePoint) {
 
 char32_t latin9ToUnicode(char byte);
 
+/// False as good as always for Latin-9 text that is not plain ASCII.
+bool isUtf8(std::string_view text);
+
 /// A character that Latin-9 lacks, and a malformed sequence, become "?".
 VEmOString utf8ToLatin9(std::string_view utf8);
 std::string latin9ToUtf8(std::string_view latin9);

@@ -66,8 +66,8 @@ VEmOString transcode(std::string_view text, std::string_view source, std::string
 
 }  // namespace
 
-VEmOString XmlUtils::getDeclaredEncoding(std::string_view text) {
-    return VEmOString(valueIn(declarationOf(text), "encoding", utf8));
+VEmOString XmlUtils::getDeclaredEncoding(std::string_view text, std::string_view otherwise) {
+    return VEmOString(valueIn(declarationOf(text), "encoding", otherwise));
 }
 
 VEmOString XmlUtils::convertXmlEncoding(std::string_view targetEncoding, std::string_view text,

@@ -5,8 +5,8 @@
 
 class XmlUtils {
 public:
-    /// What the XML declaration names; "UTF-8" if there is none.
-    static VEmOString getDeclaredEncoding(std::string_view text);
+    /// The encoding that the XML declaration names, if it names one.
+    static VEmOString getDeclaredEncoding(std::string_view text, std::string_view otherwise);
 
     /// The same document in the target encoding, with a declaration that says so. `sourceEncoding` holds over what
     /// the text declares, but not over a UTF-8 byte order mark. What cannot be converted becomes "?".

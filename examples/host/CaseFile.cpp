@@ -1,0 +1,174 @@
+#include "CaseFile.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "JsonValue.h"
+
+using vemo::data::SteuerFallAngaben;
+using vemo::data::VEmOErklSteuerFall;
+using vemo::data::VEmOSteuerFallBase;
+using vemo::data::anmst::VEmOAnmeldeSteuerFall;
+
+namespace {
+
+constexpr std::string_view registrationKinds[] = {"KapEStA", "KapEStInvStG", "ZMDO"};
+
+constexpr std::pair<std::string_view, VEmOString SteuerFallAngaben::*> caseTexts[] = {
+    {"steuernummerTyp", &SteuerFallAngaben::steuernummerTyp},
+    {"transferTicket", &SteuerFallAngaben::transferTicket},
+    {"vorgang", &SteuerFallAngaben::vorgang},
+    {"copyright", &SteuerFallAngaben::copyright},
+    {"testmerker", &SteuerFallAngaben::testmerker},
+    {"herstellerID", &SteuerFallAngaben::herstellerID},
+    {"programmVersion", &SteuerFallAngaben::programmVersion},
+};
+
+constexpr std::pair<std::string_view, VEmOString DatenLieferant::*> supplierTexts[] = {
+    {"name", &DatenLieferant::name},   {"strasseMitHausNr", &DatenLieferant::strasseMitHausNr},
+    {"plz", &DatenLieferant::plz},     {"ort", &DatenLieferant::ort},
+    {"email", &DatenLieferant::email}, {"telefonnr", &DatenLieferant::telefonnr},
+};
+
+bool isDate(int year, int month, int day) {
+    return (std::chrono::year(year) / month / day).ok();
+}
+
+Unterfallart readUnterfallart(const JsonValue& json) {
+    if (!json.isText()) {
+        return Unterfallart(json.number(0));
+    }
+    // It becomes part of a file name, and must not lead out of the data folder.
+    const VEmOString name = json.text();
+    if (name.empty() || std::ranges::any_of(name, [](char c) { return c == '/' || c == '\\' || c == '\0'; })) {
+        json.fail("must be a number or a plain name");
+    }
+    return Unterfallart(name);
+}
+
+Veranlagungszeitraum readZeitraum(JsonValue& json) {
+    const std::int32_t jahr = json.at("jahr").number(1, 9999);
+    const auto quartal = json.find("quartal");
+    const auto monat = json.find("monat");
+    const auto tag = json.find("tag");
+    if (quartal && (monat || tag)) {
+        quartal->fail(R"(goes with neither "monat" nor "tag")");
+    }
+    if (quartal) {
+        return Veranlagungszeitraum::ofQuartal(jahr, Veranlagungszeitraum::QUARTAL_1 + quartal->number(1, 4) - 1);
+    }
+    if (!monat && !tag) {
+        return Veranlagungszeitraum::ofJahr(jahr);
+    }
+    const std::int32_t month = json.at("monat").number(1, 12);
+    if (!tag) {
+        return Veranlagungszeitraum::ofMonat(jahr, month);
+    }
+    const std::int32_t day = tag->number(1, 31);
+    if (!isDate(jahr, month, day)) {
+        tag->fail("is no day of that month");
+    }
+    return Veranlagungszeitraum::ofTag(jahr, month, day);
+}
+
+SteuerFallId readId(JsonValue& json) {
+    VEmOString stnr;
+    json.read("stnr", stnr);
+    Unterfallart unterfallart = readUnterfallart(json.at("unterfallart"));
+    return {stnr, std::move(unterfallart), readZeitraum(json)};
+}
+
+bool isRegistration(JsonValue& json, const Unterfallart& unterfallart) {
+    const auto isThisKind = [&](std::string_view kind) { return Unterfallart(kind) == unterfallart; };
+    VEmOString art =
+        json.find("anmeldeTyp") || std::ranges::any_of(registrationKinds, isThisKind) ? "anmeldung" : "erklaerung";
+    json.read("art", art);
+    if (art != "anmeldung" && art != "erklaerung") {
+        json.at("art").fail(R"(must be "erklaerung" or "anmeldung")");
+    }
+    return art == "anmeldung";
+}
+
+std::unique_ptr<VEmOSteuerFallBase> makeCase(JsonValue& json) {
+    const SteuerFallId id = readId(json);
+    if (isRegistration(json, id.getUnterfallart())) {
+        std::int32_t anmeldeTyp = VEmOAnmeldeSteuerFall::KEIN_ANMELDETYP;
+        json.read("anmeldeTyp", anmeldeTyp, VEmOAnmeldeSteuerFall::KEIN_ANMELDETYP);
+        return std::make_unique<VEmOAnmeldeSteuerFall>(id, anmeldeTyp);
+    }
+    auto fall = std::make_unique<VEmOErklSteuerFall>(id);
+    if (const auto telenummer = json.find("telenummer")) {
+        fall->setTelenummer(telenummer->text());
+    }
+    if (const auto merkmal = json.find("langtextMerkmal")) {
+        fall->setLangtextMerkmal(merkmal->text());
+    }
+    return fall;
+}
+
+VemoDate readDate(const JsonValue& json) {
+    const VEmOString text = json.text();
+    VemoDate date;
+    std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &date.year, &date.month, &date.day, &date.hour, &date.minute,
+                &date.second);
+    const bool isTime =
+        std::min({date.hour, date.minute, date.second}) >= 0 && date.hour < 24 && date.minute < 60 && date.second < 60;
+    if (date.getFormatted("%Y-%m-%dT%H:%M:%S") != text || !isDate(date.year, date.month, date.day) || !isTime) {
+        json.fail(R"(must be a date and time such as "2011-03-05T09:07:03")");
+    }
+    return date;
+}
+
+void readAngaben(JsonValue& json, SteuerFallAngaben& angaben) {
+    for (const auto& [key, member] : caseTexts) {
+        json.read(key, angaben.*member);
+    }
+    json.read("signiert", angaben.signiert);
+    json.read("empfangsvollmacht", angaben.empfangsvollmacht);
+    json.read("versandart", angaben.versandart);
+    if (const auto nummer = json.find("finanzamtsnummer")) {
+        angaben.finanzamtsnummer = nummer->number(0, 9999);
+    }
+    if (const auto zeitpunkt = json.find("uebermittlungsZeitpunkt")) {
+        angaben.uebermittlungsZeitpunkt = readDate(*zeitpunkt);
+    }
+    if (auto lieferant = json.find("datenLieferant")) {
+        for (const auto& [key, member] : supplierTexts) {
+            lieferant->read(key, angaben.datenLieferant.*member);
+        }
+        lieferant->warnOfUnknownKeys();
+    }
+    if (const auto kennungen = json.find("ohneKennzahlzuordnung")) {
+        for (const JsonValue& kennung : kennungen->elements()) {
+            angaben.ohneKennzahlzuordnung.insert(kennung.text());
+        }
+    }
+}
+
+void readField(JsonValue json, VEmOSteuerFallBase& fall) {
+    std::int32_t untersachbereich = 0;
+    std::int32_t vordruck = 1;
+    std::int32_t mzi = 1;
+    json.read("untersachbereich", untersachbereich, -1);
+    json.read("vordruck", vordruck);
+    json.read("mzi", mzi);
+    const FeldSchluessel schluessel(untersachbereich, json.at("kennung").text(), vordruck, mzi);
+    fall.addFeldWert(schluessel, json.at("wert").text());
+    json.warnOfUnknownKeys();
+}
+
+}  // namespace
+
+std::unique_ptr<VEmOSteuerFallBase> readCase(const std::filesystem::path& path) {
+    JsonValue json = JsonValue::readFile(path);
+    std::unique_ptr<VEmOSteuerFallBase> fall = makeCase(json);
+    readAngaben(json, fall->angaben());
+    if (const auto felder = json.find("felder")) {
+        for (JsonValue& feld : felder->elements()) {
+            readField(std::move(feld), *fall);
+        }
+    }
+    json.warnOfUnknownKeys();
+    return fall;
+}

@@ -1,0 +1,26 @@
+// The data service of this host: a folder with <jahr>_<unterfallart>.xml, the page description, and
+// <jahr>_<unterfallart>.json, the meta information. Each pair of files is read once.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "host/ruduzaziz/InMemoryDatenService.h"
+
+class DataFolder {
+public:
+    /// Is the library's data service for as long as it lives.
+    explicit DataFolder(std::filesystem::path folder);
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    /// Throws Failure when the description is missing or a file is invalid. Calling it before a request gives that
+    /// failure its own message and exit status.
+    std::shared_ptr<const vemo::service::UfaVzDaten> load(const Unterfallart& ua, const Veranlagungszeitraum& vz);
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, std::shared_ptr<const vemo::service::UfaVzDaten>> loaded_;
+};

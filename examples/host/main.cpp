@@ -1,0 +1,122 @@
+// redaverar-print: a small host that prints tax cases from JSON files.
+
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include <sysexits.h>
+#include <unistd.h>
+
+#include "CaseFile.h"
+#include "DataFolder.h"
+#include "Failure.h"
+#include "Options.h"
+#include "host/vemoutil/Latin9.h"
+#include "host/vemoutil/VEmOMemoryBuffer.h"
+#include "print/PrintAPI.h"
+#include "print/PrintInit.h"
+#include "print/data/synthetic/DataItemSetFactorySynthetic.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::pair<IPrintAPI::print_result_t, const char*> resultTexts[] = {
+    {IPrintAPI::RESULT_NO_DATA, "the data source has no data for the case"},
+    {IPrintAPI::RESULT_NOT_FINALIZED, "the document could not be completed"},
+    {IPrintAPI::RESULT_NO_CHANNEL, "the page description has no output channel for this format and client"},
+    {IPrintAPI::RESULT_SETUP_FAILED, "the output could not be prepared"},
+    {IPrintAPI::RESULT_OUTPUT_FAILED, "the content could not be rendered"},
+    {IPrintAPI::RESULT_NO_PAGE_DESCRIPTION, "the page description cannot be used"},
+};
+
+std::string describe(IPrintAPI::print_result_t result) {
+    std::string text = "printing failed";
+    for (const auto& [known, knownText] : resultTexts) {
+        if (known == result) {
+            text = knownText;
+        }
+    }
+    return text + " (result " + std::to_string(result) + ")";
+}
+
+/// The library, for as long as this lives.
+struct Library {
+    std::unique_ptr<IPrintAPI> api{init_redaverar()};
+
+    Library() { redaverar_syntheticdata_init(PrintAPI::getObjectFactory()); }
+    ~Library() { finalize_redaverar(); }
+};
+
+class ProgressDisplay : public DruckStatusBeobachter {
+public:
+    explicit ProgressDisplay(std::string name) : name_(std::move(name)) {}
+
+    void druckStatusGeaendert(druckphase_t /*phase*/, VEmOString beschreibung, std::int16_t prozentFertig) override {
+        std::cerr << name_ << ": " << prozentFertig << "% " << vemo::util::latin9ToUtf8(beschreibung) << '\n';
+    }
+
+private:
+    std::string name_;
+};
+
+void writeDocument(const fs::path& path, const std::string& bytes) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    std::ofstream file(path, std::ios::binary);
+    file << bytes;
+    file.close();
+    if (!file) {
+        throw Failure(EX_IOERR, "cannot write " + path.string() + ": " + std::strerror(error ? error.value() : errno));
+    }
+}
+
+void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact, const fs::path& caseFile,
+               const fs::path& documentFile) {
+    const auto fall = readCase(caseFile);
+    data.load(fall->getUnterfallart(), fall->getVeranlagungszeitraum());
+
+    VEmOMemoryBuffer buffer;
+    artefact.outputBuffer = &buffer;
+    ProgressDisplay progress(caseFile.filename());
+    const auto result = api.createArtefacts(*fall, {artefact}, isatty(STDERR_FILENO) ? &progress : nullptr, nullptr);
+    if (result != IPrintAPI::RESULT_OK) {
+        throw Failure(result, describe(result));
+    }
+    writeDocument(documentFile, buffer.getBytes());
+}
+
+int printAll(const Options& options) {
+    Logger::setLevel(options.logLevel);
+    fs::current_path(options.data);  // the library opens the files that a description names as they are named
+    DataFolder data(options.data);
+    const Library library;
+
+    int exitStatus = EX_OK;
+    for (const fs::path& caseFile : options.cases) {
+        const fs::path documentFile = options.out / (caseFile.stem().string() + "." + options.format);
+        try {
+            printCase(*library.api, data, options.artefact, caseFile, documentFile);
+        } catch (const Failure& failure) {
+            std::cerr << "redaverar-print: " << caseFile.string() << " is not printed: " << failure.what() << '\n';
+            unlink(documentFile.c_str());  // neither a part nor an earlier printout may pass for this one
+            exitStatus = exitStatus == EX_OK ? failure.exitStatus : exitStatus;
+        }
+    }
+    return exitStatus;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const Options options = parseOptions(argc, argv);
+    if (options.help) {
+        std::cout << USAGE;
+        return EX_OK;
+    }
+    return printAll(options);
+} catch (const std::exception& e) {
+    std::cerr << "redaverar-print: " << e.what() << '\n';
+    const auto* failure = dynamic_cast<const Failure*>(&e);
+    return failure ? failure->exitStatus : IPrintAPI::RESULT_EXCEPTION;
+}
