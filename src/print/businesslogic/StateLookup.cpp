@@ -30,6 +30,14 @@ bool lookUpVariables(Requester requester, const FormatState* state, FormatState:
     return false;
 }
 
+bool lookUpLocalVariables(const FormatState* state, BaseIntrusivePtr<FormatStateVariables>& variables) {
+    if (state->getVariables(variables, FormatState::SCOPE_LOCAL)) {
+        return true;
+    }
+    PRINT_FATAL("Kein lokaler Gueltigkeitsbereich fuer Variablen verfuegbar - Abbruch");
+    return false;
+}
+
 bool lookUpDataSetService(Requester requester, const FormatState* state,
                           BaseIntrusivePtr<DataSetServiceVEmODataImpl>& service) {
     if (state->getService(DataSetServiceVEmODataImpl::SERVICE_NAME, service)) {

@@ -14,6 +14,9 @@ enum class Requester { FIXATION, CONDITION, ATTENDANT };
 bool lookUpVariables(Requester requester, const FormatState* state, FormatState::variable_scope_t scope,
                      BaseIntrusivePtr<FormatStateVariables>& variables);
 
+/// For the events that can do nothing at all without the scope of their element.
+bool lookUpLocalVariables(const FormatState* state, BaseIntrusivePtr<FormatStateVariables>& variables);
+
 bool lookUpDataSetService(Requester requester, const FormatState* state,
                           BaseIntrusivePtr<DataSetServiceVEmODataImpl>& service);
 

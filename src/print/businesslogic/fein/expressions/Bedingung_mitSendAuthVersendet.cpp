@@ -1,0 +1,18 @@
+#include "print/businesslogic/fein/expressions/Bedingung_mitSendAuthVersendet.h"
+
+#include "print/businesslogic/est/fixations/EStVorbereitung.h"
+#include "print/util/Log.h"
+
+bool Bedingung_mitSendAuthVersendet::evaluate(FormatState* state, const Parameters* /*extra*/) {
+    PRINT_TRACE("Bedingung_mitSendAuthVersendet::evaluate");
+    Variables global;
+    if (!getGlobalVariables(state, global)) {
+        PRINT_TRACE_OMIT_END();
+        return false;
+    }
+    constexpr std::string_view SIGNIERT = EStVorbereitung::EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT;
+    VEmOString signiert;
+    return global->hasEntry(EStVorbereitung::EXPORT_meta_datenuebermittlung_datum) &&
+           global->getEntryType(SIGNIERT) == SimplyTypedMap::STRING && global->getStringVariable(SIGNIERT, signiert) &&
+           signiert == EStVorbereitung::EXPORT_WERT_JA;
+}

@@ -1,0 +1,16 @@
+#include "print/businesslogic/gewst/attendant/GewStGenericIteratorAttendant.h"
+
+namespace {
+
+constexpr std::string_view FELD_RECHTSFORM = "4000501";
+
+}  // namespace
+
+void GewStGenericIteratorAttendant::formatiereWerte(FormatState* state, const DataField& field, VEmOString& wert,
+                                                    VEmOString& kzWert) {
+    if (field.getId() == FELD_RECHTSFORM) {
+        kzWert = wert = mapRechtsform(field);
+    } else {
+        BasicIteratorAttendant::formatiereWerte(state, field, wert, kzWert);
+    }
+}

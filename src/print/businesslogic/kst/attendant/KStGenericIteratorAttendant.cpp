@@ -1,0 +1,52 @@
+#include "print/businesslogic/kst/attendant/KStGenericIteratorAttendant.h"
+
+#include <algorithm>
+
+#include "print/businesslogic/StateLookup.h"
+#include "print/data/DataField.h"
+#include "print/description/xml/XDBase.h"
+#include "print/formatting/templates/indexed/FormatTemplateGroup.h"
+#include "print/formatting/templates/indexed/FormatTemplateInstanceAbstract.h"
+
+namespace vemo::print::businesslogic::kst::attendant {
+namespace {
+
+using formatting::templates::indexed::FormatTemplateGroup;
+
+bool istHilfsspalte(const FormatTemplateGroup::Child& child) {
+    const XDBase& element = *child->getXMLConfigObject();
+    return element.getParameterAsString("position") == "1" &&
+           element.getParameterAsString("vorlageRef") != "angabe_xfeld";
+}
+
+}  // namespace
+
+void KStGenericIteratorAttendant::beginField(FormatState* state, FormatTemplateInstanceField* /*instance*/,
+                                             DataField* field) {
+    PRINT_TRACE("KStGenericIteratorAttendant::beginField");
+    BaseIntrusivePtr<FormatStateVariables> variables;
+    if (!lookUpLocalVariables(state, variables)) {
+        PRINT_TRACE_OMIT_END();
+        return;
+    }
+    if (field->hasKennzahl() && field->hasSachbereich()) {
+        variables->setStringVariable("feld.sb.punkt.kz",
+                                     literalText(field->getSachbereich() + "." + field->getKennzahl()));
+    }
+}
+
+void KStGenericIteratorAttendant::beginMehrfachangabe(FormatState* state,
+                                                      FormatTemplateInstanceGroupAbstract* instance) {
+    PRINT_TRACE("KStGenericIteratorAttendant::beginMehrfachangabe");
+    BaseIntrusivePtr<FormatStateVariables> variables;
+    if (!lookUpLocalVariables(state, variables)) {
+        PRINT_TRACE_OMIT_END();
+        return;
+    }
+    const auto* group = dynamic_cast<const FormatTemplateGroup*>(instance->getTemplate());
+    if (group && std::ranges::any_of(group->getAllChildren(), istHilfsspalte)) {
+        variables->setStringVariable(ANREICHERUNG_HAT_HILFSSPALTE, ANREICHERUNG_WERT_JA);
+    }
+}
+
+}  // namespace vemo::print::businesslogic::kst::attendant
