@@ -12,7 +12,7 @@ bool readFile(const char* traceName, std::string_view path, VEmOString& text) {
     if (!vemo::util::fileExists(path)) {
         return false;
     }
-    if (!vemo::util::readStringFromFile(path, text)) {
+    if (vemo::util::readBinaryFromFile(path, text) < 0) {
         PRINT_ERROR("XML Seitenbeschreibung konnte nicht eingelesen werden: %s", path);
         return false;
     }

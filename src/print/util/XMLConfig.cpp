@@ -12,20 +12,6 @@
 
 namespace {
 
-std::unique_ptr<xercesc::SAX2XMLReader> createSAX2Reader(XMLConfigSAXHandler& handler) {
-    PRINT_TRACE("XMLConfig::createSAX2Reader");
-    using xercesc::XMLUni;
-    std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
-    reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
-    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, false);
-    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-    reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-    reader->setContentHandler(&handler);
-    reader->setErrorHandler(&handler);
-    reader->setDeclarationHandler(&handler);
-    return reader;
-}
-
 [[noreturn]] void failWithParserMessage(const XMLCh* message) {
     PRINT_FATAL("%s", PrintXMLUtil::XercesCHToInternalString(message));
     PRINT_THROW(IncorrectXMLException, "Ausnahmefehler beim Parsen der XML!");
@@ -40,11 +26,11 @@ void logTree(const XMLConfigObject& element, std::size_t depth) {
 
 }  // namespace
 
-XMLConfig::XMLConfig() {
+XMLConfig::ParserPlatform::ParserPlatform() {
     xercesc::XMLPlatformUtils::Initialize();
 }
 
-XMLConfig::~XMLConfig() {
+XMLConfig::ParserPlatform::~ParserPlatform() {
     xercesc::XMLPlatformUtils::Terminate();
 }
 
@@ -55,29 +41,47 @@ void XMLConfig::registerClass(std::string_view tagName, AllocateFunction allocat
 
 XMLConfig::Element XMLConfig::parseString(std::string_view text, std::string_view encoding) {
     PRINT_TRACE("XMLConfig::parse");
-    parseInputSource(XmlUtils::convertXmlEncoding("UTF-8", text, encoding));
-    return root_;
+    document_ = XmlUtils::convertXmlEncoding("UTF-8", text, encoding);
+    return parseInputSource(xercesc::MemBufInputSource(reinterpret_cast<const XMLByte*>(document_.data()),
+                                                       document_.size(), "xmlconfigSample"));
 }
 
-void XMLConfig::parseInputSource(std::string_view document) {
+XMLConfig::Element XMLConfig::parseInputSource(const xercesc::InputSource& source) {
     PRINT_TRACE("XMLConfig::parseInputSource");
     root_.reset();
     try {
-        read(document);
+        read(source);
         postProcess();
     } catch (...) {
         endParse();
         throw;
     }
     endParse();
+    return root_;
 }
 
-void XMLConfig::read(std::string_view document) {
+std::shared_ptr<xercesc::DefaultHandler> XMLConfig::createDefaultHandler() {
+    return std::make_shared<XMLConfigSAXHandler>(*this);
+}
+
+std::shared_ptr<xercesc::SAX2XMLReader> XMLConfig::createSAX2Reader(xercesc::DefaultHandler& handler) {
+    PRINT_TRACE("XMLConfig::createSAX2Reader");
+    using xercesc::XMLUni;
+    std::shared_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
+    reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
+    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, false);
+    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    reader->setContentHandler(&handler);
+    reader->setErrorHandler(&handler);
+    reader->setDeclarationHandler(&handler);
+    return reader;
+}
+
+void XMLConfig::read(const xercesc::InputSource& source) {
     try {
-        XMLConfigSAXHandler handler(*this, document);
-        const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
-                                                "xmlconfigSample");
-        createSAX2Reader(handler)->parse(source);
+        const auto handler = createDefaultHandler();
+        createSAX2Reader(*handler)->parse(source);
     } catch (const xercesc::XMLException& e) {
         failWithParserMessage(e.getMessage());
     } catch (const xercesc::SAXParseException& e) {
@@ -91,7 +95,6 @@ void XMLConfig::read(std::string_view document) {
     }
 }
 
-/// Resolves the references, which may point forward.
 void XMLConfig::postProcess() {
     PRINT_TRACE("postProcess");
     for (const auto& [id, element] : idrefs_) {
@@ -101,12 +104,15 @@ void XMLConfig::postProcess() {
         }
         element->addReference(target->second);
     }
+    idTable_.clear();
+    idrefs_.clear();
 }
 
 void XMLConfig::endParse() {
     for (const Element& element : createdObjects_) {
         element->setXMLConfigInstance(nullptr);
     }
+    document_.clear();
     objectStack_.clear();
     idTable_.clear();
     idrefs_.clear();
@@ -140,8 +146,10 @@ XMLConfig::Element XMLConfig::pushNewObjectForTag(std::string_view tagName) {
 
 XMLConfig::Element XMLConfig::popTopObject() {
     PRINT_TRACE("popTopObject");
-    Element top = std::move(objectStack_.back());
-    objectStack_.pop_back();
+    Element top = topObject();
+    if (top) {
+        objectStack_.pop_back();
+    }
     return top;
 }
 
@@ -160,7 +168,7 @@ void XMLConfig::registerObjectForIDREF(const VEmOString& id, const Element& elem
 
 void XMLConfig::simpleDump() const {
     PRINT_TRACE("XMLConfig::simpleDump");
-    if (root_) {
-        logTree(*root_, 0);
+    if (const XMLConfigObject* root = getRootObject()) {
+        logTree(*root, 0);
     }
 }

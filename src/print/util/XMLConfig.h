@@ -4,7 +4,16 @@
 #include <memory>
 #include <vector>
 
+#include <xercesc/util/XercesVersion.hpp>
+
 #include "print/util/XMLConfigObject.h"
+
+namespace XERCES_CPP_NAMESPACE {
+class DefaultHandler;
+class InputSource;
+class SAX2XMLReader;
+}  // namespace XERCES_CPP_NAMESPACE
+namespace xercesc = XERCES_CPP_NAMESPACE;
 
 /// The binder: turns an XML text into a tree of element objects. It knows no language of its own; its user registers
 /// a class for every tag. An "ID" attribute, in any case, names its element, and an "IDREF" refers to one so named.
@@ -13,22 +22,10 @@
 class XMLConfig : public BaseObject {
 public:
     using Element = std::shared_ptr<XMLConfigObject>;
-    /// Makes the object for a tag; null when it cannot.
-    using AllocateFunction = Element (*)(std::string_view tagName, const void* userData);
+    using AllocateFunction = XMLConfigObject::AllocateFunction;
 
     /// Element trees are walked and destroyed recursively, so a document that nests deeper is refused.
     static constexpr std::size_t MAX_DEPTH = 512;
-
-    /// The allocate function of an element class that is constructed from its tag name.
-    template <class T>
-    static Element allocate(std::string_view tagName, const void* /*userData*/) {
-        return std::make_shared<T>(tagName);
-    }
-
-    XMLConfig();
-    XMLConfig(const XMLConfig&) = delete;
-    XMLConfig& operator=(const XMLConfig&) = delete;
-    ~XMLConfig() override;
 
     /// Replaces an earlier registration of the tag. During a parse it holds for the start tags that follow.
     void registerClass(std::string_view tagName, AllocateFunction allocate, std::uint32_t tagId,
@@ -41,8 +38,38 @@ public:
     /// Logs the tag names of the last tree at INFO level, the children of an element from the last to the first.
     void simpleDump() const;
 
+    // What the parser's handler builds the tree with.
+
+    /// The text that is being parsed, in UTF-8; empty between parses.
+    std::string_view getDocument() const { return document_; }
+    /// Opens an element. Throws IllegalStateException when the tag is unknown or its class makes no object.
+    virtual Element pushNewObjectForTag(std::string_view tagName);
+    bool hasTop() const { return !objectStack_.empty(); }
+    /// The innermost open element; empty when there is none.
+    Element topObject() const { return hasTop() ? objectStack_.back() : nullptr; }
+    Element popTopObject();
+    /// The first element of an id keeps it.
+    void registerObjectForID(const VEmOString& id, const Element& element);
+    void registerObjectForIDREF(const VEmOString& id, const Element& element);
+    /// Resolves the references, which may point forward. Throws IncorrectXMLException for one without its ID.
+    void postProcess();
+
+protected:
+    /// Each parse asks for a new handler and a new reader.
+    virtual std::shared_ptr<xercesc::DefaultHandler> createDefaultHandler();
+    virtual std::shared_ptr<xercesc::SAX2XMLReader> createSAX2Reader(xercesc::DefaultHandler& handler);
+
+    /// Of the last parse; null when there is none.
+    XMLConfigObject* getRootObject() const { return root_.get(); }
+
 private:
-    friend class XMLConfigSAXHandler;
+    /// Keeps the parser library, which counts its users, initialised.
+    struct ParserPlatform {
+        ParserPlatform();
+        ParserPlatform(const ParserPlatform& /*other*/) : ParserPlatform() {}
+        ParserPlatform& operator=(const ParserPlatform&) = default;
+        ~ParserPlatform();
+    };
 
     struct Registration {
         AllocateFunction allocate;
@@ -50,24 +77,18 @@ private:
         const void* userData;
     };
 
-    void parseInputSource(std::string_view document);
-    void read(std::string_view document);
-    void postProcess();
+    Element parseInputSource(const xercesc::InputSource& source);
+    void read(const xercesc::InputSource& source);
     void endParse();
 
-    Element pushNewObjectForTag(std::string_view tagName);
-    Element popTopObject();
-    bool hasTop() const { return !objectStack_.empty(); }
-    XMLConfigObject& topObject() const { return *objectStack_.back(); }
-    void registerObjectForID(const VEmOString& id, const Element& element);
-    void registerObjectForIDREF(const VEmOString& id, const Element& element);
-
+    ParserPlatform platform_;
     vemo::common::VemoHashmap<VEmOString, Registration> registrations_;
     Element root_;
     /// Of all parses, because a registration may have one of them as its user data.
     std::vector<Element> createdObjects_;
 
     // Empty between parses.
+    VEmOString document_;
     std::vector<Element> objectStack_;
     vemo::common::VemoHashmap<VEmOString, Element> idTable_;
     std::vector<std::pair<VEmOString, Element>> idrefs_;

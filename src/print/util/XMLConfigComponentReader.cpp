@@ -9,20 +9,20 @@
 namespace vemo::print::util {
 namespace {
 
-std::string_view assume(std::string_view value, std::string_view missing, const XDKonfiguration& konfiguration) {
+VEmOString assume(std::string_view value, std::string_view missing, const XDKonfiguration& konfiguration) {
     PRINT_WARN(
         "Fuer die Komponente mit Namen \"%s\" wurde kein %s angegeben. Annahme \"%s\" per Default. "
         "Seitenbeschreibung muss angepasst werden!",
         konfiguration.getName(), missing, value);
-    return value;
+    return VEmOString(value);
 }
 
-std::string_view outputTypeOf(const XDKonfiguration& konfiguration) {
+VEmOString outputTypeOf(const XDKonfiguration& konfiguration) {
     return konfiguration.hasTyp() ? konfiguration.getTyp()
                                   : assume(KOMPONENTEN_AUSGABETYP_PDF, "(Ausgabe-) Typ", konfiguration);
 }
 
-std::string_view clientOf(const XDKonfiguration& konfiguration) {
+VEmOString clientOf(const XDKonfiguration& konfiguration) {
     return konfiguration.hasKlienten() ? konfiguration.getKlienten()
                                        : assume(KOMPONENTEN_CLIENT_SOFTWAREHERSTELLER, "(Ziel-) Client", konfiguration);
 }
@@ -58,29 +58,30 @@ BaseIntrusivePtr<XMLConfigComponent> createComponent(const XDKomponente& kompone
 bool XMLConfigComponentReader::configureComponents(const XDKonfigurationen& konfigurationen, ObjectFactory& factory) {
     PRINT_TRACE("XMLConfigComponentReader::configureComponents");
     for (const auto* konfiguration : konfigurationen.getChildrenByTagname<XDKonfiguration>("konfiguration")) {
-        const std::string_view outputType = outputTypeOf(*konfiguration);
-        const std::string_view client = clientOf(*konfiguration);
-        configuration_t configuration{konfiguration->getName(), {}};
+        configuration_t configuration{
+            konfiguration->getName(), outputTypeOf(*konfiguration), clientOf(*konfiguration), {}};
         for (const auto* komponente : konfiguration->getChildrenByTagname<XDKomponente>("komponente")) {
             configureComponent(configuration, *komponente, factory);
         }
-        configurations_[createConfigId(outputType, client)] = std::move(configuration);
+        const VEmOString id = createConfigId(configuration.outputType, configuration.client);
+        configurations_[id] = std::move(configuration);
     }
     return true;
 }
 
-void XMLConfigComponentReader::configureComponent(configuration_t& configuration, const XDKomponente& komponente,
+bool XMLConfigComponentReader::configureComponent(configuration_t& configuration, const XDKomponente& komponente,
                                                   ObjectFactory& factory) {
     PRINT_TRACE("XMLConfigComponentReader::configureComponent");
     auto component = createComponent(komponente, factory);
     if (!component) {
         PRINT_TRACE_OMIT_END();
-        return;
+        return false;
     }
     component->setName(komponente.getName());
     component->setParameters(
         XDVariableInterpreter().getVariables(komponente, /*withAttributes=*/true, /*quiet=*/false));
     configuration.components.push_back(std::move(component));
+    return true;
 }
 
 bool XMLConfigComponentReader::containsConfigurationFor(std::string_view outputType, std::string_view client) const {

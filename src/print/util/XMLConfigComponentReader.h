@@ -18,6 +18,13 @@ class XMLConfigComponentReader : public BaseObject {
 public:
     using Components = std::vector<BaseIntrusivePtr<XMLConfigComponent>>;
 
+    struct configuration_t {
+        VEmOString name;
+        VEmOString outputType;
+        VEmOString client;
+        Components components;
+    };
+
     /// Adds the configurations; of two for the same output type and client the later wins. A component that is
     /// incomplete or of a wrong class is logged and left out. For a class that the factory does not know, its
     /// IllegalArgumentException passes through. Always true.
@@ -48,15 +55,13 @@ public:
         return !component.isNull();
     }
 
-private:
-    struct configuration_t {
-        VEmOString name;
-        Components components;
-    };
+protected:
+    /// Creates the component and appends it to the configuration. False, after a log line, when it is left out.
+    virtual bool configureComponent(configuration_t& configuration, const XDKomponente& komponente,
+                                    ObjectFactory& factory);
 
+private:
     static VEmOString createConfigId(std::string_view outputType, std::string_view client);
-    static void configureComponent(configuration_t& configuration, const XDKomponente& komponente,
-                                   ObjectFactory& factory);
     BaseIntrusivePtr<XMLConfigComponent> findComponent(std::string_view outputType, std::string_view client,
                                                        std::string_view componentName) const;
 

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "host/vemoutil/StringUtil.h"
+#include "print/util/PrintException.h"
 
 namespace {
 
@@ -16,31 +17,54 @@ double string2Double(const VEmOString& text) {
     return strtod_l(text.c_str(), nullptr, classic);
 }
 
+// The values that count as not given.
+constexpr std::int32_t NO_INT = std::numeric_limits<std::int32_t>::max();
+constexpr double NO_DOUBLE = std::numeric_limits<double>::max();
+
 template <class T>
-bool storeUnless(T notGiven, T value, T& target) {
+bool storeUnless(T notGiven, T value, void* target) {
     if (value == notGiven) {
         return false;
     }
-    target = std::move(value);
+    *static_cast<T*>(target) = std::move(value);
     return true;
 }
 
-// Each converts an attribute's text into the target; false when the text counts as not given.
-bool convert(const VEmOString& text, VEmOString& target) {
-    return storeUnless({}, text, target);
+/// False, with the target unchanged, when the attribute is not given.
+bool store(const XMLConfigObject& element, std::string_view name, XMLConfigObject::parameter_type_t type,
+           void* target) {
+    switch (type) {
+        case XMLConfigObject::PARAMETER_STRING:
+            return storeUnless({}, element.getParameterAsString(name), target);
+        case XMLConfigObject::PARAMETER_INT:
+            return storeUnless(NO_INT, element.getParameterAsInt(name, NO_INT), target);
+        case XMLConfigObject::PARAMETER_DOUBLE:
+            return storeUnless(NO_DOUBLE, element.getParameterAsDouble(name, NO_DOUBLE), target);
+        case XMLConfigObject::PARAMETER_BOOL: {
+            bool found = false;
+            const bool value = element.getParameterAsBool(name, found);
+            if (found) {
+                *static_cast<bool*>(target) = value;
+            }
+            return found;
+        }
+    }
+    PRINT_THROW(IllegalStateException, "Unsupported parameter type: %d", type);
 }
 
-bool convert(const VEmOString& text, std::int32_t& target) {
-    return storeUnless(std::numeric_limits<std::int32_t>::max(), vemo::util::string2Int(text), target);
-}
-
-bool convert(const VEmOString& text, double& target) {
-    return storeUnless(std::numeric_limits<double>::max(), string2Double(text), target);
-}
-
-bool convert(const VEmOString& text, bool& target) {
-    target = vemo::util::string2Bool(text);
-    return true;
+std::ostream& dumpValue(std::ostream& os, XMLConfigObject::parameter_type_t type, const void* target) {
+    const auto dump = [&](const auto* value) -> std::ostream& { return os << "\tcurrent value:**" << *value << "**"; };
+    switch (type) {
+        case XMLConfigObject::PARAMETER_STRING:
+            return dump(static_cast<const VEmOString*>(target));
+        case XMLConfigObject::PARAMETER_INT:
+            return dump(static_cast<const std::int32_t*>(target));
+        case XMLConfigObject::PARAMETER_BOOL:
+            return dump(static_cast<const bool*>(target));
+        case XMLConfigObject::PARAMETER_DOUBLE:
+            return dump(static_cast<const double*>(target));
+    }
+    return os << "\tcurrent value: unknown (--> due to unknown type)";
 }
 
 }  // namespace
@@ -89,9 +113,9 @@ XMLConfigObject::Elements XMLConfigObject::getReferences() const {
     return alive;
 }
 
-void XMLConfigObject::addAttributeParameter(std::string_view name, Target target, bool* isSet) {
+void XMLConfigObject::addAttributeParameter(std::string_view name, parameter_type_t type, void* target, bool* isSet) {
     PRINT_TRACE("XMLConfigObject::addAttributeParameter");
-    declarations_.push_back({VEmOString(name), target, isSet});
+    declarations_.push_back({VEmOString(name), type, target, isSet});
 }
 
 void XMLConfigObject::addTextBody(VEmOString* target, bool* isSet) {
@@ -101,17 +125,28 @@ void XMLConfigObject::addTextBody(VEmOString* target, bool* isSet) {
 
 void XMLConfigObject::setParameters(Parameters parameters) {
     parameters_ = std::move(parameters);
+    parseInternalParameterMap();
+}
+
+void XMLConfigObject::parseInternalParameterMap() const {
     PRINT_TRACE("XMLConfigObject::parseInternalParameterMap");
-    for (const auto& [name, target, isSet] : declarations_) {
-        parseParameter(name, target, isSet);
+    for (const auto& [name, type, target, isSet] : declarations_) {
+        parseParameter(name, type, target, isSet);
     }
 }
 
-void XMLConfigObject::parseParameter(std::string_view name, Target target, bool* isSet) const {
+void XMLConfigObject::parseParameterMap(int count, const VEmOString* names, const parameter_type_t* types,
+                                        void* const* targets, bool* const* isSet) const {
+    PRINT_TRACE("XMLConfigObject::parseParameterMap");
+    for (int i = 0; i < count; ++i) {
+        parseParameter(names[i], types[i], targets[i], isSet[i]);
+    }
+}
+
+void XMLConfigObject::parseParameter(std::string_view name, parameter_type_t type, void* target, bool* isSet) const {
     PRINT_TRACE("XMLConfigObject::parseParameter");
     PRINT_DEBUG("Parsing parameter \"%s\"", name);
-    const VEmOString* text = findParameter(name);
-    const bool given = text && std::visit([&](auto* member) { return convert(*text, *member); }, target);
+    const bool given = store(*this, name, type, target);
     if (isSet) {
         *isSet = given;
     }
@@ -135,10 +170,10 @@ void XMLConfigObject::addReference(const std::shared_ptr<const XMLConfigObject>&
     references_.push_back(element);
 }
 
-void XMLConfigObject::dump(std::ostream& os, int depth) const {
+void XMLConfigObject::dump(std::ostream& os, const XMLConfigObject* element, int depth) const {
     const VEmOString tabs(static_cast<std::size_t>(std::max(depth, 0)), '\t');
-    os << tabs << "XMLConfigObject::dump\n" << tabs << tagName_ << '\n' << tabs << "\tParameters:\n";
-    for (const auto& [name, value] : parameters_) {
+    os << tabs << "XMLConfigObject::dump\n" << tabs << element->tagName_ << '\n' << tabs << "\tParameters:\n";
+    for (const auto& [name, value] : element->parameters_) {
         os << tabs << "\tparam = " << name << ", value=" << value << '\n';
     }
     os << tabs << "\tReferences:\n";
@@ -146,7 +181,7 @@ void XMLConfigObject::dump(std::ostream& os, int depth) const {
         os << tabs << "\t\t" << reference->getTagname() << '\n';
     }
     for (const auto& child : children_) {
-        child->dump(os, depth + 1);
+        child->dump(os, child.get(), depth + 1);
     }
     os.flush();
 }
@@ -154,13 +189,12 @@ void XMLConfigObject::dump(std::ostream& os, int depth) const {
 void XMLConfigObject::dumpAttributeMap(std::ostream& os) const {
     PRINT_TRACE("XMLConfigObject::dumpAttributeMap");
     os << "Dump of attribute map for element with tagname: " << tagName_ << "\n\tDump of attribute registry:\n";
-    for (const auto& [name, target, isSet] : declarations_) {
+    for (const auto& [name, type, target, isSet] : declarations_) {
         const bool given = isSet && *isSet;
-        os << "\tname:**" << name << "**\ttype:" << target.index() + 1
-           << "\ttarget value ptr:" << std::visit([](const void* member) { return member; }, target)
+        os << "\tname:**" << name << "**\ttype:" << type << "\ttarget value ptr:" << target
            << "\ttarget is set ptr:" << isSet << "\tvalue is set: " << given;
         if (given) {
-            std::visit([&](const auto* member) { os << "\tcurrent value:**" << *member << "**"; }, target);
+            dumpValue(os, type, target);
         }
         os << '\n';
     }

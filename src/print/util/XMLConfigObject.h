@@ -10,7 +10,6 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
-#include <variant>
 #include <vector>
 
 #include "print/util/BaseObject.h"
@@ -26,8 +25,22 @@ class XMLConfigObject : public BaseObject {
 public:
     using Parameters = vemo::common::VemoHashmap<VEmOString, VEmOString>;
     using Elements = std::vector<std::shared_ptr<const XMLConfigObject>>;
-    /// The member that receives an attribute. Its type decides how the text is converted.
-    using Target = std::variant<VEmOString*, std::int32_t*, bool*, double*>;
+    /// Makes the object for a tag; null when it cannot.
+    using AllocateFunction = std::shared_ptr<XMLConfigObject> (*)(std::string_view tagName, const void* userData);
+
+    /// The type of the member that receives an attribute: VEmOString, std::int32_t, bool or double.
+    enum parameter_type_t : std::int32_t {
+        PARAMETER_STRING = 1,
+        PARAMETER_INT = 2,
+        PARAMETER_BOOL = 3,
+        PARAMETER_DOUBLE = 4,
+    };
+
+    /// What an element class that is constructed from its tag name offers as its `allocate`.
+    template <class T>
+    static std::shared_ptr<XMLConfigObject> allocateElement(std::string_view tagName, const void* /*userData*/) {
+        return std::make_shared<T>(tagName);
+    }
 
     explicit XMLConfigObject(std::string_view tagName);
     XMLConfigObject(const XMLConfigObject&) = delete;
@@ -41,11 +54,13 @@ public:
 
     /// All attributes as written, declared or not, except ID and IDREF.
     const Parameters& getParameters() const { return parameters_; }
-    VEmOString getParameterAsString(std::string_view name, std::string_view defaultValue = {}) const;
+
+    // The declared attributes are read through these four.
+    virtual VEmOString getParameterAsString(std::string_view name, std::string_view defaultValue = {}) const;
     /// A text that is no number is 0; numbers saturate.
-    std::int32_t getParameterAsInt(std::string_view name, std::int32_t defaultValue) const;
-    double getParameterAsDouble(std::string_view name, double defaultValue) const;
-    bool getParameterAsBool(std::string_view name, bool& found) const;
+    virtual std::int32_t getParameterAsInt(std::string_view name, std::int32_t defaultValue) const;
+    virtual double getParameterAsDouble(std::string_view name, double defaultValue) const;
+    virtual bool getParameterAsBool(std::string_view name, bool& found) const;
 
     /// In document order, like all selections of children.
     const Elements& getChildren() const { return children_; }
@@ -81,17 +96,21 @@ public:
     /// The elements that the IDREF attribute names. A reference does not keep its element alive; the tree does.
     Elements getReferences() const;
 
-    /// Declares an attribute; `target` and `isSet` are members of this element. The Attribute classes below do this for
-    /// you. A name that is declared twice fills both targets.
-    void addAttributeParameter(std::string_view name, Target target, bool* isSet = nullptr);
+    /// Declares an attribute; `target`, which is of `type`, and `isSet` are members of this element. Prefer the
+    /// Attribute classes below, which cannot get the type wrong. A name that is declared twice fills both targets.
+    void addAttributeParameter(std::string_view name, parameter_type_t type, void* target, bool* isSet = nullptr);
     /// Names the members that receive the element's text. Without them the text is dropped.
     void addTextBody(VEmOString* target, bool* isSet = nullptr);
 
     /// Stores the attributes and fills the declared ones. One that is absent or counts as not given (an empty text,
     /// the largest int, the largest double) leaves its target as it is and clears its flag.
     virtual void setParameters(Parameters parameters);
-    /// Fills one target from the stored attributes, by the same rules.
-    void parseParameter(std::string_view name, Target target, bool* isSet) const;
+    /// Fills one target from the stored attributes, by the same rules. Throws IllegalStateException for an unknown
+    /// type.
+    void parseParameter(std::string_view name, parameter_type_t type, void* target, bool* isSet) const;
+    /// parseParameter for attributes that are listed instead of declared. Each array has `count` entries.
+    void parseParameterMap(int count, const VEmOString* names, const parameter_type_t* types, void* const* targets,
+                           bool* const* isSet) const;
 
     void setTagname(std::string_view tagName) { tagName_ = tagName; }
     void setTagId(std::uint32_t tagId) { tagId_ = tagId; }
@@ -101,25 +120,28 @@ public:
     void addReference(const std::shared_ptr<const XMLConfigObject>& element);
 
     using BaseObject::dump;
-    /// Writes the tree below this element, indented by `depth` tabs.
-    void dump(std::ostream& os, int depth) const;
+    /// Writes the tag name and attributes of `element`, as a rule this one, then the references and the tree below this
+    /// element, indented by `depth` tabs.
+    void dump(std::ostream& os, const XMLConfigObject* element, int depth) const;
     /// Writes the declared attributes with their values.
     void dumpAttributeMap(std::ostream& os) const;
 
 protected:
     /// The binder that is reading this element's document; null once the parse has ended.
     XMLConfig* getXMLConfigInstance() const { return binder_; }
+    void setXMLConfigInstance(XMLConfig* binder) { binder_ = binder; }
 
 private:
     friend class XMLConfig;
 
     struct Declaration {
         VEmOString name;
-        Target target;
+        parameter_type_t type;
+        void* target;
         bool* isSet;
     };
 
-    void setXMLConfigInstance(XMLConfig* binder) { binder_ = binder; }
+    void parseInternalParameterMap() const;
     const VEmOString* findParameter(std::string_view name) const;
     bool hasTagnameOf(std::span<const std::string_view> tagNames) const;
 
@@ -165,18 +187,18 @@ protected:
 };
 
 /// A declared attribute, as a member of its element.
-template <class T>
+template <class T, XMLConfigObject::parameter_type_t type>
 class Attribute : public ElementValue<T> {
 public:
     Attribute(XMLConfigObject& owner, std::string_view name, T initial = {}) : ElementValue<T>(std::move(initial)) {
-        owner.addAttributeParameter(name, &this->value_, &this->isSet_);
+        owner.addAttributeParameter(name, type, &this->value_, &this->isSet_);
     }
 };
 
-using StringAttribute = Attribute<VEmOString>;
-using IntAttribute = Attribute<std::int32_t>;
-using BoolAttribute = Attribute<bool>;
-using DoubleAttribute = Attribute<double>;
+using StringAttribute = Attribute<VEmOString, XMLConfigObject::PARAMETER_STRING>;
+using IntAttribute = Attribute<std::int32_t, XMLConfigObject::PARAMETER_INT>;
+using BoolAttribute = Attribute<bool, XMLConfigObject::PARAMETER_BOOL>;
+using DoubleAttribute = Attribute<double, XMLConfigObject::PARAMETER_DOUBLE>;
 
 /// The text between the tags, as a member of its element.
 class TextBody : public ElementValue<VEmOString> {

@@ -7,6 +7,8 @@
 #include "print/util/PrintXMLUtil.h"
 #include "print/util/XMLConfig.h"
 
+XMLConfigSAXHandler::XMLConfigSAXHandler(XMLConfig& config) : config_(config), expansionLimit_(config.getDocument()) {}
+
 void XMLConfigSAXHandler::startElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qName,
                                        const xercesc::Attributes& attributes) {
     PRINT_TRACE("XMLConfigSAXHandler::startElement");
@@ -23,10 +25,10 @@ void XMLConfigSAXHandler::startElement(const XMLCh* /*uri*/, const XMLCh* /*loca
         VEmOString value = PrintXMLUtil::XercesCHToInternalString(attributes.getValue(i));
         expansionLimit_.countAttribute(name, value);
         const VEmOString upperName = vemo::util::toupper(name);
-        if (upperName == "ID") {
+        if (upperName == idAttributeName_) {
             config_.registerObjectForID(value, element);
             element->setId(value);
-        } else if (upperName == "IDREF") {
+        } else if (upperName == idrefAttributeName_) {
             config_.registerObjectForIDREF(value, element);
         } else {
             parameters[name] = std::move(value);
@@ -48,7 +50,7 @@ void XMLConfigSAXHandler::endElement(const XMLCh* /*uri*/, const XMLCh* /*localN
     }
     texts_.pop_back();
     if (config_.hasTop()) {
-        config_.topObject().addChild(std::move(finished));
+        config_.topObject()->addChild(std::move(finished));
     }
 }
 

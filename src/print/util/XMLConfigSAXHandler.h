@@ -8,13 +8,19 @@
 
 class XMLConfig;
 
-/// The parser's callbacks for one parse of an XMLConfig. Only the binder includes this header.
+/// The parser's callbacks for one parse of an XMLConfig. Only the binder and its subclasses include this header.
 ///
 /// The text of an element is what stands directly inside it: each stretch between two tags is trimmed, and the
 /// stretches are joined without a separator.
 class XMLConfigSAXHandler : public xercesc::DefaultHandler {
 public:
-    XMLConfigSAXHandler(XMLConfig& config, std::string_view document) : config_(config), expansionLimit_(document) {}
+    explicit XMLConfigSAXHandler(XMLConfig& config);
+
+    /// An attribute's name is turned into capitals before it is compared with these.
+    const VEmOString& getAttributeNameForID() const { return idAttributeName_; }
+    const VEmOString& getAttributeNameForIDREF() const { return idrefAttributeName_; }
+    void setAttributeNameForID(std::string_view name) { idAttributeName_ = name; }
+    void setAttributeNameForIDREF(std::string_view name) { idrefAttributeName_ = name; }
 
     void startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qName,
                       const xercesc::Attributes& attributes) override;
@@ -28,6 +34,8 @@ private:
     void endStretch();
 
     XMLConfig& config_;
+    VEmOString idAttributeName_ = "ID";
+    VEmOString idrefAttributeName_ = "IDREF";
     EntityExpansionLimit expansionLimit_;
     VEmOString stretch_;             // the characters since the last tag
     std::vector<VEmOString> texts_;  // of the open elements, the innermost last

@@ -5,6 +5,7 @@
 #include "print/util/EntityExpansionLimit.h"
 #include "print/util/PrintException.h"
 #include "print/util/XMLConfig.h"
+#include "print/util/XMLConfigSAXHandler.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -20,6 +21,7 @@ using testing::ThrowsMessage;
 using testing::UnorderedElementsAre;
 
 struct Node : XMLConfigObject {
+    static constexpr AllocateFunction allocate = allocateElement<Node>;
     using XMLConfigObject::getXMLConfigInstance;
     using XMLConfigObject::XMLConfigObject;
 
@@ -51,8 +53,8 @@ std::string repeat(std::string_view text, std::size_t count) {
 class XMLConfigTest : public testing::Test {
 protected:
     XMLConfigTest() {
-        binder.registerClass("a", XMLConfig::allocate<Node>, 1);
-        binder.registerClass("b", XMLConfig::allocate<Node>, 2);
+        binder.registerClass("a", Node::allocate, 1);
+        binder.registerClass("b", Node::allocate, 2);
     }
 
     std::shared_ptr<Node> parse(std::string_view text) {
@@ -69,8 +71,8 @@ protected:
 };
 
 TEST_F(XMLConfigTest, BuildsTheTreeInDocumentOrder) {
-    binder.registerClass("x:b", XMLConfig::allocate<Node>, 3);
-    binder.registerClass("x:b", XMLConfig::allocate<XMLConfigObject>, 4);
+    binder.registerClass("x:b", Node::allocate, 3);
+    binder.registerClass("x:b", XMLConfigObject::allocateElement<XMLConfigObject>, 4);
     const auto root =
         parse(R"(<a Id="top" x:Free="1" word="w"><b id="1"/><x:b>dropped</x:b><a id="2"/><b id="3"/></a>)");
 
@@ -105,7 +107,7 @@ TEST_F(XMLConfigTest, ReferencesGoToTheFirstElementOfAnIdAndOwnNothing) {
     std::shared_ptr<const XMLConfigObject> survivor;
     {
         XMLConfig local;
-        local.registerClass("a", XMLConfig::allocate<Node>, 1);
+        local.registerClass("a", Node::allocate, 1);
         const auto root =
             local.parseString(R"(<a id="top"><a idref="x y"/><a id="x y"/><a id="x y" IDREF="top"/></a>)", "UTF-8");
         const auto& children = root->getChildren();
@@ -117,6 +119,24 @@ TEST_F(XMLConfigTest, ReferencesGoToTheFirstElementOfAnIdAndOwnNothing) {
     }
     EXPECT_TRUE(released.expired());
     EXPECT_THAT(survivor->getReferences(), IsEmpty());
+}
+
+TEST_F(XMLConfigTest, ASubclassCanRenameTheIdAttributes) {
+    struct RenamingBinder : XMLConfig {
+        explicit RenamingBinder(const XMLConfig& source) : XMLConfig(source) {}
+
+        std::shared_ptr<xercesc::DefaultHandler> createDefaultHandler() override {
+            auto handler = std::make_shared<XMLConfigSAXHandler>(*this);
+            handler->setAttributeNameForID("KEY");
+            handler->setAttributeNameForIDREF("TO");
+            return handler;
+        }
+    };
+    const auto root = RenamingBinder(binder).parseString(R"(<a key="top" id="1"><b to="top"/></a>)", "UTF-8");
+    EXPECT_THAT(child(*root, 0).getReferences(), ElementsAre(root));
+    EXPECT_THAT(root->getParameters(), ElementsAre(Pair("id", "1")));
+    EXPECT_EQ(parse("<a id='1'/>")->getId(), "1") << "the parser has to outlast the copy";
+    EXPECT_EQ(binder.popTopObject(), nullptr);
 }
 
 TEST_F(XMLConfigTest, BadInputThrowsAndLeavesTheBinderUsable) {
@@ -185,7 +205,7 @@ TEST_F(XMLConfigTest, RefusesDeepNesting) {
 TEST_F(XMLConfigTest, DumpsTheTree) {
     const auto root = parse(R"(<a id="top"><b word="w" idref="top"><a/></b><a/></a>)");
     std::ostringstream os;
-    root->dump(os, 0);
+    root->dump(os, root.get(), 0);
     EXPECT_THAT(os.str(), HasSubstr("\tb\n\t\tParameters:\n\t\tparam = word, value=w\n\t\tReferences:\n\t\t\ta\n"));
 
     const LogCapture info(LogCapture::Level::INFO);
@@ -238,10 +258,28 @@ TEST(XMLConfigObject, UndeclaredAttributesStayReadable) {
     EXPECT_FALSE(element.getParameterAsBool("absent", found) || found);
 }
 
+TEST(XMLConfigObject, BindsListedAttributesUpToAnUnknownType) {
+    XMLConfigObject element("n");
+    element.setParameters({{"n", "7"}});
+    std::int32_t before = 0;
+    std::int32_t after = 0;
+    bool isSet = false;
+    const VEmOString names[] = {"n", "n", "n"};
+    const Node::parameter_type_t types[] = {Node::PARAMETER_INT, Node::parameter_type_t{5}, Node::PARAMETER_INT};
+    void* const targets[] = {&before, &after, &after};
+    bool* const flags[] = {&isSet, nullptr, nullptr};
+
+    EXPECT_THAT([&] { element.parseParameterMap(3, names, types, targets, flags); },
+                ThrowsMessage<IllegalStateException>(HasSubstr("Unsupported parameter type: 5")));
+    EXPECT_TRUE(isSet);
+    EXPECT_EQ(before, 7);
+    EXPECT_EQ(after, 0);
+}
+
 TEST(XMLConfigObject, ADeclarationNeedsNoFlag) {
     std::int32_t plain = 0;
     Node node("n");
-    node.addAttributeParameter("number", &plain);
+    node.addAttributeParameter("number", Node::PARAMETER_INT, &plain);
     node.setParameters({{"number", "42"}});
     EXPECT_EQ(plain, 42);
 

@@ -11,6 +11,7 @@ namespace vemo::print::description::xml {
 /// take the name "indexierterblock"; afterwards only the wrapped tag id tells them apart.
 class XDIndexierterBlock : public XDBaseFormatable {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<XDIndexierterBlock>;
     using XDBaseFormatable::XDBaseFormatable;
 
     /// Throws IncorrectXMLException without "indexgroesse", and IllegalStateException for a tag that is no shorthand.

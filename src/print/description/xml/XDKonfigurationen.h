@@ -6,12 +6,14 @@
 /// "konfigurationen"
 class XDKonfigurationen : public XMLConfigObject {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<XDKonfigurationen>;
     using XMLConfigObject::XMLConfigObject;
 };
 
 /// "konfiguration": the components for one output type and one client.
 class XDKonfiguration : public XDBase {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<XDKonfiguration>;
     using XDBase::XDBase;
 
     const VEmOString& getTyp() const { return typ_.get(); }
@@ -28,6 +30,7 @@ private:
 /// "komponente": its attributes and the variables below it are the component's parameters.
 class XDKomponente : public XDBase {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<XDKomponente>;
     using XDBase::XDBase;
 
     const VEmOString& getKlassenname() const { return klassenname_.get(); }

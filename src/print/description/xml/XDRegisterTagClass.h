@@ -7,6 +7,7 @@
 /// by class name through the global ObjectFactory; this is how print elements reach a page description.
 class XDRegisterTagClass : public XMLConfigObject {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<XDRegisterTagClass>;
     using XMLConfigObject::XMLConfigObject;
 
     /// Registers the tag if both "klassenname" and "elementname" are given. Throws IllegalStateException outside a
@@ -17,9 +18,10 @@ public:
     std::int32_t getRegisteredTagId() const { return registeredTagId_.get(); }
     bool hasRegisteredTagId() const { return registeredTagId_.isSet(); }
 
-private:
+    /// The allocate function of the new tag; `userData` is the element that registered it.
     static std::shared_ptr<XMLConfigObject> allocateRegisteredInstance(std::string_view tagName, const void* userData);
 
+private:
     StringAttribute klassenname_{*this, "klassenname"};
     StringAttribute elementname_{*this, "elementname"};
     IntAttribute registeredTagId_{*this, "__tagid", TAG_NONE};

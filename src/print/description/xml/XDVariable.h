@@ -17,6 +17,7 @@ private:
 /// "variable": the value is an attribute.
 class XDVariable : public XDAbstractVariable {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<XDVariable>;
     using XDAbstractVariable::XDAbstractVariable;
 
     const VEmOString& getVarstringwert() const { return varstringwert_.get(); }
@@ -43,12 +44,14 @@ private:
 /// "textvariable"
 class XDTextvariable : public XDAbstractTextVariable {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<XDTextvariable>;
     using XDAbstractTextVariable::XDAbstractTextVariable;
 };
 
 /// "aufzaehlungsvariable"
 class XDAufzaehlungsvariable : public XDAbstractTextVariable {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<XDAufzaehlungsvariable>;
     using XDAbstractTextVariable::XDAbstractTextVariable;
 };
 
@@ -61,6 +64,7 @@ public:
 /// "ueberschrift" and "text"
 class XDUeberschrift : public XDContentVariable, public XDFormatable {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<XDUeberschrift>;
     explicit XDUeberschrift(std::string_view tagName)
         : XDContentVariable(tagName), XDFormatable(static_cast<XDBase&>(*this)) {}
 
@@ -71,6 +75,7 @@ public:
 /// "index": the variables for one value of an index.
 class XDIndex : public XDBase {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<XDIndex>;
     using XDBase::XDBase;
 
     std::int32_t getWert() const { return wert_.get(); }

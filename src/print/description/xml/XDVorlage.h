@@ -6,6 +6,7 @@
 /// "formatvorlagen"
 class XDFormatVorlagen : public XMLConfigObject {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<XDFormatVorlagen>;
     using XMLConfigObject::XMLConfigObject;
 
     const VEmOString& getTyp() const { return typ_.get(); }
@@ -18,30 +19,35 @@ private:
 /// "vorlage": a format template. The output channel interprets its attributes and children.
 class XDVorlage : public XMLConfigObject {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<XDVorlage>;
     using XMLConfigObject::XMLConfigObject;
 };
 
 /// "bedingtevorlage": a template that stands for one of its "alternativen".
 class XDBedingteVorlage : public XDVorlage {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<XDBedingteVorlage>;
     using XDVorlage::XDVorlage;
 };
 
 /// "alternativen"
 class XDAlternativen : public XDBase {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<XDAlternativen>;
     using XDBase::XDBase;
 };
 
 /// "alternative"
 class XDAlternative : public XDBase {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<XDAlternative>;
     using XDBase::XDBase;
 };
 
 /// "bedingung": its attributes are the parameters of the condition.
 class XDBedingung : public XDBase {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<XDBedingung>;
     using XDBase::XDBase;
 
     /// The class name of the condition.

@@ -8,6 +8,7 @@ class FormatFixationExternalClass;
 /// current context. A preparation that fails is logged and skipped.
 class FormatFixationExternalCall final : public FormatFixation {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<FormatFixationExternalCall>;
     using FormatFixation::FormatFixation;
 
     void evaluate(FormatEngineState* state) const override;

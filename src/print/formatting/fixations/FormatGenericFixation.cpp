@@ -3,7 +3,7 @@
 #include "print/formatting/FormatEngineState.h"
 
 FormatGenericFixation::FormatGenericFixation(std::string_view tagname) : FormatFixation(tagname) {
-    addAttributeParameter("lokalevariablen", &localVariables_);
+    addAttributeParameter("lokalevariablen", PARAMETER_BOOL, &localVariables_);
 }
 
 void FormatGenericFixation::evaluate(FormatEngineState* state) const {

@@ -6,6 +6,7 @@
 /// the element unless "lokalevariablen" is false.
 class FormatGenericFixation : public FormatFixation {
 public:
+    static constexpr AllocateFunction allocate = allocateElement<FormatGenericFixation>;
     explicit FormatGenericFixation(std::string_view tagname);
 
     void evaluate(FormatEngineState* state) const override;

@@ -60,7 +60,7 @@ VariableText resolve(const XDAbstractVariable& declaration, const VEmOString& va
     return value;
 }
 
-void declare(const XDAbstractVariable& declaration, const StringFormatMap* lookup, SimplyTypedMap& variables) {
+void handleVariables(const XDAbstractVariable& declaration, const StringFormatMap* lookup, SimplyTypedMap& variables) {
     if (const VEmOString* value = valueOf(declaration)) {
         variables.setStringVariable(declaration.getVarname(), lookup ? resolve(declaration, *value, *lookup) : *value);
     }
@@ -82,7 +82,7 @@ void declareChild(const XMLConfigObject& child, const StringFormatMap* lookup, b
         return;
     }
     PRINT_DEBUG("Hinzufuegung einer Variablen mit Namen=\"%s\"", declaration->getVarname());
-    declare(*declaration, lookup, variables);
+    handleVariables(*declaration, lookup, variables);
 }
 
 BaseIntrusivePtr<SimplyTypedMap> extractVariables(const XMLConfigObject& element, const StringFormatMap* lookup,
@@ -93,7 +93,7 @@ BaseIntrusivePtr<SimplyTypedMap> extractVariables(const XMLConfigObject& element
         declareChild(*child, lookup, quiet, *variables);
     }
     if (const auto* declaration = dynamic_cast<const XDAbstractVariable*>(&element)) {
-        declare(*declaration, lookup, *variables);
+        handleVariables(*declaration, lookup, *variables);
     }
     if (withAttributes) {
         for (const auto& [name, value] : element.getParameters()) {
