@@ -192,16 +192,15 @@ ObjectFactory* PrintAPI::getObjectFactory() {
 
 Result PrintAPI::createArtefacts(const VEmOSteuerFallBase& steuerfall, const std::vector<Artefact>& artefacts,
                                  DruckStatusBeobachter* observer, PageDescFactory* source) try {
-    PRINT_TRACE("PrintAPI::createArtefacts");
+    PrintUtil_getLogger()->beginMethod("createArtefacts");
     PageDescFactoryVEmOData dataService(&steuerfall);
     const Borrowed<PageDescFactory> borrowed{source ? source : &dataService};
-    for (const Artefact& artefact : artefacts) {
-        if (const Result result = createArtefact(steuerfall, artefact, borrowed.object, observer);
-            result != RESULT_OK) {
-            return result;
-        }
+    Result result = RESULT_OK;
+    for (auto artefact = artefacts.begin(); artefact != artefacts.end() && result == RESULT_OK; ++artefact) {
+        result = createArtefact(steuerfall, *artefact, borrowed.object, observer);
     }
-    return RESULT_OK;
+    PrintUtil_getLogger()->endMethod("PrintAPI::createArtefacts");
+    return result;
 } catch (...) {
     // Even reporting a failure has failed, as it does without memory.
     return RESULT_EXCEPTION;

@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "CaseFile.h"
+#include "DataFolder.h"
+#include "Failure.h"
+#include "host/ruduzaziz/FeldFormat.h"
+#include "host/vemoutil/Latin9.h"
+#include "support/TempDir.h"
+#include "support/XmlDump.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using vemo::data::VEmOErklSteuerFall;
+using vemo::data::anmst::VEmOAnmeldeSteuerFall;
+
+namespace {
+
+struct ExampleHost : testing::Test {
+    ExampleHost() {
+        describe("", "Erklärung");
+        folder.write("gut.json", R"({"unterfallart": "10", "jahr": 2010})");
+    }
+
+    void describe(const std::string& declaration, const std::string& title) {
+        folder.write("data/2010_10.xml", declaration + R"(<redaverar>
+            <konfigurationen>
+              <konfiguration typ="xml" klienten="swhersteller">
+                <komponente name="FormatOutputChannel" klassenname="OutputChannelDump"/>
+              </konfiguration>
+              <konfiguration typ="xml" klienten="server">
+                <komponente name="FormatOutputChannel" klassenname="OutputChannelDump"/>
+                <komponente name="FormatDataItemSetFactory" klassenname="DataItemSetFactorySynthetic" csvDatei="a.csv"/>
+              </konfiguration>
+            </konfigurationen>
+            <formatvorlagen><vorlage id="kopf"/><vorlage id="feld"/></formatvorlagen>
+            <fixierungen><ausgabe vorlageRef="kopf" titel=")" + title + R"("/></fixierungen>
+            <laufdaten><feld id="A" vorlageRef="feld"/></laufdaten></redaverar>)");
+    }
+
+    /// The exit status of the program, run in `folder`.
+    int run(const std::string& arguments) {
+        const std::string command = "cd '" + folder.path() + "' && '" EXAMPLE_HOST "' " + arguments + " >stdout 2>stderr";
+        const int status = std::system(command.c_str());
+        return WEXITSTATUS(status);
+    }
+    int printXml(const std::string& arguments) { return run("--data data --out out/neu --format xml " + arguments); }
+
+    bool isPrinted(const std::string& name) { return std::filesystem::exists(folder.path("out/neu/" + name + ".xml")); }
+    XmlDump dump(const std::string& name) { return XmlDump(folder.read("out/neu/" + name + ".xml")); }
+
+    auto readCaseWith(const std::string& members) {
+        return readCase(folder.write("fall.json", R"({"unterfallart": "10", "jahr": 2010, )" + members + "}"));
+    }
+
+    TempDir folder;
+};
+
+TEST_F(ExampleHost, PassesItsOptionsOnAndResolvesPathsInTheDataFolder) {
+    folder.write("data/a.csv", "property.feld.kennung\nA\n");
+    ASSERT_EQ(printXml("gut.json --client server --mode preview --param 'Gruß=a=ü' --log info"), 0);
+    const XmlDump::Node feld = dump("gut").node("feld");
+    EXPECT_EQ(feld["vemo.betriebsmodus"], "1");
+    EXPECT_EQ(feld["redaverar.framework.mode"], "1");
+    EXPECT_EQ(feld["Gruß"], "a=ü");
+    EXPECT_THAT(folder.read("stderr"), HasSubstr("Initialisierung beendet!"));
+    EXPECT_THAT(folder.read("stderr"), Not(HasSubstr("Lesen der Daten")));
+}
+
+TEST_F(ExampleHost, ReadsADescriptionInItsOwnEncoding) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "ä€"},
+        {"", "ä€"_latin9},
+        {"\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?>", "ä€"},
+        {"<?xml version='1.0' encoding='ISO-8859-15'?>", "ä€"_latin9},
+        {"<?xml version='1.0' encoding='windows-1252'?>", "\xE4\x80"},
+    };
+    for (const auto& [declaration, title] : cases) {
+        describe(declaration, title);
+        ASSERT_EQ(printXml("gut.json"), 0) << declaration;
+        EXPECT_EQ(dump("gut").node("kopf")["titel"], "ä€") << declaration;
+        EXPECT_EQ(folder.read("stderr"), "");
+    }
+}
+
+TEST_F(ExampleHost, GoesOnAfterAFailureAndExitsWithTheFirst) {
+    folder.write("fremd.json", R"({"unterfallart": "20", "jahr": 2010})");
+    folder.write("out/neu/fremd.xml", "an earlier printout");
+    EXPECT_EQ(printXml("fremd.json fehlt.json gut.json"), 11);
+    EXPECT_FALSE(isPrinted("fremd"));
+    EXPECT_FALSE(isPrinted("fehlt"));
+    EXPECT_TRUE(isPrinted("gut"));
+    EXPECT_THAT(folder.read("stderr"), HasSubstr("fremd.json is not printed: cannot read the page description"));
+    EXPECT_THAT(folder.read("stderr"), HasSubstr("fehlt.json is not printed: cannot read"));
+}
+
+TEST_F(ExampleHost, HasAnExitStatusForEachKindOfFailure) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 64},
+        {"gut.json --format doc", 64},
+        {"gut.json --param a", 64},
+        {"gut.json --unknown", 64},
+        {"gut.json --log", 64},
+        {"gut.json --data nirgends", 64},
+        {"data", 65},
+        {"gut.json --out gut.json", 74},
+        {"gut.json --client vaq", 8},
+        {"gut.json --client server", 1},
+    };
+    for (const auto& [arguments, status] : cases) {
+        EXPECT_EQ(printXml(arguments), status) << arguments;
+        EXPECT_THAT(folder.read("stderr"), HasSubstr("redaverar-print: ")) << arguments;
+        EXPECT_FALSE(isPrinted("gut")) << arguments;
+    }
+    EXPECT_EQ(run("--help"), 0);
+    EXPECT_THAT(folder.read("stdout"), HasSubstr("--param KEY=VALUE"));
+}
+
+TEST_F(ExampleHost, WarnsOfWhatItCannotTakeOver) {
+    folder.write("data/2010_10.json", R"({"felder": {"A": {}}})");
+    folder.write("fall.json",
+                 R"({"unterfallart": 10, "jahr": 2010, "felder": [{"kennung": "A", "wert": "Łódź?", "vordruk": 2}]})");
+    EXPECT_EQ(printXml("fall.json"), 0);
+    EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/felder/0/wert has characters that Latin-9 lacks"));
+    EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/felder/0 has the unknown key \"vordruk\""));
+}
+
+TEST_F(ExampleHost, ReadsEveryKeyOfADeclaration) {
+    const auto fall = readCaseWith(R"(
+        "stnr": "1", "steuernummerTyp": "O", "finanzamtsnummer": 2801, "transferTicket": "t", "vorgang": "v",
+        "copyright": "©", "testmerker": "m", "herstellerID": "h", "programmVersion": "p", "signiert": true,
+        "versandart": 2, "uebermittlungsZeitpunkt": "2011-03-05T09:07:03", "telenummer": "n", "langtextMerkmal": "l",
+        "datenLieferant": {"name": "1", "strasseMitHausNr": "2", "plz": "3", "ort": "4", "email": "5", "telefonnr": "6"},
+        "ohneKennzahlzuordnung": ["A"],
+        "felder": [{"kennung": "A", "wert": "", "vordruck": 2, "mzi": 3, "untersachbereich": 4}])");
+    const auto& erklaerung = dynamic_cast<const VEmOErklSteuerFall&>(*fall);
+    const DatenLieferant& lieferant = fall->getDatenLieferant();
+    EXPECT_THAT((std::vector{fall->getSteuerFallId().getStnr(), fall->getSteuernummerTyp(), fall->getTransferTicket(),
+                             fall->getVorgang(), fall->getCopyright(), fall->getTestmerker(), fall->getHerstellerID(),
+                             fall->getProgrammVersion(), erklaerung.getTelenummer(), erklaerung.getLangtextMerkmal()}),
+                ElementsAre("1", "O", "t", "v", "©"_latin9, "m", "h", "p", "n", "l"));
+    EXPECT_EQ(lieferant.name + lieferant.strasseMitHausNr + lieferant.plz + lieferant.ort + lieferant.email +
+                  lieferant.telefonnr,
+              "123456");
+    EXPECT_EQ(fall->getFinanzamtsnummer(), 2801);
+    EXPECT_EQ(fall->getVersandart(), 2);
+    EXPECT_TRUE(fall->istSigniert());
+    EXPECT_FALSE(fall->hatEmpfangsvollmacht());
+    EXPECT_TRUE(readCaseWith(R"("empfangsvollmacht": true)")->hatEmpfangsvollmacht());
+    VemoDate zeitpunkt;
+    EXPECT_TRUE(fall->getUebermittlungsZeitpunkt(zeitpunkt));
+    EXPECT_EQ(zeitpunkt.getFormatted("%d.%m.%Y %H:%M:%S"), "05.03.2011 09:07:03");
+    EXPECT_TRUE(fall->istKennzahlzuordnungIgnoriert(FeldSchluessel("A")));
+    EXPECT_TRUE(fall->hatFeldWert(4, "A", 2, 3));
+}
+
+TEST_F(ExampleHost, ReadsRegistrationReturnsAndTheirPeriods) {
+    const std::pair<const char*, std::array<int, 5>> cases[] = {
+        {R"("anmeldeTyp": 58, "quartal": 2)", {58, Veranlagungszeitraum::QUARTAL, 42, 0, 0}},
+        {R"("art": "anmeldung", "monat": 3)", {-1, Veranlagungszeitraum::MONAT, 0, 3, 0}},
+        {R"("unterfallart": "kapesta", "monat": 3, "tag": 31)", {-1, Veranlagungszeitraum::TAG, 0, 3, 31}},
+    };
+    for (const auto& [members, expected] : cases) {
+        const auto fall = readCaseWith(members);
+        const Veranlagungszeitraum& vz = fall->getVeranlagungszeitraum();
+        const int anmeldeTyp = dynamic_cast<const VEmOAnmeldeSteuerFall&>(*fall).getAnmeldeTyp();
+        EXPECT_EQ((std::array<int, 5>{anmeldeTyp, vz.art, vz.quartal, vz.monat, vz.tag}), expected) << members;
+    }
+}
+
+TEST_F(ExampleHost, NamesThePlaceWhereACaseIsInvalid) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "fall.json is no valid JSON"},
+        {R"("jahr": null)", "fall.json lacks \"jahr\""},
+        {R"("jahr": "2010")", "fall.json/jahr must be a whole number"},
+        {R"("unterfallart": "10/../../x")", "fall.json/unterfallart must be"},
+        {R"("monat": 2, "tag": 29)", "fall.json/tag is no day"},
+        {R"("tag": 1)", "fall.json lacks \"monat\""},
+        {R"("monat": 2, "quartal": 1)", "fall.json/quartal goes with neither"},
+        {R"("art": "x")", "fall.json/art must be"},
+        {R"("signiert": "ja")", "fall.json/signiert must be true or false"},
+        {R"("uebermittlungsZeitpunkt": "2011-03-05")", "must be a date and time"},
+        {R"("uebermittlungsZeitpunkt": "2011-13-05T09:07:03")", "must be a date and time"},
+        {R"("felder": {})", "fall.json/felder must be a list"},
+        {R"("felder": [7])", "fall.json/felder/0 must be an object"},
+        {R"("felder": [{"kennung": "A", "wert": 12.50}])", "fall.json/felder/0/wert must be a text"},
+        {R"("felder": [{"kennung": "A", "wert": "", "mzi": 4294967297}])", "fall.json/felder/0/mzi must be from 0"},
+    };
+    for (const auto& [members, message] : cases) {
+        const std::string spoilt = members;
+        EXPECT_THAT([&] { readCaseWith(spoilt); }, testing::ThrowsMessage<Failure>(HasSubstr(message)));
+    }
+}
+
+TEST_F(ExampleHost, ServesTheMetaInformationOfTheDataFolder) {
+    folder.write("data/2010_10.json", R"({
+        "felder": {"A": {"format": "R", "kennzahl": "110", "sachbereich": "47", "sonderdruck": "s"}, "B": {}},
+        "finanzaemter": {"9143": ["Amt", "Süd"]}})");
+    const DataFolder data(folder.path("data"));
+    const auto service = vemo::service::getUfaVzDatenService(Unterfallart(10), Veranlagungszeitraum::ofMonat(2010, 3));
+
+    KennzahlMetaInformation meta;
+    ASSERT_TRUE(service->getKennzahlMetaInformation(FeldSchluessel("A"), meta));
+    EXPECT_EQ(meta.kennzahl + meta.sachbereich + meta.sonderdruck + meta.feldFormat->getFormatZeichen(), "11047sR");
+    ASSERT_TRUE(service->getKennzahlMetaInformation(FeldSchluessel("B"), meta));
+    EXPECT_EQ(meta.feldFormat->getIDTyp(), FeldFormat::STRING);
+    EXPECT_FALSE(service->getKennzahlMetaInformation(FeldSchluessel("C"), meta));
+    vemo::common::Finanzamt finanzamt;
+    ASSERT_TRUE(service->getFinanzamt(9143, finanzamt));
+    EXPECT_EQ(finanzamt.getName1() + finanzamt.getName2(), "AmtSüd"_latin9);
+}
+
+TEST_F(ExampleHost, DumpsTheIncomeTaxExample) {
+    ASSERT_EQ(printXml("--data '" EXAMPLES "/data' '" EXAMPLES "/cases/einkommensteuer.json'"), 0);
+    EXPECT_EQ(folder.read("stderr"), "");
+    const XmlDump document = dump("einkommensteuer");
+    EXPECT_THAT(document.values("zeile", "feld.wert"),
+                testing::IsSupersetOf({"Müller", "7.312,50", "3.904,08", "Fachbücher & Zeitschriften", "5.160"}));
+}
+
+}  // namespace
