@@ -35,13 +35,15 @@ struct ExampleHost : testing::Test {
               </konfiguration>
             </konfigurationen>
             <formatvorlagen><vorlage id="kopf"/><vorlage id="feld"/></formatvorlagen>
-            <fixierungen><ausgabe vorlageRef="kopf" titel=")" + title + R"("/></fixierungen>
+            <fixierungen><ausgabe vorlageRef="kopf" titel=")" +
+                                             title + R"("/></fixierungen>
             <laufdaten><feld id="A" vorlageRef="feld"/></laufdaten></redaverar>)");
     }
 
     /// The exit status of the program, run in `folder`.
     int run(const std::string& arguments) {
-        const std::string command = "cd '" + folder.path() + "' && '" EXAMPLE_HOST "' " + arguments + " >stdout 2>stderr";
+        const std::string command =
+            "cd '" + folder.path() + "' && '" EXAMPLE_HOST "' " + arguments + " >stdout 2>stderr";
         const int status = std::system(command.c_str());
         return WEXITSTATUS(status);
     }
@@ -188,8 +190,8 @@ TEST_F(ExampleHost, NamesThePlaceWhereACaseIsInvalid) {
         {R"("felder": [{"kennung": "A", "wert": "", "mzi": 4294967297}])", "fall.json/felder/0/mzi must be from 0"},
     };
     for (const auto& [members, message] : cases) {
-        const std::string spoilt = members;
-        EXPECT_THAT([&] { readCaseWith(spoilt); }, testing::ThrowsMessage<Failure>(HasSubstr(message)));
+        const auto read = [this, text = members] { readCaseWith(text); };
+        EXPECT_THAT(read, testing::ThrowsMessage<Failure>(HasSubstr(message)));
     }
 }
 

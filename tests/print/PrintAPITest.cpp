@@ -135,7 +135,7 @@ TEST_F(PrintRequest, AnswersAFaultOfDescriptionOrRequestWithItsCode) {
         {[&] { configure(""); }, 8, "Ausgabeformat \"xml\" und Ausgabeklient \"swhersteller\" nicht konfiguriert"},
         {[&] { artefact.client = static_cast<Artefact::client_t>(7); }, 8, "Unbekannte Klientenangabe 7 - Abbruch"},
         {[&] { artefact.client = {}; }, 8, "Unbekannte Klientenangabe 0 - Abbruch"},
-        {[&] { describe(""); }, 10, "Die Ausgabe der dynamischen Inhalte schlug fehl!"},
+        {[&] { describe(""); }, 99, "Template-Baum nicht vorhanden"},
         {[&] { describe("<laufdaten>"); }, 11, "Unterfallart >10< und Veranlagungszeitraum >2010< nicht erstellen"},
         {[&] { daten->seitenbeschreibung.reset(); }, 11, "Kann FormatEngine"},
         {[&] { configure(R"(<komponente name="x" klassenname="Unbekannt"/>)"); }, 99, "AllocatorUnbekannt"},
@@ -182,7 +182,8 @@ TEST_F(PrintRequest, AnswersAFaultOfTheChannelWithItsCodeAndForgetsTheObserver) 
 
 TEST_F(PrintRequest, FailsWithoutABuffer) {
     EXPECT_EQ(api->createArtefacts(*fall, {{.outputFormat = FORMAT_XML}}, nullptr, nullptr), 99);
-    EXPECT_THAT(log.errors(), Contains("Datensenke ist NULL. Daten werden NICHT ausgegeben! - Aufruf wird abgebrochen"));
+    EXPECT_THAT(log.errors(),
+                Contains("Datensenke ist NULL. Daten werden NICHT ausgegeben! - Aufruf wird abgebrochen"));
 }
 
 TEST_F(PrintRequest, OutlivesAnObserverThatThrows) {

@@ -12,7 +12,7 @@ using Vz = Veranlagungszeitraum;
 
 TEST(Unterfallart, ComparesByNumberElseByNameWithoutCase) {
     const std::tuple<Ua, Ua, int> cases[] = {
-        {Ua("010"), Ua(10), 0}, {Ua(9), Ua(10), -1}, {Ua("KapEStA"), Ua("kapesta"), 0},
+        {Ua("010"), Ua(10), 0},     {Ua(9), Ua(10), -1},           {Ua("KapEStA"), Ua("kapesta"), 0},
         {Ua(10), Ua("Bilanz"), -1}, {Ua("ZMDO"), Ua("bilanz"), 1}, {Ua(-99), Ua(-100), 1},
     };
     for (const auto& [a, b, order] : cases) {

@@ -78,28 +78,28 @@ TEST(StringUtil, CuttingAndPaddingStayInsideTheText) {
     EXPECT_EQ(string::find("abc", "cx", 2), NOT_FOUND);
 }
 
-}  // namespace
-}  // namespace vemo::util
-
 TEST(StringUtil, FloatsHaveOneDecimalPointAndNoExponent) {
     const std::tuple<const char*, bool, float> cases[] = {
-        {"2", true, 2},     {"-0.5", true, -0.5F}, {"+.25", true, 0.25F}, {"5.", true, 5},
-        {"", false, 0},     {".", false, 0},       {"1.5.2", false, 1.5F}, {"1,5", false, 1},
-        {"1e3", false, 1},  {"inf", false, 0},     {" 3", false, 3},
+        {"2", true, 2},    {"-0.5", true, -0.5F}, {"+.25", true, 0.25F},  {"5.", true, 5},
+        {"", false, 0},    {".", false, 0},       {"1.5.2", false, 1.5F}, {"1,5", false, 1},
+        {"1e3", false, 1}, {"inf", false, 0},     {" 3", false, 3},
     };
     for (const auto& [text, valid, value] : cases) {
-        EXPECT_EQ(vemo::util::isFloat(text), valid) << text;
-        EXPECT_EQ(vemo::util::string2Float(text), value) << text;
+        EXPECT_EQ(isFloat(text), valid) << text;
+        EXPECT_EQ(string2Float(text), value) << text;
     }
-    EXPECT_EQ(vemo::util::string2Float(std::string(60, '9')), 0);
+    EXPECT_EQ(string2Float(std::string(60, '9')), 0);
 }
 
 TEST(StringUtil, TrimmingZerosKeepsTheNumber) {
     for (const auto& [text, trimmed] : {std::pair("007", "7"), {"000", "0"}, {"100", "100"}, {"00a", "0a"}, {"", ""}}) {
-        EXPECT_EQ(vemo::util::trimLeadingZero(text), trimmed);
+        EXPECT_EQ(trimLeadingZero(text), trimmed);
     }
 }
 
 TEST(VemoDate, PadsItsFieldsAndLeavesOtherTextAlone) {
     EXPECT_EQ((VemoDate{2011, 3, 5, 9, 7, 3}.getFormatted("%d.%m.%Y %H:%M:%S %x")), "05.03.2011 09:07:03 %x");
 }
+
+}  // namespace
+}  // namespace vemo::util

@@ -8,7 +8,7 @@
 namespace {
 
 TEST(StrX, GivesOneQuestionMarkForEachCharacterThatLatin9Lacks) {
-    EXPECT_EQ(StrX(u"ä€¤ł😀!").toLatin9(), "ä€???!"_latin9);
+    EXPECT_EQ(StrX(u"ä€¤ł😀.").toLatin9(), "ä€???."_latin9);
     EXPECT_EQ(StrX(nullptr).toLatin9(), "");
 }
 

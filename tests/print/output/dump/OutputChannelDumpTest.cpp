@@ -1,9 +1,8 @@
-#include "print/output/dump/OutputChannelDump.h"
-
 #include "host/vemoutil/Latin9.h"
 #include "host/vemoutil/VEmOFileBuffer.h"
 #include "host/vemoutil/VEmOMemoryBuffer.h"
 #include "print/formatting/OutputNode.h"
+#include "print/output/dump/OutputChannelDump.h"
 #include "support/PrintFixture.h"
 
 using testing::Contains;
