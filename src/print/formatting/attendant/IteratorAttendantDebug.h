@@ -20,9 +20,9 @@ public:
     void beginPrintout(FormatState* state, Group*, std::uint32_t) override { declBegin(state, "printout"); }
     void endPrintout(FormatState* state, Group*, std::uint32_t) override { declEnd(state, "printout"); }
 
-private:
-    static void declBegin(FormatState* state, std::string_view element);
-    static void declEnd(FormatState* state, std::string_view element);
+protected:
+    virtual void declBegin(FormatState* state, std::string_view element);
+    virtual void declEnd(FormatState* state, std::string_view element);
 };
 
 using AllocatorIteratorAttendantDebug = Allocator<IteratorAttendantDebug>;

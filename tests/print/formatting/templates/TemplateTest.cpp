@@ -13,7 +13,9 @@
 #include "print/formatting/attendant/IteratorAttendantBlockLevel.h"
 #include "print/formatting/attendant/IteratorAttendantDebug.h"
 #include "print/formatting/finder/FormatFinder.h"
+#include "print/formatting/templates/indexed/FormatTemplateGroup.h"
 #include "print/formatting/templates/indexed/FormatTemplateInstanceField.h"
+#include "print/formatting/templates/indexed/FormatTemplateInstanceGroupIndexed.h"
 #include "print/formatting/templates/indexed/FormatTemplateRendererIndexed.h"
 #include "print/formatting/templates/indexed/FormatTemplateTreeIndexed.h"
 #include "print/formatting/templates/strategy/DataSelectStrategies.h"
@@ -287,6 +289,42 @@ TEST_F(Templates, FieldsAreFoundByTheIdOfTheirItems) {
     EXPECT_EQ(found->getFormatId(), "X");
     EXPECT_FALSE(tree.getTemplateForId(makeItem({"B", ""})->getId(), found));
     EXPECT_TRUE(found.isNull());
+}
+
+TEST_F(Templates, ARowIsFoundByItsIndexValue) {
+    run("<mzi><feld id='a'/></mzi>", {{"a", "one", 1}, {"a", "three", 3}});
+    BaseIntrusivePtr<FormatTemplateContext> context;
+    ASSERT_TRUE(FormatTemplateTreeIndexedDataAssign::getFormatTemplateContext(*state, context));
+    BaseIntrusivePtr<FormatTemplateAbstract> field;
+    ASSERT_TRUE(tree.getTemplateForId(makeItem({"a", ""})->getId(), field));
+    const FormatTemplateGroup& rows = *field->getParent();
+    const auto& strategy = dynamic_cast<const FormatTemplateSelectStrategyIndexed&>(*rows.getSelectStrategy());
+    InstancePtr root;
+    ASSERT_TRUE(context->getInstance(rows.getParent(), root));
+    const auto& parent = dynamic_cast<const FormatTemplateInstanceGroupAbstract&>(*root);
+
+    InstancePtr row, byKey;
+    EXPECT_FALSE(strategy.getInstance("2", *context, parent, row));
+    ASSERT_TRUE(strategy.getInstance("3", *context, parent, row));
+    const auto& view = dynamic_cast<const FormatTemplateInstanceIndexMapAbstract&>(*row);
+    EXPECT_EQ(view.getIndexKey().intValue, 3);
+    ASSERT_TRUE(view.getInstance(field.get(), byKey));
+
+    InstancePtr instance, byItem;
+    ASSERT_TRUE(strategy.getInstance(*context, parent, instance));
+    const auto& block = dynamic_cast<const FormatTemplateInstanceGroupIndexed&>(*instance);
+    EXPECT_FALSE(block.getInstance(field.get(), *makeItem({"a", "", 2}), byItem));
+    EXPECT_TRUE(block.getInstance(field.get(), *makeItem({"a", "", 3}), byItem));
+    EXPECT_EQ(byItem, byKey);
+}
+
+TEST_F(Templates, AFieldIsALeaf) {
+    const auto item = makeItem({"a", "1"});
+    const auto field = makeIntrusive<FormatTemplateInstanceField>("a", nullptr, item);
+    EXPECT_THROW(field->addInstance(field, *item), UnsupportedOperationException);
+    FormatEngineState run("run");
+    EXPECT_THROW(renderer.createOutputModel(FormatTemplateRendererIndexed::MODE_BEGIN, run, *field, item),
+                 IllegalArgumentException);
 }
 
 TEST_F(Templates, AStrategyOfTheWrongClassCostsOnlyItsBlock) {

@@ -1,7 +1,5 @@
 #include "print/businesslogic/kst/attendant/KStGenericIteratorAttendant.h"
 
-#include <algorithm>
-
 #include "print/businesslogic/StateLookup.h"
 #include "print/data/DataField.h"
 #include "print/description/xml/XDBase.h"
@@ -17,6 +15,15 @@ bool istHilfsspalte(const FormatTemplateGroup::Child& child) {
     const XDBase& element = *child->getXMLConfigObject();
     return element.getParameterAsString("position") == "1" &&
            element.getParameterAsString("vorlageRef") != "angabe_xfeld";
+}
+
+bool hatHilfsspalte(const FormatTemplateGroup& group) {
+    for (const auto children = group.getAllChildren(); children->hasNext();) {
+        if (istHilfsspalte(children->getNext())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -44,7 +51,7 @@ void KStGenericIteratorAttendant::beginMehrfachangabe(FormatState* state,
         return;
     }
     const auto* group = dynamic_cast<const FormatTemplateGroup*>(instance->getTemplate());
-    if (group && std::ranges::any_of(group->getAllChildren(), istHilfsspalte)) {
+    if (group && hatHilfsspalte(*group)) {
         variables->setStringVariable(ANREICHERUNG_HAT_HILFSSPALTE, ANREICHERUNG_WERT_JA);
     }
 }

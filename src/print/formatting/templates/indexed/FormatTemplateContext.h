@@ -6,7 +6,7 @@
 namespace vemo::print::formatting::templates::indexed {
 
 /// The index values in effect while the children of indexed blocks are rendered: one for each index name.
-class FormatTemplateIndexStack {
+class FormatTemplateIndexStack : public BaseObject {
 public:
     /// Throws IllegalStateException when the name is in effect already.
     void addIndex(const _index_key_t& key);

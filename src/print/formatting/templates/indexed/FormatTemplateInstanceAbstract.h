@@ -28,6 +28,9 @@ public:
     const VEmOString& getId() const { return id_; }
     const FormatTemplateAbstract* getTemplate() const { return template_; }
 
+    /// Files the child, which was made for the item. An instance without data ignores it.
+    virtual void addInstance(InstancePtr /*child*/, const AbstractDataItem& /*item*/) {}
+
     /// The variables with which the instance is rendered.
     virtual const SimplyTypedMap& getVariableAssignments() const { return template_->getVariableAssignments(); }
 
@@ -46,8 +49,7 @@ private:
 /// An instance that holds other instances.
 class FormatTemplateInstanceGroupAbstract : public FormatTemplateInstanceAbstract {
 public:
-    /// Files the child, which was made for the item.
-    virtual void addInstance(InstancePtr child, const AbstractDataItem& item) = 0;
+    void addInstance(InstancePtr child, const AbstractDataItem& item) override = 0;
 
     /// The child that was made by the given template; false, with `child` unchanged, when there is none.
     virtual bool getInstance(const FormatTemplateAbstract* childTemplate, InstancePtr& child) const = 0;
@@ -56,15 +58,21 @@ protected:
     using FormatTemplateInstanceAbstract::FormatTemplateInstanceAbstract;
 };
 
+/// A group that shows children which are kept elsewhere.
+class FormatTemplateInstanceMapAbstract : public FormatTemplateInstanceGroupAbstract {
+protected:
+    FormatTemplateInstanceMapAbstract(std::string_view id, const FormatTemplateAbstract* formatTemplate)
+        : FormatTemplateInstanceGroupAbstract(MAP, id, formatTemplate) {}
+};
+
 /// The children of an indexed block that belong to one index value.
-class FormatTemplateInstanceIndexMapAbstract : public FormatTemplateInstanceGroupAbstract {
+class FormatTemplateInstanceIndexMapAbstract : public FormatTemplateInstanceMapAbstract {
 public:
     virtual const FormatTemplateIndexFeature& getIndexFeature() const = 0;
     virtual const _index_key_value_t& getIndexKey() const = 0;
 
 protected:
-    FormatTemplateInstanceIndexMapAbstract(std::string_view id, const FormatTemplateAbstract* formatTemplate)
-        : FormatTemplateInstanceGroupAbstract(MAP, id, formatTemplate) {}
+    using FormatTemplateInstanceMapAbstract::FormatTemplateInstanceMapAbstract;
 };
 
 }  // namespace vemo::print::formatting::templates::indexed

@@ -12,6 +12,9 @@ public:
                                 BaseIntrusivePtr<AbstractDataItem> item)
         : FormatTemplateInstanceAbstract(FIELD, id, formatTemplate), item_(std::move(item)) {}
 
+    /// Throws UnsupportedOperationException.
+    void addInstance(InstancePtr child, const AbstractDataItem& item) override;
+
     const BaseIntrusivePtr<AbstractDataItem>& getDataItem() const { return item_; }
 
 private:

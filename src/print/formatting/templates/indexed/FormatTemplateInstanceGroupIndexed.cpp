@@ -3,9 +3,32 @@
 #include <ostream>
 
 #include "print/data/AbstractDataItem.h"
+#include "print/formatting/templates/indexed/TypedIndexMapGeneric.h"
 #include "print/util/PrintException.h"
 
 namespace vemo::print::formatting::templates::indexed {
+namespace {
+
+BaseIntrusivePtr<TypedIndexMap> createIndexMap(BaseIntrusivePtr<const FormatTemplateIndexFeature> feature) {
+    switch (feature->getType()) {
+        case BASIC_TYPE_STRING:
+            return makeIntrusive<StringIndexMap>(std::move(feature));
+        case BASIC_TYPE_INTEGER:
+            return makeIntrusive<IntIndexMap>(std::move(feature));
+        case BASIC_TYPE_UNSIGNED:
+            return makeIntrusive<UnsignedIndexMap>(std::move(feature));
+        default:
+            PRINT_THROW(IllegalArgumentException, "Der Property-Typ %d wird nicht unterstuetzt", feature->getType());
+    }
+}
+
+}  // namespace
+
+FormatTemplateInstanceGroupIndexed::FormatTemplateInstanceGroupIndexed(
+    std::string_view id, const FormatTemplateAbstract* formatTemplate,
+    BaseIntrusivePtr<const FormatTemplateIndexFeature> feature)
+    : FormatTemplateInstanceGroupAbstract(GROUP_INDEXED, id, formatTemplate),
+      indexMap_(createIndexMap(std::move(feature))) {}
 
 bool FormatTemplateInstanceGroupIndexed::getInstance(const FormatTemplateAbstract* /*childTemplate*/,
                                                      InstancePtr& /*child*/) const {

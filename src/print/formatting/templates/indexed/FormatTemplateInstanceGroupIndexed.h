@@ -11,9 +11,7 @@ public:
 
     /// Throws IllegalArgumentException unless the feature is a text, an int or an unsigned.
     FormatTemplateInstanceGroupIndexed(std::string_view id, const FormatTemplateAbstract* formatTemplate,
-                                       BaseIntrusivePtr<const FormatTemplateIndexFeature> feature)
-        : FormatTemplateInstanceGroupAbstract(GROUP_INDEXED, id, formatTemplate),
-          indexMap_(TypedIndexMap::create(std::move(feature))) {}
+                                       BaseIntrusivePtr<const FormatTemplateIndexFeature> feature);
 
     /// Files the child under the item's index value.
     void addInstance(InstancePtr child, const AbstractDataItem& item) override {
@@ -22,6 +20,12 @@ public:
 
     /// Throws UnsupportedOperationException: a template has a child under every index value.
     bool getInstance(const FormatTemplateAbstract* childTemplate, InstancePtr& child) const override;
+
+    /// The template's child under the item's index value.
+    bool getInstance(const FormatTemplateAbstract* childTemplate, const AbstractDataItem& item,
+                     InstancePtr& child) const {
+        return indexMap_->getInstance(childTemplate, item, child);
+    }
 
     /// Ascending.
     std::vector<_index_key_value_t> getAllIndexKeys() const { return indexMap_->getKeys(); }

@@ -10,7 +10,8 @@ namespace vemo::print::formatting::templates::indexed {
 /// A fixed text or heading.
 class FormatTemplateStaticContent : public FormatTemplateAbstract {
 public:
-    explicit FormatTemplateStaticContent(const XDBase* element) : FormatTemplateAbstract(element, STATIC_CONTENT) {}
+    explicit FormatTemplateStaticContent(const XDBase* element, template_type_id_t typeId = STATIC_CONTENT)
+        : FormatTemplateAbstract(element, typeId) {}
 };
 
 /// Static content whose variables depend on the index value of an enclosing block.

@@ -42,25 +42,16 @@ void FormatTemplateTreeIndexed::prepareDataAssignment(const BaseIntrusivePtr<For
     if (!root_) {
         PRINT_THROW(IllegalStateException, "Inkonsistenter Zustand - Template-Baum nicht vorhanden - Abbruch");
     }
-    dataAssign_.emplace(registry_, *state);
+    dataAssign_.prepareDataAssignment(*state);
 }
 
 bool FormatTemplateTreeIndexed::assignDataItem(const BaseIntrusivePtr<AbstractDataItem>& item) {
-    requireDataAssignment();
-    dataAssign_->assignDataItem(item);
+    dataAssign_.assignDataItem(item);
     return true;
 }
 
 void FormatTemplateTreeIndexed::finalizeDataAssignment() {
-    requireDataAssignment();
-    dataAssign_.reset();
-}
-
-void FormatTemplateTreeIndexed::requireDataAssignment() const {
-    if (!dataAssign_) {
-        PRINT_THROW(IllegalStateException,
-                    "Inkonsistenter Zustand - Instanz zur Datenzuordnung nicht initialisiert - Abbruch");
-    }
+    dataAssign_.finalizeDataAssignment();
 }
 
 }  // namespace vemo::print::formatting::templates::indexed

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "print/formatting/FormatTemplateTreeFactory.h"
 #include "print/formatting/templates/indexed/FormatTemplateTreeIndexedDataAssign.h"
 #include "print/util/ObjectFactory.h"
@@ -14,6 +12,10 @@ namespace vemo::print::formatting::templates::indexed {
 /// The parameter "idGenerierungPrefix" begins the ids that are generated for elements without one.
 class FormatTemplateTreeIndexed : public FormatTemplateTreeFactory {
 public:
+    FormatTemplateTreeIndexed() = default;
+    FormatTemplateTreeIndexed(const FormatTemplateTreeIndexed&) = delete;
+    FormatTemplateTreeIndexed& operator=(const FormatTemplateTreeIndexed&) = delete;
+
     void setParameters(const BaseIntrusivePtr<SimplyTypedMap>& parameters) override;
 
     /// An element that cannot stand in "laufdaten" is logged and left out with its content.
@@ -29,12 +31,10 @@ public:
     void finalizeDataAssignment() override;
 
 private:
-    void requireDataAssignment() const;
-
     VEmOString idPrefix_ = "REDAVERAR_GENERATED@";
     BaseIntrusivePtr<FormatTemplateAbstract> root_;
     TemplateRegistry registry_;
-    std::optional<FormatTemplateTreeIndexedDataAssign> dataAssign_;
+    FormatTemplateTreeIndexedDataAssign dataAssign_{registry_};
 };
 
 using AllocatorFormatTemplateTreeIndexed = Allocator<FormatTemplateTreeIndexed>;

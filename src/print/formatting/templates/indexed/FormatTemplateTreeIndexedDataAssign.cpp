@@ -7,7 +7,7 @@
 #include "print/formatting/templates/indexed/FormatTemplateGroup.h"
 #include "print/formatting/templates/strategy/FormatTemplateSelectStrategy.h"
 #include "print/formatting/templates/strategy/FormatTemplateUpdateStrategy.h"
-#include "print/util/Log.h"
+#include "print/util/PrintException.h"
 
 namespace vemo::print::formatting::templates::indexed {
 namespace {
@@ -21,10 +21,9 @@ bool hidesDataItems(const FormatTemplateAbstract* formatTemplate) {
 
 }  // namespace
 
-FormatTemplateTreeIndexedDataAssign::FormatTemplateTreeIndexedDataAssign(const TemplateRegistry& registry,
-                                                                         FormatEngineState& state)
-    : registry_(registry) {
-    state.setComponentObject(contextKey, context_);
+void FormatTemplateTreeIndexedDataAssign::setFormatTemplateContext(FormatEngineState& state,
+                                                                   BaseIntrusivePtr<FormatTemplateContext> context) {
+    state.setComponentObject(contextKey, std::move(context));
 }
 
 bool FormatTemplateTreeIndexedDataAssign::getFormatTemplateContext(const FormatEngineState& state,
@@ -33,7 +32,13 @@ bool FormatTemplateTreeIndexedDataAssign::getFormatTemplateContext(const FormatE
     return state.getComponentObject(contextKey, context);
 }
 
+void FormatTemplateTreeIndexedDataAssign::prepareDataAssignment(FormatEngineState& state) {
+    context_ = makeIntrusive<FormatTemplateContext>();
+    setFormatTemplateContext(state, context_);
+}
+
 void FormatTemplateTreeIndexedDataAssign::assignDataItem(const BaseIntrusivePtr<AbstractDataItem>& item) {
+    requirePreparation();
     const VEmOString id = item->getId()->toString();
     const auto registered = registry_.find(id);
     if (registered == registry_.end()) {
@@ -46,6 +51,18 @@ void FormatTemplateTreeIndexedDataAssign::assignDataItem(const BaseIntrusivePtr<
         PRINT_WARN("Datum mit ID=\"%s\" liegt in einem statischen Block - wird nicht gedruckt", id);
     }
     updateTemplatePath(path_, item);
+}
+
+void FormatTemplateTreeIndexedDataAssign::finalizeDataAssignment() {
+    requirePreparation();
+    context_ = nullptr;
+}
+
+void FormatTemplateTreeIndexedDataAssign::requirePreparation() const {
+    if (!context_) {
+        PRINT_THROW(IllegalStateException,
+                    "Inkonsistenter Zustand - Instanz zur Datenzuordnung nicht initialisiert - Abbruch");
+    }
 }
 
 void FormatTemplateTreeIndexedDataAssign::getTemplatePath(const FormatTemplateAbstract* field, Path& path) {
@@ -68,8 +85,10 @@ void FormatTemplateTreeIndexedDataAssign::updateTemplatePath(const Path& path,
                 current->getId());
             return;
         }
-        current = formatTemplate->getUpdateStrategy()->getInstance(*context_, parent, item);
-        if (!current) {
+        const FormatTemplateUpdateStrategy& strategy = *formatTemplate->getUpdateStrategy();
+        const bool filed = parent ? strategy.getInstance(*context_, *parent, item, current)
+                                  : strategy.getInstance(*context_, item, current);
+        if (!filed) {
             PRINT_WARN("Kann Template-Instanz fuer Nutzdatenfeld mit ID=\"%s\" nicht erstellen - wird ignoriert",
                        item->getId()->toString());
             return;

@@ -13,14 +13,18 @@ using TemplateRegistry = common::VemoHashmap<VEmOString, BaseIntrusivePtr<Format
 
 /// Files the data items of one run: for each item it finds or creates an instance of every template from the root down
 /// to the item's own. An item that will not be printed is named in the log.
-class FormatTemplateTreeIndexedDataAssign {
+class FormatTemplateTreeIndexedDataAssign : public BaseObject {
 public:
-    /// Starts with an empty template context, which the state keeps for the renderer.
     /// The registry must outlive this object.
-    FormatTemplateTreeIndexedDataAssign(const TemplateRegistry& registry, FormatEngineState& state);
+    explicit FormatTemplateTreeIndexedDataAssign(const TemplateRegistry& registry) : registry_(registry) {}
 
+    /// Starts with an empty template context, which the state keeps for the renderer.
+    void prepareDataAssignment(FormatEngineState& state);
+    /// These two throw IllegalStateException unless an assignment is under way.
     void assignDataItem(const BaseIntrusivePtr<AbstractDataItem>& item);
+    void finalizeDataAssignment();
 
+    static void setFormatTemplateContext(FormatEngineState& state, BaseIntrusivePtr<FormatTemplateContext> context);
     /// False when no data has been assigned in the run.
     static bool getFormatTemplateContext(const FormatEngineState& state,
                                          BaseIntrusivePtr<FormatTemplateContext>& context);
@@ -29,12 +33,13 @@ private:
     /// From the root down.
     using Path = std::vector<const FormatTemplateAbstract*>;
 
+    void requirePreparation() const;
     static void getTemplatePath(const FormatTemplateAbstract* field, Path& path);
     void updateTemplatePath(const Path& path, const BaseIntrusivePtr<AbstractDataItem>& item);
 
     const TemplateRegistry& registry_;
-    BaseIntrusivePtr<FormatTemplateContext> context_ = makeIntrusive<FormatTemplateContext>();
-    Path path_;  // a member so that its storage serves all items
+    BaseIntrusivePtr<FormatTemplateContext> context_;  // null unless an assignment is under way
+    Path path_;                                        // a member so that its storage serves all items
 };
 
 }  // namespace vemo::print::formatting::templates::indexed

@@ -4,22 +4,22 @@
 
 namespace vemo::print::formatting::templates::indexed {
 
-std::ostream& _index_key_value_t::dump(std::ostream& os) const {
-    os << "**Dump of class: _index_key_info_t  , instance at: " << this << "**Type ID=" << type << ", Value=\"";
+VEmOString _index_key_value_t::toString() const {
     switch (type) {
         case BASIC_TYPE_STRING:
-            os << stringValue;
-            break;
+            return stringValue;
         case BASIC_TYPE_INTEGER:
-            os << intValue;
-            break;
+            return std::to_string(intValue);
         case BASIC_TYPE_UNSIGNED:
-            os << unsignedValue;
-            break;
+            return std::to_string(unsignedValue);
         default:
-            os << "**UNKNOWN TYPE**";
+            return "**UNKNOWN TYPE**";
     }
-    return os << "\"\n";
+}
+
+std::ostream& _index_key_value_t::dump(std::ostream& os) const {
+    return os << "**Dump of class: _index_key_info_t  , instance at: " << this << "**Type ID=" << type << ", Value=\""
+              << toString() << "\"\n";
 }
 
 }  // namespace vemo::print::formatting::templates::indexed

@@ -15,6 +15,8 @@ struct _index_key_value_t {
     explicit _index_key_value_t(std::uint32_t value) : unsignedValue(value), type(BASIC_TYPE_UNSIGNED) {}
     explicit _index_key_value_t(VEmOString value) : stringValue(std::move(value)), type(BASIC_TYPE_STRING) {}
 
+    /// A number is written in decimal.
+    VEmOString toString() const;
     std::ostream& dump(std::ostream& os) const;
 
     std::int32_t intValue = 0;

@@ -7,7 +7,7 @@ namespace vemo::print::formatting::templates::indexed {
 
 bool IndexedVariablesInt::getVariablesForKey(const _index_key_t& key,
                                              BaseIntrusivePtr<SimplyTypedMap>& variables) const {
-    return key.value.type == BASIC_TYPE_INTEGER && common::lookup(variables_, key.value.intValue, variables);
+    return key.value.type == BASIC_TYPE_INTEGER && getVariables(key.value.intValue, variables);
 }
 
 void IndexedVariablesInt::readVariables(const XDBase& element) {

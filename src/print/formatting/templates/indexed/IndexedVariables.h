@@ -5,6 +5,7 @@
 
 #include "print/formatting/templates/indexed/IndexKey.h"
 #include "print/util/SimplyTypedMap.h"
+#include "print/util/VemoHashmap.h"
 
 class XDBase;
 
@@ -19,13 +20,25 @@ public:
     virtual void readVariables(const XDBase& element) = 0;
 };
 
-class IndexedVariablesInt : public IndexedVariablesAbstract {
+template <class T>
+class IndexedVariables : public IndexedVariablesAbstract {
+public:
+    using Table = std::map<T, BaseIntrusivePtr<SimplyTypedMap>>;
+
+    /// The set itself, not a copy.
+    bool getVariables(const T& value, BaseIntrusivePtr<SimplyTypedMap>& variables) const {
+        return common::lookup(variables_, value, variables);
+    }
+    void setVariables(Table variables) { variables_ = std::move(variables); }
+
+protected:
+    Table variables_;
+};
+
+class IndexedVariablesInt : public IndexedVariables<std::int32_t> {
 public:
     bool getVariablesForKey(const _index_key_t& key, BaseIntrusivePtr<SimplyTypedMap>& variables) const override;
     void readVariables(const XDBase& element) override;
-
-private:
-    std::map<std::int32_t, BaseIntrusivePtr<SimplyTypedMap>> variables_;
 };
 
 }  // namespace vemo::print::formatting::templates::indexed

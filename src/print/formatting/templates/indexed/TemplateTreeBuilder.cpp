@@ -9,6 +9,7 @@
 #include "print/formatting/templates/indexed/FormatTemplateDataItem.h"
 #include "print/formatting/templates/indexed/FormatTemplateStaticContent.h"
 #include "print/formatting/templates/strategy/DataSelectStrategies.h"
+#include "print/formatting/templates/strategy/SelectStrategyStaticBlock.h"
 #include "print/formatting/templates/strategy/StaticSelectStrategies.h"
 #include "print/formatting/templates/strategy/UpdateStrategies.h"
 #include "print/util/PrintException.h"
@@ -17,6 +18,7 @@ namespace vemo::print::formatting::templates::indexed {
 namespace {
 
 using description::xml::XDIndexierterBlock;
+using strategy::select::SelectStrategyStaticBlock;
 using TemplatePtr = TemplateTreeBuilder::TemplatePtr;
 
 void announce(const char* what, const XDBase& element) {
@@ -203,8 +205,10 @@ void TemplateTreeBuilder::createFieldSet(const XDBase& element, FormatTemplateGr
 TemplatePtr TemplateTreeBuilder::createIndexedStaticContent(const XDBase& element) {
     const auto feature =
         makeIntrusive<FormatTemplateIndexFeature>(FeldProperties::PROPERTY_MZI, FeldProperties::PROPERTY_TYPE_MZI);
+    const auto select = makeIntrusive<FormatTemplateSelectStrategyStaticContentIndexed>();
+    select->setIndexFeature(feature);
     auto content = create<FormatTemplateStaticContentIndexed, FormatTemplateUpdateStrategyStaticContent>(
-        element, element.getId(), makeIntrusive<FormatTemplateSelectStrategyStaticContentIndexed>(feature));
+        element, element.getId(), select);
     content->setIndexFeature(*feature);
     return content;
 }

@@ -27,7 +27,7 @@ private:
 
 }  // namespace
 
-InstancePtr FormatTemplateSelectStrategyField::getInstance(FormatTemplateContext& context, const Group* parent) const {
+InstancePtr FormatTemplateSelectStrategyField::select(FormatTemplateContext& context, const Group* parent) const {
     return findFiledInstance(context, parent);
 }
 
@@ -42,7 +42,7 @@ void FormatTemplateSelectStrategyField::evaluate(FormatTemplateContext& /*contex
     evaluation.evaluateInstance(instance);
 }
 
-InstancePtr FormatTemplateSelectStrategySet::getInstance(FormatTemplateContext& context, const Group* parent) const {
+InstancePtr FormatTemplateSelectStrategySet::select(FormatTemplateContext& context, const Group* parent) const {
     PRINT_TRACE("FormatTemplateSelectStrategySet::getInstance");
     PRINT_TRACE_OMIT_END();
     if (!parent && !checkTopLevelId()) {
@@ -62,10 +62,30 @@ void FormatTemplateSelectStrategySet::evaluate(FormatTemplateContext& context, I
     evaluateMap(context, instance, evaluation);
 }
 
-InstancePtr FormatTemplateSelectStrategyIndexed::getInstance(FormatTemplateContext& context,
-                                                             const Group* parent) const {
+InstancePtr FormatTemplateSelectStrategyIndexed::select(FormatTemplateContext& context, const Group* parent) const {
+    if (parent) {
+        return findFiledInstance(context, parent);
+    }
     PRINT_TRACE("FormatTemplateSelectStrategyIndexed::getInstance");
-    return findFiledInstance(context, parent);
+    return findFiledInstance(context, nullptr);
+}
+
+bool FormatTemplateSelectStrategyIndexed::getInstance(std::string_view key, FormatTemplateContext& context,
+                                                      const Group& parent, InstancePtr& view) const {
+    InstancePtr block;
+    return getInstance(context, parent, block) && getInstance(key, *block, view);
+}
+
+bool FormatTemplateSelectStrategyIndexed::getInstance(std::string_view key, Instance& block, InstancePtr& view) const {
+    PRINT_TRACE("FormatTemplateSelectStrategyIndexed::getInstance");
+    if (auto* indexed = dynamic_cast<FormatTemplateInstanceGroupIndexed*>(&block)) {
+        for (const _index_key_value_t& value : indexed->getAllIndexKeys()) {
+            if (value.toString() == key) {
+                return answer(indexed->getIndexMap(value), view);
+            }
+        }
+    }
+    return false;
 }
 
 void FormatTemplateSelectStrategyIndexed::evaluate(FormatTemplateContext& context, Instance& instance,
@@ -75,6 +95,7 @@ void FormatTemplateSelectStrategyIndexed::evaluate(FormatTemplateContext& contex
         PRINT_ERROR("Template mit ID=\"%s\" ist KEIN indexierter Block - wird ignoriert", instance.getId());
         return;
     }
+    requireIndexFeature(feature_.get());
     for (const _index_key_value_t& value : block->getAllIndexKeys()) {
         const auto view = block->getIndexMap(value);
         if (!view) {

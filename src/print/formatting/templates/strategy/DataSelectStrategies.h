@@ -12,10 +12,12 @@ public:
         return factory->create<FormatTemplateSelectStrategyField>("FormatTemplateSelectStrategyField");
     }
 
-    InstancePtr getInstance(FormatTemplateContext& context,
-                            const FormatTemplateInstanceGroupAbstract* parent) const override;
     void evaluate(FormatTemplateContext& context, FormatTemplateInstanceAbstract& instance,
                   FormatTemplateEvaluationStrategy& evaluation) const override;
+
+private:
+    InstancePtr select(FormatTemplateContext& context,
+                       const FormatTemplateInstanceGroupAbstract* parent) const override;
 };
 
 /// For plain groups.
@@ -25,10 +27,12 @@ public:
         return factory->create<FormatTemplateSelectStrategySet>("FormatTemplateSelectStrategySet");
     }
 
-    InstancePtr getInstance(FormatTemplateContext& context,
-                            const FormatTemplateInstanceGroupAbstract* parent) const override;
     void evaluate(FormatTemplateContext& context, FormatTemplateInstanceAbstract& instance,
                   FormatTemplateEvaluationStrategy& evaluation) const override;
+
+private:
+    InstancePtr select(FormatTemplateContext& context,
+                       const FormatTemplateInstanceGroupAbstract* parent) const override;
 };
 
 /// Renders an indexed block once for each index value in the data, in ascending order, and never as a whole.
@@ -39,14 +43,24 @@ public:
         return factory->create<FormatTemplateSelectStrategyIndexed>("FormatTemplateSelectStrategyIndexed");
     }
 
+    const FormatTemplateIndexFeature* getIndexFeature() const { return feature_.get(); }
     void setIndexFeature(BaseIntrusivePtr<const FormatTemplateIndexFeature> feature) { feature_ = std::move(feature); }
 
-    InstancePtr getInstance(FormatTemplateContext& context,
-                            const FormatTemplateInstanceGroupAbstract* parent) const override;
+    using FormatTemplateSelectStrategy::getInstance;
+
+    /// The view of the index value that is written as `key`: of the block in `parent`, or of the given `block`.
+    /// False when nothing is filed under it.
+    bool getInstance(std::string_view key, FormatTemplateContext& context,
+                     const FormatTemplateInstanceGroupAbstract& parent, InstancePtr& view) const;
+    bool getInstance(std::string_view key, FormatTemplateInstanceAbstract& block, InstancePtr& view) const;
+
     void evaluate(FormatTemplateContext& context, FormatTemplateInstanceAbstract& instance,
                   FormatTemplateEvaluationStrategy& evaluation) const override;
 
 private:
+    InstancePtr select(FormatTemplateContext& context,
+                       const FormatTemplateInstanceGroupAbstract* parent) const override;
+
     BaseIntrusivePtr<const FormatTemplateIndexFeature> feature_;
 };
 

@@ -5,7 +5,7 @@
 namespace vemo::print::formatting::templates::indexed {
 
 /// The renderer as a select strategy sees it.
-class FormatTemplateEvaluationStrategy {
+class FormatTemplateEvaluationStrategy : public BaseObject {
 public:
     /// Renders the instance as a leaf.
     virtual void evaluateInstance(FormatTemplateInstanceAbstract& instance) = 0;
@@ -13,17 +13,21 @@ public:
     /// Renders the instance and, inside it, the children of its template.
     virtual void evaluateGroupInstance(FormatTemplateContext& context,
                                        FormatTemplateInstanceGroupAbstract& instance) = 0;
-
-protected:
-    ~FormatTemplateEvaluationStrategy() = default;
 };
 
 /// Decides whether a template is printed, and how often.
 class FormatTemplateSelectStrategy : public FormatTemplateStrategyAbstract {
 public:
-    /// Null when the template prints nothing in this parent.
-    virtual InstancePtr getInstance(FormatTemplateContext& context,
-                                    const FormatTemplateInstanceGroupAbstract* parent) const = 0;
+    /// False, with `instance` unchanged, when the template prints nothing in this parent.
+    bool getInstance(FormatTemplateContext& context, const FormatTemplateInstanceGroupAbstract& parent,
+                     InstancePtr& instance) const {
+        return answer(select(context, &parent), instance);
+    }
+
+    /// The same at the top level.
+    bool getInstance(FormatTemplateContext& context, InstancePtr& instance) const {
+        return answer(select(context, nullptr), instance);
+    }
 
     /// Hands the result of getInstance to the renderer.
     virtual void evaluate(FormatTemplateContext& context, FormatTemplateInstanceAbstract& instance,
@@ -39,6 +43,11 @@ protected:
     /// The evaluation of a plain group. An instance of another class is logged and left out.
     static void evaluateMap(FormatTemplateContext& context, FormatTemplateInstanceAbstract& instance,
                             FormatTemplateEvaluationStrategy& evaluation);
+
+private:
+    /// Null when the template prints nothing.
+    virtual InstancePtr select(FormatTemplateContext& context,
+                               const FormatTemplateInstanceGroupAbstract* parent) const = 0;
 };
 
 }  // namespace vemo::print::formatting::templates::indexed

@@ -28,10 +28,14 @@ void requireType(const Instance& instance, Instance::instance_type_t type, const
     }
 }
 
+[[noreturn]] void rejectEvaluationType(std::uint32_t type) {
+    PRINT_THROW(IllegalArgumentException, "Nicht unterstuetzte Evaluation-Typ: %u", type);
+}
+
 }  // namespace
 
-InstancePtr FormatTemplateSelectStrategyStaticContent::getInstance(FormatTemplateContext& /*context*/,
-                                                                   const Group* /*parent*/) const {
+InstancePtr FormatTemplateSelectStrategyStaticContent::select(FormatTemplateContext& /*context*/,
+                                                              const Group* /*parent*/) const {
     if (!checkId(*getAssociatedTemplate())) {
         return nullptr;
     }
@@ -44,8 +48,8 @@ void FormatTemplateSelectStrategyStaticContent::evaluate(FormatTemplateContext& 
     evaluation.evaluateInstance(instance);
 }
 
-InstancePtr FormatTemplateSelectStrategyStaticContentIndexed::getInstance(FormatTemplateContext& context,
-                                                                          const Group* /*parent*/) const {
+InstancePtr FormatTemplateSelectStrategyStaticContentIndexed::select(FormatTemplateContext& context,
+                                                                     const Group* /*parent*/) const {
     if (!checkId(*getAssociatedTemplate())) {
         return nullptr;
     }
@@ -56,7 +60,7 @@ InstancePtr FormatTemplateSelectStrategyStaticContentIndexed::getInstance(Format
     }
     _index_key_t key;
     BaseIntrusivePtr<SimplyTypedMap> variables;
-    if (!context.getIndexStack().getIndex(feature_->getName(), key) ||
+    if (!feature_ || !context.getIndexStack().getIndex(feature_->getName(), key) ||
         !content->getIndexedVariableAssignments(key, variables)) {
         return nullptr;
     }
@@ -69,41 +73,28 @@ void FormatTemplateSelectStrategyStaticContentIndexed::evaluate(FormatTemplateCo
     evaluation.evaluateInstance(instance);
 }
 
-InstancePtr FormatTemplateSelectStrategyGeneric::getInstance(FormatTemplateContext& /*context*/,
-                                                             const Group* /*parent*/) const {
+InstancePtr FormatTemplateSelectStrategyGeneric::select(FormatTemplateContext& /*context*/,
+                                                        const Group* /*parent*/) const {
     switch (evaluationType_) {
         case AS_LEAF:
             return makeIntrusive<FormatTemplateInstanceGeneric>(instanceType_, instanceId_, getAssociatedTemplate());
         case AS_GROUP:
             return makeIntrusive<FormatTemplateInstanceMap>(instanceId_, getAssociatedTemplate());
     }
-    PRINT_THROW(IllegalArgumentException, "Nicht unterstuetzte Evaluation-Typ: %u", evaluationType_);
+    rejectEvaluationType(evaluationType_);
 }
 
 void FormatTemplateSelectStrategyGeneric::evaluate(FormatTemplateContext& context, Instance& instance,
                                                    FormatTemplateEvaluationStrategy& evaluation) const {
     if (evaluationType_ == AS_LEAF) {
         evaluation.evaluateInstance(instance);
+    } else if (evaluationType_ != AS_GROUP) {
+        rejectEvaluationType(evaluationType_);
     } else if (auto* group = dynamic_cast<Group*>(&instance)) {
         evaluation.evaluateGroupInstance(context, *group);
     } else {
         PRINT_ERROR("Instanze mit ID=%s ist keine generische Instanz- wird ignoriert", getTemplateId());
     }
-}
-
-InstancePtr SelectStrategyStaticBlock::getInstance(FormatTemplateContext& /*context*/, const Group* parent) const {
-    PRINT_TRACE("SelectStrategyStaticBlock::getInstance");
-    if (!parent && !checkTopLevelId()) {
-        return nullptr;
-    }
-    return makeIntrusive<FormatTemplateInstanceMap>(getTemplateId(), getAssociatedTemplate());
-}
-
-void SelectStrategyStaticBlock::evaluate(FormatTemplateContext& context, Instance& instance,
-                                         FormatTemplateEvaluationStrategy& evaluation) const {
-    PRINT_TRACE("SelectStrategyStaticBlock::evaluate");
-    PRINT_TRACE_OMIT_END();
-    evaluateMap(context, instance, evaluation);
 }
 
 }  // namespace vemo::print::formatting::templates::indexed

@@ -8,25 +8,26 @@ namespace vemo::print::formatting::templates::indexed {
 
 class FormatTemplateSelectStrategyStaticContent : public FormatTemplateSelectStrategy {
 public:
-    InstancePtr getInstance(FormatTemplateContext& context,
-                            const FormatTemplateInstanceGroupAbstract* parent) const override;
     void evaluate(FormatTemplateContext& context, FormatTemplateInstanceAbstract& instance,
                   FormatTemplateEvaluationStrategy& evaluation) const override;
+
+private:
+    InstancePtr select(FormatTemplateContext& context,
+                       const FormatTemplateInstanceGroupAbstract* parent) const override;
 };
 
 /// Prints only inside a block over its index, and only for the values for which the template has variables.
 class FormatTemplateSelectStrategyStaticContentIndexed : public FormatTemplateSelectStrategy {
 public:
-    explicit FormatTemplateSelectStrategyStaticContentIndexed(
-        BaseIntrusivePtr<const FormatTemplateIndexFeature> feature)
-        : feature_(std::move(feature)) {}
+    void setIndexFeature(BaseIntrusivePtr<const FormatTemplateIndexFeature> feature) { feature_ = std::move(feature); }
 
-    InstancePtr getInstance(FormatTemplateContext& context,
-                            const FormatTemplateInstanceGroupAbstract* parent) const override;
     void evaluate(FormatTemplateContext& context, FormatTemplateInstanceAbstract& instance,
                   FormatTemplateEvaluationStrategy& evaluation) const override;
 
 private:
+    InstancePtr select(FormatTemplateContext& context,
+                       const FormatTemplateInstanceGroupAbstract* parent) const override;
+
     BaseIntrusivePtr<const FormatTemplateIndexFeature> feature_;
 };
 
@@ -40,25 +41,16 @@ public:
                                         std::string_view instanceId, evaluation_type_t evaluationType)
         : instanceType_(instanceType), instanceId_(instanceId), evaluationType_(evaluationType) {}
 
-    InstancePtr getInstance(FormatTemplateContext& context,
-                            const FormatTemplateInstanceGroupAbstract* parent) const override;
     void evaluate(FormatTemplateContext& context, FormatTemplateInstanceAbstract& instance,
                   FormatTemplateEvaluationStrategy& evaluation) const override;
 
 private:
+    InstancePtr select(FormatTemplateContext& context,
+                       const FormatTemplateInstanceGroupAbstract* parent) const override;
+
     FormatTemplateInstanceAbstract::instance_type_t instanceType_;
     VEmOString instanceId_;
     evaluation_type_t evaluationType_;
-};
-
-/// For static blocks: an empty group whatever has been filed, so that only static children print.
-class SelectStrategyStaticBlock : public FormatTemplateSelectStrategy {
-public:
-    InstancePtr getInstance(FormatTemplateContext& context,
-                            const FormatTemplateInstanceGroupAbstract* parent) const override;
-    void evaluate(FormatTemplateContext& context, FormatTemplateInstanceAbstract& instance,
-                  FormatTemplateEvaluationStrategy& evaluation) const override;
-    bool hidesDataItems() const override { return true; }
 };
 
 }  // namespace vemo::print::formatting::templates::indexed

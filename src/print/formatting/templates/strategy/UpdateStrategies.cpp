@@ -22,8 +22,8 @@ InstancePtr file(InstancePtr instance, FormatTemplateContext& context, Group* pa
 
 }  // namespace
 
-InstancePtr FormatTemplateUpdateStrategyField::getInstance(FormatTemplateContext& context, Group* parent,
-                                                           const ItemPtr& item) const {
+InstancePtr FormatTemplateUpdateStrategyField::update(FormatTemplateContext& context, Group* parent,
+                                                      const ItemPtr& item) const {
     PRINT_TRACE("FormatTemplateUpdateStrategyField::getInstance");
     const VEmOString id = item->getId()->toString();
     if (InstancePtr earlier = findFiledInstance(context, parent)) {
@@ -33,8 +33,8 @@ InstancePtr FormatTemplateUpdateStrategyField::getInstance(FormatTemplateContext
     return file(makeIntrusive<FormatTemplateInstanceField>(id, getAssociatedTemplate(), item), context, parent, *item);
 }
 
-InstancePtr FormatTemplateUpdateStrategySet::getInstance(FormatTemplateContext& context, Group* parent,
-                                                         const ItemPtr& item) const {
+InstancePtr FormatTemplateUpdateStrategySet::update(FormatTemplateContext& context, Group* parent,
+                                                    const ItemPtr& item) const {
     PRINT_TRACE("FormatTemplateUpdateStrategySet::getInstance");
     if (!getAssociatedTemplate()->hasId()) {
         PRINT_THROW(IllegalStateException,
@@ -54,17 +54,18 @@ void FormatTemplateUpdateStrategyIndexed::setIndexFeature(BaseIntrusivePtr<const
     feature_ = std::move(feature);
 }
 
-InstancePtr FormatTemplateUpdateStrategyIndexed::getInstance(FormatTemplateContext& context, Group* parent,
-                                                             const ItemPtr& item) const {
+InstancePtr FormatTemplateUpdateStrategyIndexed::update(FormatTemplateContext& context, Group* parent,
+                                                        const ItemPtr& item) const {
     PRINT_TRACE("FormatTemplateUpdateStrategyIndexed::getInstance");
-    if (!feature_) {
-        PRINT_THROW(IllegalStateException, "Fehlerhafte Initialisierung - Indexgroesse nicht angegeben - Abbruch");
-    }
+    requireIndexFeature(feature_.get());
     InstancePtr instance = findFiledInstance(context, parent);
     if (!instance) {
         instance =
             makeIntrusive<FormatTemplateInstanceGroupIndexed>(getTemplateId(), getAssociatedTemplate(), feature_);
         file(instance, context, parent, *item);
+    }
+    if (!parent) {
+        return instance;
     }
     auto* block = dynamic_cast<FormatTemplateInstanceGroupIndexed*>(instance.get());
     if (!block) {
@@ -76,15 +77,15 @@ InstancePtr FormatTemplateUpdateStrategyIndexed::getInstance(FormatTemplateConte
     return block->getIndexMap(*item);
 }
 
-InstancePtr FormatTemplateUpdateStrategyStaticContent::getInstance(FormatTemplateContext& /*context*/,
-                                                                   Group* /*parent*/, const ItemPtr& /*item*/) const {
+InstancePtr FormatTemplateUpdateStrategyStaticContent::update(FormatTemplateContext& /*context*/, Group* /*parent*/,
+                                                              const ItemPtr& /*item*/) const {
     PRINT_TRACE("FormatTemplateUpdateStrategyStaticContent::getInstance");
     PRINT_THROW(IllegalStateException,
                 "Inkonsistenter Zustand - Diese Methode macht fuer statische keinen Sinn - Abbruch");
 }
 
-InstancePtr FormatTemplateUpdateStrategyNone::getInstance(FormatTemplateContext& /*context*/, Group* /*parent*/,
-                                                          const ItemPtr& /*item*/) const {
+InstancePtr FormatTemplateUpdateStrategyNone::update(FormatTemplateContext& /*context*/, Group* /*parent*/,
+                                                     const ItemPtr& /*item*/) const {
     PRINT_THROW(IllegalStateException, "Diese Methode ist fuer das Template mit ID=\"%s\" nicht gueltig - Abbruch",
                 getTemplateId());
 }
