@@ -2,6 +2,7 @@
 
 #include "host/vemoutil/FileUtil.h"
 #include "host/vemoutil/StringUtil.h"
+#include "print/util/AbbreviationActions.h"
 #include "print/util/Log.h"
 #include "print/util/PrintUtil.h"
 #include "print/util/SimplyTypedMap.h"
@@ -14,79 +15,6 @@ namespace {
 constexpr const char* DEFAULT_WORD_EXPRESSION = R"(([\wäöüÄÖÜß]+[\-]*[\wäöüÄÖÜß]+)|$)"_latin9;
 
 }  // namespace
-
-/// One walk through a text. Words are held back for as long as they may still become a phrase.
-class AbbreviationService::Env {
-public:
-    explicit Env(AbbreviationService& service) : service_(service) {}
-
-    /// `prefix` is the text between the previous word and this one.
-    void step(std::string_view prefix, std::string_view word) {
-        if (open_) {
-            const Entry* next = findAction(open_->second.children, word);
-            if (next && prefix == " ") {
-                pending_ += prefix;
-                apply(*next);
-                return;
-            }
-            if (!next && open_->second.replacement) {
-                replacePhrase(*open_);
-            }
-            abandonPhrase();
-        }
-        if (std::exchange(swallowPeriod_, false) && prefix.starts_with('.')) {
-            prefix.remove_prefix(1);
-        }
-        out_ += prefix;
-        if (const Entry* first = findAction(service_.mappings_, word)) {
-            apply(*first);
-        } else {
-            out_ += word;
-        }
-    }
-
-    VEmOString finish(std::string_view tail) {
-        step(tail, {});
-        return std::move(out_);
-    }
-
-private:
-    using Entry = ActionList::value_type;
-
-    static const Entry* findAction(const ActionList& list, std::string_view word) {
-        const auto found = list.find(word);
-        return found == list.end() ? nullptr : &*found;
-    }
-
-    void apply(const Entry& entry) {
-        pending_ += entry.first;
-        open_ = &entry;
-        if (entry.second.children.empty()) {
-            replacePhrase(entry);
-            abandonPhrase();
-        }
-    }
-
-    void replacePhrase(const Entry& last) {
-        const bool isFirst = service_.replaced_.insert(last.first).second;
-        if (isFirst || !service_.firstOnly_) {
-            pending_ = *last.second.replacement;
-            swallowPeriod_ = last.second.withPunkt;
-        }
-    }
-
-    void abandonPhrase() {
-        out_ += pending_;
-        pending_.clear();
-        open_ = nullptr;
-    }
-
-    AbbreviationService& service_;
-    VEmOString out_;
-    VEmOString pending_;
-    const Entry* open_ = nullptr;  // the last word held back
-    bool swallowPeriod_ = false;
-};
 
 const VEmOString& AbbreviationService::getServiceName() const {
     static const VEmOString name(SERVICE_NAME);
@@ -130,7 +58,8 @@ VEmOString AbbreviationService::replace(std::string_view text) {
         env.step(prefix, word);
         position += prefix.size() + word.size();
     }
-    return env.finish(text.substr(position));
+    env.step(text.substr(position), {});
+    return std::move(env.out);
 }
 
 void AbbreviationService::loadMappings(std::string_view path) {
@@ -150,15 +79,20 @@ void AbbreviationService::buildMap(std::string_view phrase, std::string_view abb
     const bool withPunkt = phrase.ends_with('.');
     phrase.remove_suffix(withPunkt ? 1 : 0);
     std::vector<VEmOString> words;
-    PrintUtil_splitString(phrase, " ", words);
-
-    Action* last = nullptr;
-    for (const VEmOString& word : words) {
-        last = &(last ? last->children : mappings_)[word];
+    PrintUtil_splitString(phrase, WORD_SEPARATOR, words);
+    if (words.empty()) {
+        return;
     }
-    if (last && !last->replacement) {
-        last->replacement = abbreviation;
-        last->withPunkt = withPunkt;
+
+    ActionList* list = &mappings_[words.front()];
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        list->add(makeIntrusive<Lookahead>(i == 0 ? "" : WORD_SEPARATOR, words[i]));
+        list = &static_cast<Lookahead*>(list->find(words[i], Action::LOOKAHEAD))->children;
+    }
+    if (withPunkt) {
+        list->add(makeIntrusive<ReplaceWithPunkt>(words.back(), abbreviation));
+    } else {
+        list->add(makeIntrusive<Replace>(words.back(), abbreviation));
     }
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "print/util/AbstractService.h"
 #include "print/util/ObjectFactory.h"
@@ -28,6 +27,49 @@ public:
     /// What a word is.
     static constexpr std::string_view XML_PARAM_REGEX = "abbrev.regex";
 
+    // The phrase tree. The kinds of node, and the walk through them, are in AbbreviationActions.h.
+    class DefaultAction;
+    class Env;
+    class Lookahead;
+    class Replace;
+    class ReplaceWithPunkt;
+
+    /// What a word means at its place in a phrase.
+    class Action : public BaseObject {
+    public:
+        enum Kind { ANY = 0, LOOKAHEAD = 1, REPLACE = 2, REPLACE_WITH_PUNKT = 3, DEFAULT = 4 };
+
+        const VEmOString& getWord() const { return word_; }
+        Kind getKind() const { return kind_; }
+
+        /// Deals with the current word and the text before it.
+        virtual void apply(Env& env) const = 0;
+        /// Called on the action of the previous word, once that of the current word has been looked up.
+        virtual void leave(Env& /*env*/) const {}
+
+    protected:
+        Action(std::string_view word, Kind kind) : word_(word), kind_(kind) {}
+
+    private:
+        VEmOString word_;
+        Kind kind_;
+    };
+
+    class ActionList {
+    public:
+        /// The first action for the word that is of that kind; null when there is none.
+        Action* find(std::string_view word, Action::Kind kind) const;
+
+        /// A word has at most one lookahead and one replacement; the first of each stays. Where it has both, the
+        /// replacement is the lookahead's fallback.
+        void add(BaseIntrusivePtr<Action> action);
+
+    private:
+        std::vector<BaseIntrusivePtr<Action>> actions_;
+    };
+
+    static const DefaultAction DEFAULT_ACTION;
+
     AbbreviationService() { setTypeCode(TYPE_CODE); }
 
     static BaseIntrusivePtr<AbbreviationService> allocate(ObjectFactory* factory) {
@@ -43,22 +85,13 @@ public:
     VEmOString replace(std::string_view text);
 
 private:
-    struct Action;
-    using ActionList = std::map<VEmOString, Action, std::less<>>;
-    class Env;
-
-    /// What one word means at its place in a phrase: the phrase may end with it, go on after it, or both.
-    struct Action {
-        std::optional<VEmOString> replacement;
-        bool withPunkt = false;
-        ActionList children;
-    };
+    static constexpr std::string_view WORD_SEPARATOR = " ";
 
     void loadMappings(std::string_view path);
     void buildMap(std::string_view phrase, std::string_view abbreviation);
 
-    ActionList mappings_;
-    std::set<VEmOString, std::less<>> replaced_;
+    common::VemoHashmap<VEmOString, ActionList> mappings_;  // by the first word of the phrase
+    std::set<VEmOString> replaced_;
     bool firstOnly_ = false;
     std::optional<Regex> words_;
 };

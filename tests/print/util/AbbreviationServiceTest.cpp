@@ -43,6 +43,7 @@ TEST_F(Abbreviation, ReplacesWordsAndPhrases) {
         {hanse, "Freie Presse; Freie, und Hansestadt; Freie und", "Freie Presse; Freie, und Hansestadt; Freie und"},
         {hanse, "Freie und Freie und Hansestadt", "Freie und FHS"},
         {hanseOrFreie, "Freie Presse, Freie und Hansestadt, Freie", "Fr. Presse, FHS, Fr."},
+        {"Freie Stadt|FS\nFreie|Fr.\nFreie|zweiter", "Freie Presse", "Fr. Presse"},
         {"Freie Stadt|FS", "Freie 5 Stadt, Freie  Stadt, Freie Stadt", "Freie 5 Stadt, Freie  Stadt, FS"},
         {"#Weg|x\r\n\r\nWeg\r\n.|x\r\n||Weg||W.|mehr\r\nWeg|zweiter", "#Weg", "#W."},
     };
