@@ -33,12 +33,24 @@ struct Veranlagungszeitraum {
     enum Art : std::int32_t { KALENDERJAHR = 0, TAG = 1, MONAT = 2, QUARTAL = 3 };
     enum Quartal : std::int32_t { QUARTAL_1 = 41, QUARTAL_2 = 42, QUARTAL_3 = 43, QUARTAL_4 = 44 };
 
+    /// A number that belongs to one object: a copy starts with 0, and an assignment leaves it alone.
+    struct OwnWord {
+        OwnWord() = default;
+        OwnWord(const OwnWord&) {}
+        OwnWord& operator=(const OwnWord&) { return *this; }
+
+        std::int32_t value = 0;
+    };
+
     Art art = KALENDERJAHR;
     std::int32_t jahr = 0;
     std::int32_t monat = 0;
     std::int32_t tag = 0;
     std::int32_t quartal = 0;
     VEmOString text;
+    // For the host's own use; the library reads neither.
+    OwnWord leadingWord{};
+    std::int32_t trailingWord = 0;
 
     /// The text of each of these is its year, because that is what completes a date such as "15.03." in print.
     static Veranlagungszeitraum ofJahr(std::int32_t jahr);

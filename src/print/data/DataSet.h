@@ -5,7 +5,7 @@
 #include "host/ruduzaziz/SteuerFallId.h"
 #include "print/util/BaseObject.h"
 
-/// The handle of a tax case that preceded AbstractDataItemSet. It remains in the interface of the input iterators.
+/// A handle that names a tax case but holds no items. The default input iterator takes an AbstractDataItemSet only.
 class DataSet : public BaseObject {
 public:
     explicit DataSet(SteuerFallId id) : id_(std::move(id)) {}

@@ -4,12 +4,11 @@
 
 namespace vemo::print::output {
 
-VEmOBuffer& OutputWriterVEmOBuffer::sink() const {
+void OutputWriterVEmOBuffer::assertBufferIsAvailable() const {
     if (!buffer_) {
         PRINT_FATAL_THROW(IllegalStateException,
                           "Datensenke ist NULL. Daten werden NICHT ausgegeben! - Aufruf wird abgebrochen");
     }
-    return *buffer_;
 }
 
 }  // namespace vemo::print::output

@@ -30,7 +30,11 @@ public:
     }
 
 private:
-    VEmOBuffer& sink() const;
+    void assertBufferIsAvailable() const;
+    VEmOBuffer& sink() const {
+        assertBufferIsAvailable();
+        return *buffer_;
+    }
 
     VEmOBuffer* buffer_;
 };

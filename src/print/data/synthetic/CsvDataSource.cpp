@@ -37,25 +37,27 @@ BaseIntrusivePtr<BasicIterator<CsvDataSource::Row>> CsvDataSource::getDataRowIte
     return makeIntrusive<StdContainerBasedIteratorImplementation<Row, std::vector<Row>>>(rows_);
 }
 
-void CsvDataSource::parseFile(std::string_view path) {
+bool CsvDataSource::parseFile(std::string_view path) {
     PRINT_TRACE("CsvDataSource::parseFile");
     std::vector<VEmOString> lines;
     wasRead_ = vemo::util::readStringFromFile(path, lines);
     if (!wasRead_) {
         PRINT_ERROR("Datei >%s< konnte nicht eingelesen werden - wird ignoriert", path);
         PRINT_TRACE_OMIT_END();
-        return;
+        return false;
     }
     PRINT_INFO("Lese CSV Datei ein: %s", path);
     std::erase(lines, "");
+    bool accepted = false;
     for (const VEmOString& line : lines) {
         if (&line == &lines.front()) {
             parseHeader(line);
         } else {
-            parseData(line);
+            accepted |= parseData(line);
         }
     }
     PRINT_INFO("%d Datensaetze eingelesen", rows_.size());
+    return accepted;
 }
 
 void CsvDataSource::parseHeader(std::string_view line) {
@@ -71,12 +73,12 @@ void CsvDataSource::parseHeader(std::string_view line) {
     }
 }
 
-void CsvDataSource::parseData(std::string_view line) {
+bool CsvDataSource::parseData(std::string_view line) {
     PRINT_TRACE("CsvDataSource::parseLine");
     if (columns_.empty()) {
         PRINT_ERROR("Keine Spaltendefinitionen vorhanden. Kann Zeile nicht einlesen.");
         PRINT_TRACE_OMIT_END();
-        return;
+        return false;
     }
     PRINT_DEBUG("Bearbeite Zeile: %s", line);
     std::vector<VEmOString> values = split(line);
@@ -98,6 +100,7 @@ void CsvDataSource::parseData(std::string_view line) {
     } else {
         rows_.push_back(std::move(row));
     }
+    return true;
 }
 
 std::vector<VEmOString> CsvDataSource::split(std::string_view line) const {

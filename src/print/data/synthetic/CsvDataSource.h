@@ -30,6 +30,10 @@ public:
 
     explicit CsvDataSource(std::string_view path);
 
+    /// The constructor calls this; columns and rows that were read before stay. True when the file has a data line and
+    /// columns to read it by.
+    bool parseFile(std::string_view path);
+
     /// False when the file could not be read, which is not the same as a file without rows.
     bool wasRead() const { return wasRead_; }
 
@@ -37,9 +41,8 @@ public:
     BaseIntrusivePtr<BasicIterator<Row>> getDataRowIterator() const;
 
 private:
-    void parseFile(std::string_view path);
     void parseHeader(std::string_view line);
-    void parseData(std::string_view line);
+    bool parseData(std::string_view line);
     std::vector<VEmOString> split(std::string_view line) const;
 
     std::vector<column_t> columns_;

@@ -46,7 +46,7 @@ bool DataItemSetVEmOData::getDataItem(const DataItemId& id, Item& item) const {
     VEmOString feldkennung;
     std::uint32_t lfdNrVordruck = 1;
     std::uint32_t mzi = 1;
-    std::int32_t untersachbereich = 0;
+    std::uint32_t untersachbereich = 0;
     getIdFactory()->getIdFeature(id, PROPERTY_FELDKENNUNG, feldkennung);
     getIdFactory()->getIdFeature(id, PROPERTY_LFDNR_VORDRUCK, lfdNrVordruck);
     getIdFactory()->getIdFeature(id, PROPERTY_MZI, mzi);
@@ -107,7 +107,7 @@ Item DataItemSetVEmOData::createDataItemMapEntry(const SteuerFallFeldWerteIterat
 }
 
 Item DataItemSetVEmOData::createDataItemMapEntry(std::string_view feldkennung, std::uint32_t lfdNrVordruck,
-                                                 std::uint32_t mzi, std::int32_t untersachbereich) const {
+                                                 std::uint32_t mzi, std::uint32_t untersachbereich) const {
     PRINT_TRACE("DataItemSetVEmOData::createDataItemMapEntry");
     bool found = false;
     const VEmOString& wert = steuerfall().getFeldWert(found, untersachbereich, feldkennung, lfdNrVordruck, mzi);
@@ -132,6 +132,11 @@ Item DataItemSetVEmOData::createDataItemMapEntry(const FeldSchluessel& key, std:
     PRINT_DEBUG("Erstelle DataItem aus: FK [%s], LFDNRV [%u], USB [%u], MZI [%d], Wert [%s]", key.getFeldkennung(),
                 key.getLfdNrVordruck(), untersachbereich, mzi, wert);
     parseMetaInfo(key, *properties);
+    return createDataItemMapEntry(std::move(properties));
+}
+
+Item DataItemSetVEmOData::createDataItemMapEntry(AbstractDataItem::Properties properties) const {
+    PRINT_TRACE("DataItemSetVEmOData::createDataItemMapEntry");
     return createDataItem(std::move(properties));
 }
 

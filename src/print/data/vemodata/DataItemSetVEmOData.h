@@ -38,8 +38,9 @@ private:
     /// Null when no item can be made.
     BaseIntrusivePtr<AbstractDataItem> createDataItemMapEntry(const SteuerFallFeldWerteIterator& values) const;
     BaseIntrusivePtr<AbstractDataItem> createDataItemMapEntry(std::string_view feldkennung, std::uint32_t lfdNrVordruck,
-                                                              std::uint32_t mzi, std::int32_t untersachbereich) const;
+                                                              std::uint32_t mzi, std::uint32_t untersachbereich) const;
     BaseIntrusivePtr<AbstractDataItem> createDataItemMapEntry(const FeldSchluessel& key, std::string_view wert) const;
+    BaseIntrusivePtr<AbstractDataItem> createDataItemMapEntry(AbstractDataItem::Properties properties) const;
     void parseMetaInfo(const FeldSchluessel& key, vemo::common::VemoTypedMap& properties) const;
 
     const vemo::data::VEmOSteuerFallBase& steuerfall() const { return *id_->getSteuerfall(); }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "print/output/assembled/Fragment.h"
+#include "print/output/assembled/snippet/FragmentSnippetFactoryRegistry.h"
 #include "print/util/cache/LRUCache.h"
 
 namespace vemo::print::output::assembled {
@@ -31,6 +33,11 @@ public:
 
     void clear();
 
+    /// The cache only holds the registry; it makes no snippets itself.
+    void setSnippetFactoryRegistry(BaseIntrusivePtr<const snippet::FragmentSnippetFactoryRegistry> registry) {
+        snippetFactoryRegistry_ = std::move(registry);
+    }
+
     struct Statistics {
         std::uint32_t addedCount = 0;
         std::uint32_t hitCount = 0;
@@ -43,6 +50,7 @@ public:
 private:
     Statistics statistics_;
     LRUCache<VEmOString, BaseIntrusivePtr<const Fragment>> entries_;
+    BaseIntrusivePtr<const snippet::FragmentSnippetFactoryRegistry> snippetFactoryRegistry_;
 };
 
 }  // namespace vemo::print::output::assembled

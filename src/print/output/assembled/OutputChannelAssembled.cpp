@@ -78,7 +78,8 @@ void OutputChannelAssembled::finalize() {
 }
 
 OutputChannelAssembled::OutputChannelAssembled()
-    : registry_(makeIntrusive<FragmentSnippetFactoryRegistry>()),
+    : assembler_(makeIntrusive<FragmentAssembler>()),
+      registry_(makeIntrusive<FragmentSnippetFactoryRegistry>()),
       serviceManager_(makeIntrusive<util::ServiceManager>()) {
     registry_->registerClassForStaticContent("FragmentSnippetStatic");
     for (const auto& [command, className] : COMMAND_CLASSES) {
@@ -89,7 +90,9 @@ OutputChannelAssembled::OutputChannelAssembled()
 void OutputChannelAssembled::setParameters(const BaseIntrusivePtr<SimplyTypedMap>& parameters) {
     PRINT_TRACE("OutputChannelAssembled::setParameters");
     OutputChannel::setParameters(parameters);
-    if (VEmOString size; getParameters()->getStringVariable(CONFIGURATION_KEY_FRAGMENT_CACHE_SIZE, size)) {
+    if (getParameters()->getEntryType(CONFIGURATION_KEY_FRAGMENT_CACHE_SIZE) == SimplyTypedMap::STRING) {
+        VEmOString size;
+        getParameters()->getStringVariable(CONFIGURATION_KEY_FRAGMENT_CACHE_SIZE, size);
         setFragmentCacheSize(vemo::util::string2Long(size));
     }
 }
@@ -139,6 +142,9 @@ OutputChannel::run_mode_t OutputChannelAssembled::addStaticOutput(OutputNode* /*
 
 OutputChannel::run_mode_t OutputChannelAssembled::addDynamicOutput(OutputNode* node) {
     PRINT_TRACE("OutputChannelAssembled::addDynamicOutput");
+    if (!interpreter_ || !cache_) {
+        PRINT_FATAL_THROW(IllegalStateException, "OutputChannelAssembled: prepareOutput wurde nicht aufgerufen");
+    }
     document_ = nullptr;
     run_mode_t result = RUN_MODE_STOP;
     BaseIntrusivePtr<const FragmentId> rootId;
@@ -170,6 +176,8 @@ OutputChannel::run_mode_t OutputChannelAssembled::finalizeOutput() {
         PRINT_FATAL("Interner Fehler. Ausgabedokument wurde nicht erstellt - Abbruch");
         return RUN_MODE_STOP;
     }
+    interpreter_->finalizeInterpretationSession();
+    interpreter_ = nullptr;
     reader_ = nullptr;
     PRINT_DEBUG("Generierung der Ausgabe...");
     return sendOutputDocumentToOutputWriter(*document);
@@ -186,10 +194,11 @@ void OutputChannelAssembled::addAbbreviationService(const BaseIntrusivePtr<XMLCo
 }
 
 void OutputChannelAssembled::createFragmentReader() {
-    const auto textInterpreter = makeIntrusive<interpreter::FragmentSourceInterpreterText>();
-    textInterpreter->setSnippetFactoryRegistry(registry_);
+    interpreter_ = makeIntrusive<interpreter::FragmentSourceInterpreterText>();
+    interpreter_->setSnippetFactoryRegistry(registry_);
+    interpreter_->prepareInterpretationSession();
     reader_ = makeIntrusive<FragmentReaderFile>();
-    reader_->setFragmentSourceInterpreter(textInterpreter);
+    reader_->setFragmentSourceInterpreter(interpreter_);
 }
 
 void OutputChannelAssembled::takeFragmentCache(common::VemoTypedMap& parameters) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "print/output/OutputChannel.h"
+#include "print/output/assembled/FragmentAssembler.h"
 #include "print/output/assembled/runtime/FragmentSnippetRuntime.h"
 #include "print/util/ObjectFactory.h"
 
@@ -54,7 +55,8 @@ public:
                              common::VemoTypedMap& parameters) override;
     /// The static output does not reach the document.
     run_mode_t addStaticOutput(OutputNode* node) override;
-    /// The root fragment is rendered for the first child of the node.
+    /// The root fragment is rendered for the first child of the node. Throws IllegalStateException unless
+    /// the output has been prepared.
     run_mode_t addDynamicOutput(OutputNode* node) override;
     run_mode_t finalizeOutput() override;
 
@@ -71,10 +73,12 @@ private:
     BaseIntrusivePtr<FragmentFormatIdToFragmentId> mapper_;
     BaseIntrusivePtr<writer::AssembledOutputWriter> writer_;
     BaseIntrusivePtr<writer::AssembledFormatter> formatter_;
+    BaseIntrusivePtr<FragmentAssembler> assembler_;
     BaseIntrusivePtr<snippet::FragmentSnippetFactoryRegistry> registry_;
     BaseIntrusivePtr<util::ServiceManager> serviceManager_;
 
     // Of the current output.
+    BaseIntrusivePtr<interpreter::FragmentSourceInterpreter> interpreter_;
     BaseIntrusivePtr<reader::FragmentReader> reader_;
     BaseIntrusivePtr<FragmentCache> cache_;
     BaseIntrusivePtr<AssembledOutputDocument> document_;

@@ -14,10 +14,6 @@ namespace {
 constexpr std::string_view rootElement = "xmldump";
 constexpr int fileBufferKilobytes = 50;
 
-bool isFixationOrComplex(const OutputNode& node) {
-    return node.getType() == OutputNode::STATIC || node.getType() == OutputNode::COMPLEX;
-}
-
 void declVariable(XmlLineWriter& document, const AbstractMapEntry& entry) {
     const auto write = [&](std::string_view type, std::string_view value) {
         document.textElement("variable", {{"name", entry.getName()}, {"type", type}}, value);
@@ -73,7 +69,6 @@ OutputChannel::run_mode_t OutputChannelDump::finalizeOutput() {
 }
 
 void OutputChannelDump::evaluateConfigParameters() {
-    PRINT_TRACE("OutputChannelDump::evaluateConfigParameters");
     const SimplyTypedMap& parameters = *getParameters();
     VEmOString value;
     if (parameters.getStringVariable("variablesAsOpeningTagnames", value)) {
@@ -161,7 +156,7 @@ void OutputChannelDump::declWithin(const std::vector<VEmOString>& tags, const Ou
     for (const VEmOString& tag : tags) {
         document().openTag(tag);
     }
-    if (isFixationOrComplex(node)) {
+    if (node.carriesFormatInfo()) {
         declNode(node);
     }
     declChildren(node);
@@ -171,19 +166,23 @@ void OutputChannelDump::declWithin(const std::vector<VEmOString>& tags, const Ou
 void OutputChannelDump::declNode(const OutputNode& node) {
     PRINT_TRACE("OutputChannelDump::declNode");
     document().openTag("node");
-    if (const XDVorlage* vorlage = node.getFormatInfo(); vorlage && !vorlage->getId().empty()) {
-        document().emptyElement("vorlage", {{"ref", vorlage->getId()}});
-    }
+    declFormatInfo(node.getFormatInfo());
     if (node.getContext() && dumpContexts_) {
         declContext(*node.getContext());
     }
     document().closeTag("node");
 }
 
+void OutputChannelDump::declFormatInfo(const XDVorlage* vorlage) {
+    if (vorlage && !vorlage->getId().empty()) {
+        document().emptyElement("vorlage", {{"ref", vorlage->getId()}});
+    }
+}
+
 void OutputChannelDump::declContext(const OutputContext& context) {
     document().openTag("context", {{"id", std::to_string(context.getContextId())}});
     for (const EntryMap::Entry& entry : context.getVariableMap()->getEntries()) {
-        if (publicVariables_.empty() || publicVariables_.contains(entry->getName())) {
+        if (isPublicVariable(entry->getName())) {
             declVariable(document(), *entry);
         }
     }
@@ -215,6 +214,10 @@ std::vector<VEmOString> OutputChannelDump::tagValuesOf(const OutputNode& node) c
         }
     }
     return values;
+}
+
+bool OutputChannelDump::isPublicVariable(const VEmOString& name) const {
+    return publicVariables_.empty() || publicVariables_.contains(name);
 }
 
 }  // namespace vemo::print::output::xml

@@ -19,6 +19,7 @@
 
 class OutputContext;
 class VEmOFileBuffer;
+class XDVorlage;
 
 namespace vemo::print::output::xml {
 
@@ -46,9 +47,11 @@ private:
     void declNodeByKind(const OutputNode& node);
     void declWithin(const std::vector<VEmOString>& tags, const OutputNode& node);
     void declNode(const OutputNode& node);
+    void declFormatInfo(const XDVorlage* vorlage);
     void declContext(const OutputContext& context);
     void declChildren(const OutputNode& node);
     std::vector<VEmOString> tagValuesOf(const OutputNode& node) const;
+    bool isPublicVariable(const VEmOString& name) const;
 
     VEmOString fileName_ = "dump.xml";
     std::vector<VEmOString> openingTagVariables_;

@@ -6,6 +6,7 @@
 #include "print/data/synthetic/SyntheticFormats.h"
 #include "print/util/PrintException.h"
 #include "support/LogCapture.h"
+#include "support/PrintFixture.h"
 #include "support/TempDir.h"
 
 using testing::ElementsAre;
@@ -127,6 +128,33 @@ TEST_F(SyntheticData, ThereIsNoSetWithoutAReadableFile) {
 
     ASSERT_TRUE(loadCsv("property.feld.kennung\n"));
     EXPECT_THAT(idsOf(*set), IsEmpty());
+}
+
+class SyntheticPrint : public PrintFixture {
+protected:
+    SyntheticPrint() {
+        components[FORMAT_XML] += R"(
+            <komponente name="FormatDataItemSetFactory" klassenname="DataItemSetFactorySynthetic" csvDatei="data.csv"/>
+            <komponente name="FormatTemplateRenderer" klassenname="FormatTemplateRendererIndexed"
+                        benutzeKomponenten="properties"/>
+            <komponente name="properties" klassenname="PropertyPublisherAttendant" exportModus="MAPPING"/>)";
+        describe(R"(<formatvorlagen><vorlage id="zeile"/></formatvorlagen>
+                    <laufdaten><vordruck><feld id="0100201" vorlageRef="zeile"/></vordruck></laufdaten>)");
+        addField("0100201", "of the case");
+    }
+};
+
+TEST_F(SyntheticPrint, PrintsTheFileInPlaceOfTheCaseOnceTheSourceIsRegistered) {
+    const std::string header = "property.feld.kennung;property.feld.wert;property.feld.vordruck{U}\n";
+    folder.write("data.csv", header + "100201;zwei;2\n0100201;eins\n");
+    EXPECT_NE(print(FORMAT_XML).result, IPrintAPI::RESULT_OK);
+
+    redaverar_syntheticdata_init(objectFactory);
+    EXPECT_THAT(dump().values("zeile", "feld.wert"), ElementsAre("eins", "zwei"));
+    folder.write("data.csv", header + "0100201;neu\n");
+    EXPECT_THAT(dump().values("zeile", "feld.wert"), ElementsAre("neu"));
+    std::filesystem::remove(folder.path("data.csv"));
+    EXPECT_NE(print(FORMAT_XML).result, IPrintAPI::RESULT_OK);
 }
 
 }  // namespace

@@ -159,13 +159,15 @@ TEST_F(VEmOData, AValueThatGivesNoItemIsReportedAndTheWalkGoesOn) {
 TEST_F(VEmOData, ALookupFindsTheValueThatItsIdNames) {
     fall.addFeldWert(FeldSchluessel(4, "A", 2, 3), "later");
     fall.addFeldWert(FeldSchluessel("A"), "first");
+    fall.addFeldWert(FeldSchluessel(-2, "A", 1, 1), "negative");
     const auto byFeldkennung = setOf(fall);
     configureIds(ALL_FEATURES);
     const auto byWholeKey = setOf(fall);
 
-    EXPECT_THAT(idsOf(*byWholeKey), ElementsAre("A@2@3@4", "A@1@1@0"));
+    EXPECT_THAT(idsOf(*byWholeKey), ElementsAre("A@2@3@4", "A@1@1@0", "A@1@1@4294967294"));
     EXPECT_EQ(DataItemDataField(itemOf(*byFeldkennung, "A")).getWert(), "first");
     EXPECT_EQ(DataItemDataField(itemOf(*byWholeKey, "A@2@3@4")).getWert(), "later");
+    EXPECT_TRUE(itemOf(*byWholeKey, "A@1@1@4294967294"));
     EXPECT_FALSE(itemOf(*byWholeKey, "A@3@2@4"));
     EXPECT_THAT(log.messages(), IsEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include "host/vemoutil/VEmOFileBuffer.h"
 #include "host/vemoutil/VEmOMemoryBuffer.h"
 #include "print/output/OutputWriterVEmOBuffer.h"
 #include "print/output/assembled/OutputChannelAssembled.h"
@@ -252,16 +253,19 @@ TEST_F(Assembled, ReportsAFileThatItCannotWrite) {
     EXPECT_THAT(log.errors(), Contains(HasSubstr("nicht vollstaendig geschrieben")));
 }
 
-TEST_F(Assembled, ReportsABufferThatTakesOnlyAPart) {
+TEST_F(Assembled, ReportsABufferThatLosesBytes) {
     struct Narrow : VEmOMemoryBuffer {
         std::uint32_t write(const unsigned char* data, std::uint32_t offset, std::uint32_t length) override {
             return VEmOMemoryBuffer::write(data, offset, std::min(length, 1U));
         }
-    } buffer;
+    } narrow;
+    VEmOFileBuffer fullDisk("/dev/full", 50);  // takes every write and fails when it is flushed
     artefact.outputFormat = FORMAT_HTML;
-    artefact.outputBuffer = &buffer;
-    EXPECT_EQ(api->createArtefacts(*fall, {artefact}, nullptr, nullptr), IPrintAPI::RESULT_NOT_FINALIZED);
-    EXPECT_THAT(log.errors(), Contains(HasSubstr("Fehler beim Finalisierung der Ausgabe")));
+    for (VEmOBuffer* buffer : std::initializer_list<VEmOBuffer*>{&narrow, &fullDisk}) {
+        artefact.outputBuffer = buffer;
+        EXPECT_EQ(api->createArtefacts(*fall, {artefact}, nullptr, nullptr), IPrintAPI::RESULT_NOT_FINALIZED);
+    }
+    EXPECT_THAT(log.errors(), Contains(HasSubstr("Fehler beim Finalisierung der Ausgabe")).Times(2));
 }
 
 TEST_F(Assembled, SetFilenameNamesTheFile) {
@@ -350,6 +354,19 @@ TEST_F(AssembledChannel, StopsWithoutANodeToRender) {
     EXPECT_EQ(assemble(nullptr), "stopped");
     EXPECT_EQ(assemble(top.get()), "stopped");
     EXPECT_THAT(log.errors(), Contains("Keine Ausgaberepraesentation auffindbar - Abbruch").Times(2));
+}
+
+TEST_F(AssembledChannel, RendersOnlyBetweenPrepareAndFinalize) {
+    EXPECT_THROW(channel.addDynamicOutput(root.get()), IllegalStateException);
+    EXPECT_EQ(assemble(root.get()), "");
+    EXPECT_THROW(channel.addDynamicOutput(root.get()), IllegalStateException);
+}
+
+TEST_F(AssembledChannel, ACacheSizeThatIsNoTextCountsAsAbsent) {
+    const auto parameters = makeIntrusive<SimplyTypedMap>();
+    parameters->setIntVariable("fragmentCacheSize", 0);
+    channel.setParameters(parameters);
+    EXPECT_EQ(assemble(root.get()), "");
 }
 
 TEST_F(AssembledChannel, RefusesAComponentThatOnlyClaimsARole) {

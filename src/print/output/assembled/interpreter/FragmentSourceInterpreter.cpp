@@ -4,11 +4,10 @@
 
 namespace vemo::print::output::assembled::interpreter {
 
-void FragmentSourceInterpreter::postprocessSnippet(snippet::FragmentSnippet& snippet,
-                                                   snippet::InterpreterMap& interpreterMap) {
+void FragmentSourceInterpreter::postprocessSnippet(snippet::FragmentSnippet& snippet) {
     PRINT_TRACE("FragmentSourceInterpreter::postprocessSnippet");
     snippet.setSnippetId(createSnippetId());
-    snippet.postProcessInterpretation(interpreterMap);
+    snippet.postProcessInterpretation(interpreterMap_);
 }
 
 }  // namespace vemo::print::output::assembled::interpreter

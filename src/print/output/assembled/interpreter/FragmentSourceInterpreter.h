@@ -18,17 +18,22 @@ public:
     /// False, with `snippets` unchanged, for a syntax error. Throws IllegalStateException for an unknown command.
     virtual bool parse(std::string_view text, snippet::SnippetList& snippets) = 0;
 
+    /// Around the texts of one output. They drop the notes that a parse left behind because it threw.
+    void prepareInterpretationSession() { cleanUpPostprocessing(); }
+    void finalizeInterpretationSession() { cleanUpPostprocessing(); }
+
 protected:
     const snippet::FragmentSnippetFactoryRegistry& getSnippetFactoryRegistry() const {
         return *snippetFactoryRegistry_;
     }
 
-    /// `interpreterMap` lives for one text, so that no command pairs with one of another fragment.
-    void postprocessSnippet(snippet::FragmentSnippet& snippet, snippet::InterpreterMap& interpreterMap);
+    std::uint32_t createSnippetId() { return ++lastSnippetId_; }
+    void postprocessSnippet(snippet::FragmentSnippet& snippet);
+    /// After each text, so that no command pairs with one of another fragment.
+    void cleanUpPostprocessing() { interpreterMap_.clear(); }
 
 private:
-    std::uint32_t createSnippetId() { return ++lastSnippetId_; }
-
+    snippet::InterpreterMap interpreterMap_;
     BaseIntrusivePtr<const snippet::FragmentSnippetFactoryRegistry> snippetFactoryRegistry_;
     std::uint32_t lastSnippetId_ = 0;
 };

@@ -14,13 +14,13 @@ bool FragmentSourceInterpreterText::parse(std::string_view text, snippet::Snippe
                     text.substr(0, excerptLength));
         return false;
     }
-    snippet::InterpreterMap interpreterMap;
     for (TextParser::snippet_string_t& piece : pieces) {
         const auto snippet =
             piece.snippetType == TextParser::STATIC_TEXT ? createStaticSnippet(piece) : createCommandSnippet(piece);
-        postprocessSnippet(*snippet, interpreterMap);
+        postprocessSnippet(*snippet);
         snippets.push_back(snippet);
     }
+    cleanUpPostprocessing();
     return true;
 }
 

@@ -106,7 +106,9 @@ const FragmentSnippetRuntime::snippet_info_t& FragmentSnippetRuntime::getSnippet
 
 Step FragmentSnippetRuntime::createRuntimeStep(snippet_info_t info) {
     PRINT_TRACE("FragmentSnippetRuntime::createRuntimeSteps");
-    return makeIntrusive<FragmentSnippetRuntimeStep>(++stepCounter_, std::move(info));
+    auto step = makeIntrusive<FragmentSnippetRuntimeStep>(std::move(info));
+    step->setRuntimeStepId(++stepCounter_);
+    return step;
 }
 
 Step FragmentSnippetRuntime::createStepBeside(const Step& anchor, Snippet snippet) {

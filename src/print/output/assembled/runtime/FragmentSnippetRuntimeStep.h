@@ -21,9 +21,11 @@ public:
         BaseIntrusivePtr<OutputNode> outputNode;
     };
 
-    FragmentSnippetRuntimeStep(std::int32_t id, snippet_info_t info) : runtimeStepId_(id), info_(std::move(info)) {}
+    explicit FragmentSnippetRuntimeStep(snippet_info_t info) : info_(std::move(info)) {}
 
     std::int32_t getRuntimeStepId() const { return runtimeStepId_; }
+    void setRuntimeStepId(std::int32_t id) { runtimeStepId_ = id; }
+
     const BaseIntrusivePtr<const Fragment>& getFragment() const { return info_.fragment; }
     const BaseIntrusivePtr<OutputNode>& getOutputNode() const { return info_.outputNode; }
     BaseIntrusivePtr<OutputContext> getOutputContext() const {
@@ -38,7 +40,7 @@ private:
 
     bool isDetached() const { return !info_.snippet; }
 
-    std::int32_t runtimeStepId_;
+    std::int32_t runtimeStepId_ = 0;
     snippet_info_t info_;
     bool inSequence_ = false;
     bool isPending_ = false;

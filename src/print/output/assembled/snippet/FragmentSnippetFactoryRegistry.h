@@ -19,6 +19,10 @@ public:
     /// Null when the allocator makes nothing. Throws IllegalStateException when it makes something else.
     BaseIntrusivePtr<FragmentSnippetStatic> allocateSnippetForStaticContent() const;
 
+    /// A caller may bracket a series of allocations with these. This registry keeps no state between allocations.
+    void allocationSequenceBegin() {}
+    void allocationSequenceEnd() {}
+
 private:
     common::VemoHashmap<VEmOString, VEmOString> commandClasses_;
     VEmOString staticContentClass_;

@@ -18,11 +18,14 @@ public:
     void postProcessInterpretation(InterpreterMap& interpreterMap) override;
     bool execute(Runtime& runtime, const Step& step) const override;
 
+    /// Removes the two markers.
+    void processTrueCondition(Runtime& runtime, const Step& step) const;
+    /// Removes the two markers and what stands between them.
+    void processFalseCondition(Runtime& runtime, const Step& step) const;
+
 private:
     friend class FragmentSnippetIfEnd;
 
-    void processTrueCondition(Runtime& runtime, const Step& step) const;
-    void processFalseCondition(Runtime& runtime, const Step& step) const;
     Step findEndStep(const Runtime& runtime, const Step& step) const;
 
     std::optional<std::uint32_t> matchingEndId_;

@@ -16,13 +16,18 @@ public:
     struct OperationResult {
         enum Code : std::uint32_t { NOT_SET = 0, SUCCESS = 1, FAILURE = 2 };
 
-        static OperationResult success() { return {SUCCESS, {}, SUCCESS}; }
+        OperationResult() = default;
+        OperationResult(std::uint32_t code, std::uint32_t detail) : errorCode(code), detailCode(detail) {}
+        OperationResult(std::uint32_t code, VEmOString text, std::uint32_t detail)
+            : errorCode(code), message(std::move(text)), detailCode(detail) {}
+
+        static OperationResult success() { return {SUCCESS, SUCCESS}; }
         /// Also logs the message.
         static OperationResult failure(VEmOString message);
 
         bool hasFailed() const { return errorCode != SUCCESS; }
 
-        Code errorCode = NOT_SET;
+        std::uint32_t errorCode = NOT_SET;
         VEmOString message;
         std::uint32_t detailCode = NOT_SET;
     };

@@ -1,5 +1,6 @@
 #include "print/output/assembled/writer/AssembledOutputWriterByteBuffer.h"
 
+#include "host/vemoutil/VEmOBuffer.h"
 #include "print/util/PrintException.h"
 
 namespace vemo::print::output::assembled::writer {
@@ -23,6 +24,11 @@ void AssembledOutputWriterByteBuffer::writeText(std::string_view text) {
 
 void AssembledOutputWriterByteBuffer::finalize(OperationResult& result) {
     PRINT_TRACE("AssembledOutputWriterByteBuffer::finalize");
+    // A buffer over a file finds out only now whether its last bytes arrive.
+    if (const auto& sink = getOutputWriter()) {
+        sink->flush();
+        writeFailed_ = writeFailed_ || sink->getStatus() == VEmOBuffer::STATUS_FAILED;
+    }
     setOutputWriter(nullptr);
     result = writeFailed_ ? OperationResult::failure("Der Ausgabepuffer hat die Ausgabe nicht vollstaendig angenommen")
                           : OperationResult::success();
