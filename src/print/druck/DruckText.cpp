@@ -1,5 +1,6 @@
 #include "print/druck/DruckText.h"
 
+#include <algorithm>
 #include <ostream>
 #include <utility>
 
@@ -81,4 +82,23 @@ DruckTextFrei::DruckTextFrei(const DruckPosInfo& posInfo, VEmOString text, float
                              bool unterstreichen, bool kursiv, float winkel)
     : DruckText(posInfo, std::move(text), groesse, art, fett, unterstreichen, kursiv, DruckAttribute::LINKS, true) {
     setWinkel(winkel);
+}
+
+void DruckTextSeite::suchePlatzhalterIn(std::string_view maskiert) {
+    nummerBei_ = maskiert.find(SEITENNUMMER);
+    anzahlBei_ = maskiert.find(SEITENGESAMT);
+}
+
+VEmOString DruckTextSeite::getTextFuerSeite(std::int32_t nummer, std::int32_t anzahl) const {
+    static_assert(SEITENNUMMER.size() == SEITENGESAMT.size());
+    const std::pair ersatz[] = {std::pair(nummerBei_, nummer), std::pair(anzahlBei_, anzahl)};
+    const auto [vorn, hinten] = std::minmax(ersatz[0], ersatz[1]);
+
+    VEmOString text = getText();
+    for (const auto& [stelle, zahl] : {hinten, vorn}) {  // in this order neither moves the other
+        if (stelle != VEmOString::npos) {
+            text.replace(stelle, SEITENNUMMER.size(), std::to_string(zahl));
+        }
+    }
+    return text;
 }

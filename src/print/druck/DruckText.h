@@ -96,4 +96,13 @@ public:
     using DruckText::DruckText;
 
     DruckAtomTyp getTyp() const override { return TEXT_SEITE; }
+
+    /// Looks for the placeholders in `maskiert` instead: the text with whatever has to print literally blanked out.
+    void suchePlatzhalterIn(std::string_view maskiert);
+
+    VEmOString getTextFuerSeite(std::int32_t nummer, std::int32_t anzahl) const;
+
+private:
+    std::size_t nummerBei_ = getText().find(SEITENNUMMER);
+    std::size_t anzahlBei_ = getText().find(SEITENGESAMT);
 };

@@ -1,6 +1,11 @@
 #include "print/output/pdf/OutputChannelPDFUtils.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "host/vemoutil/StringUtil.h"
+#include "print/formatting/OutputContext.h"
+#include "print/util/Log.h"
 
 namespace {
 
@@ -16,7 +21,52 @@ constexpr std::pair<std::string_view, std::int32_t> keywords[] = {
 };
 // clang-format on
 
+struct Rahmen {
+    std::int32_t art = DruckAttribute::KEIN_RAHMEN;
+    float dicke = 0;
+};
+
+bool parseSides(std::string_view spec, const std::vector<VEmOString>& parts, Rahmen& rahmen) {
+    constexpr DruckAttribute::RahmenArt sides[] = {DruckAttribute::RAHMEN_OBEN, DruckAttribute::RAHMEN_RECHTS,
+                                                   DruckAttribute::RAHMEN_UNTEN, DruckAttribute::RAHMEN_LINKS};
+    std::size_t zeros = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!vemo::util::isFloat(parts[i])) {
+            continue;
+        }
+        const float dicke = vemo::util::string2Float(parts[i]);
+        if (dicke > 0) {
+            if (rahmen.dicke > 0 && rahmen.dicke != dicke) {
+                PRINT_WARN("Verschiedene Strichdicken (außer '0') im Rahmen nicht erlaubt! [%s]", spec);
+            }
+            rahmen = {rahmen.art | sides[i] | DruckAttribute::GERAHMT, std::max(rahmen.dicke, dicke)};
+        } else if (dicke == 0) {
+            ++zeros;
+        }
+    }
+    return rahmen.dicke > 0 || zeros == parts.size();
+}
+
+bool parseClosedFrame(std::string_view spec, Rahmen& rahmen) {
+    if (!vemo::util::isFloat(spec)) {
+        return false;
+    }
+    if (const float dicke = vemo::util::string2Float(spec); dicke > 0) {
+        rahmen = {DruckAttribute::RAHMEN_GESCHLOSSEN, dicke};
+        return true;
+    }
+    return vemo::util::string2Int(spec) == 0;
+}
+
 }  // namespace
+
+void redaverar_init_output_channel_pdf_utils() {
+    PRINT_TRACE("redaverar_init_output_channel_pdf_utils");
+}
+
+void redaverar_finalize_output_channel_pdf_utils() {
+    PRINT_TRACE("redaverar_finalize_output_channel_pdf_utils");
+}
 
 bool OutputChannelPDFUtils_getKeywordValue(std::string_view keyword, std::int32_t& value) {
     for (const auto& [word, number] : keywords) {
@@ -26,4 +76,27 @@ bool OutputChannelPDFUtils_getKeywordValue(std::string_view keyword, std::int32_
         }
     }
     return false;
+}
+
+bool OutputChannelPDFUtils_parseRahmen(std::string_view spec, DruckAttribute::RahmenArt& art, DruckPosition& dicke) {
+    std::vector<VEmOString> parts;
+    PrintUtil_splitString(spec, ";", parts);
+    Rahmen rahmen;
+    const bool valid = parts.size() == 4 ? parseSides(spec, parts, rahmen) : parseClosedFrame(spec, rahmen);
+    art = static_cast<DruckAttribute::RahmenArt>(rahmen.art);
+    dicke = DruckPosition(rahmen.dicke);
+
+    PRINT_DEBUG("Rahmen erhalten: %s", spec);
+    PRINT_DEBUG("Berechnete Rahmenart: %d", art);
+    PRINT_DEBUG("Berechnete Rahmendicke: %f", dicke.get(0, DruckPosition::PUNKT));
+    return valid;
+}
+
+bool OutputChannelPDFUtils_getVariableAsString(const OutputContext& context, std::string_view name, VEmOString& text) {
+    const AbstractMapEntry* entry = context.getVariableMap()->findEntry(name);
+    const PrimitiveMapEntry* value = entry ? PrimitiveMapEntry::from(*entry) : nullptr;
+    if (value) {
+        text = value->toString();
+    }
+    return value != nullptr;
 }

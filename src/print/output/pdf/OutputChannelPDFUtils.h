@@ -1,10 +1,20 @@
-// The words that page descriptions use for line styles, colours, comparisons and alignments.
+// How the PDF elements read their attributes and variables.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
-/// Exact lookup in one table for all groups of words. False, with `value` unchanged, for an unknown word.
+#include "host/vemoutil/VEmOString.h"
+#include "print/druck/DruckAttribute.h"
+#include "print/druck/DruckPosition.h"
+
+class OutputContext;
+
+/// The keyword table is a constant, so these two have nothing to do but trace.
+void redaverar_init_output_channel_pdf_utils();
+void redaverar_finalize_output_channel_pdf_utils();
+
+/// Exact lookup in the one table of the words for line styles, colours, comparisons and alignments.
+/// False, with `value` unchanged, for an unknown word.
 bool OutputChannelPDFUtils_getKeywordValue(std::string_view keyword, std::int32_t& value);
 
 template <class Enum>
@@ -16,3 +26,10 @@ bool OutputChannelPDFUtils_getKeywordValue(std::string_view keyword, Enum& value
     value = static_cast<Enum>(number);
     return true;
 }
+
+/// Reads a frame: one line width in millimetres for all sides, or four as "top;right;bottom;left" with 0 for a side
+/// that is not drawn. All sides get the largest width. False, with no frame, when the text is neither.
+bool OutputChannelPDFUtils_parseRahmen(std::string_view spec, DruckAttribute::RahmenArt& art, DruckPosition& dicke);
+
+/// A text as it is, a number in decimal. False, with `text` unchanged, when there is no such variable.
+bool OutputChannelPDFUtils_getVariableAsString(const OutputContext& context, std::string_view name, VEmOString& text);

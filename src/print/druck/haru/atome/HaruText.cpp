@@ -31,12 +31,6 @@ std::size_t findBreak(std::string_view text, std::size_t fitting) {
     return wordStart > 0 ? wordStart : end;
 }
 
-void replaceFirst(VEmOString& text, std::string_view placeholder, std::int32_t number) {
-    if (const std::size_t at = text.find(placeholder); at != VEmOString::npos) {
-        text.replace(at, placeholder.size(), vemo::util::int2String(number));
-    }
-}
-
 const HPDF_BYTE* bytesOf(std::string_view text) {
     return reinterpret_cast<const HPDF_BYTE*>(text.data());
 }
@@ -83,7 +77,9 @@ void HaruText::vorbereiten(const HaruSeite& seite, float refBreite) {
         return;
     }
     if (seitenText_) {
-        setzeSeitenzahlen(seite);
+        nummer_ = seite.nummer;
+        anzahl_ = dokument_.getSeitenAnzahl();
+        seitenTextKopie_ = static_cast<const DruckTextSeite&>(text_).getTextFuerSeite(nummer_, anzahl_);
     }
 
     const float breite = text_.getBreite().isNull() ? refBreite : punkte(text_.getBreite(), refBreite);
@@ -105,14 +101,6 @@ void HaruText::vorbereiten(const HaruSeite& seite, float refBreite) {
         hoehe_ = davor_ + danach + 2 * randVertikal_ - dazwischen_;
         umbrechen(verfuegbar);
     }
-}
-
-void HaruText::setzeSeitenzahlen(const HaruSeite& seite) {
-    nummer_ = seite.nummer;
-    anzahl_ = dokument_.getSeitenAnzahl();
-    seitenTextKopie_ = text_.getText();
-    replaceFirst(seitenTextKopie_, DruckTextSeite::SEITENNUMMER, nummer_);
-    replaceFirst(seitenTextKopie_, DruckTextSeite::SEITENGESAMT, anzahl_);
 }
 
 void HaruText::umbrechen(float verfuegbar) {

@@ -27,7 +27,6 @@ public:
 
 private:
     void vorbereiten(const HaruSeite& seite, float refBreite);
-    void setzeSeitenzahlen(const HaruSeite& seite);
     void umbrechen(float verfuegbar);
 
     const VEmOString& inhalt() const { return seitenText_ ? seitenTextKopie_ : text_.getText(); }

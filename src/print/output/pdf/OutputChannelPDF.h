@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+#include "print/druck/DruckDokument.h"
+#include "print/druck/DruckStack.h"
+#include "print/formatting/OutputNode.h"
+#include "print/output/OutputChannel.h"
+#include "print/util/ObjectFactory.h"
+#include "print/util/XMLConfigObject.h"
+
+namespace vemo::print::output::pdf {
+
+/// The channel for PDF, and the default of the engine. For each output node it lets the elements of the node's format
+/// template add to the print model, and at the end it has the model laid out and drawn.
+///
+/// The elements are cached and cannot keep anything, so all that they share during a run is here.
+class OutputChannelPDF : public OutputChannel {
+public:
+    /// Elements that are kept to be printed later, with the variables of the node at which they stood.
+    struct VorlagenPuffer {
+        XMLConfigObject::Elements elemente;
+        BaseIntrusivePtr<const OutputNode> node;
+        bool wirdGedruckt = false;
+    };
+
+    static BaseIntrusivePtr<OutputChannelPDF> allocate(ObjectFactory* factory) {
+        return factory->create<OutputChannelPDF>("OutputChannelPDF");
+    }
+
+    run_mode_t prepareOutput(std::string_view name, const BaseIntrusivePtr<OutputWriter>& writer,
+                             vemo::common::VemoTypedMap& parameters) override;
+    run_mode_t addStaticOutput(OutputNode* node) override;
+    run_mode_t addDynamicOutput(OutputNode* node) override;
+    /// Stops, with nothing written, when there is no page to print. A failure of libharu or of the writer is thrown as
+    /// OutputChannelException.
+    run_mode_t finalizeOutput() override;
+
+    /// All that follows goes into the new document. One that stays empty is not printed.
+    run_mode_t createNewDocument(std::string_view name);
+    /// Null before prepareOutput.
+    DruckDokument* getCurOutputDocument() const { return dokumente_.empty() ? nullptr : dokumente_.back().get(); }
+
+    /// False when the key is taken; a buffer is never replaced.
+    bool createVorlagenPuffer(const VEmOString& key, const XMLConfigObject::Elements& elemente, const OutputNode& node);
+    /// Null when there is none. A buffer lives as long as the channel.
+    VorlagenPuffer* getVorlagenPuffer(std::string_view key);
+
+    /// How many of the next flowing elements are to stay with their successor.
+    std::uint32_t getZusammenhaengend() const { return zusammenhaengend_; }
+    void setZusammenhaengend(std::uint32_t count);
+
+    druck::DruckStack& getStack() { return stack_; }
+
+private:
+    bool hasWriter() const;
+    void renderNodes(OutputNode& root, OutputNode::output_node_t type);
+    void renderComplexNode(const OutputNode& node);
+
+    druck::DruckStack stack_;
+    ZeigerListe<DruckDokument> dokumente_;
+    vemo::common::VemoHashmap<VEmOString, VorlagenPuffer> puffer_;
+    std::uint32_t zusammenhaengend_ = 0;
+    BaseIntrusivePtr<OutputWriter> writer_;
+};
+
+using AllocatorOutputChannelPDF = Allocator<OutputChannelPDF>;
+
+}  // namespace vemo::print::output::pdf

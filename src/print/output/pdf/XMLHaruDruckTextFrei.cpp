@@ -1,0 +1,44 @@
+#include "print/output/pdf/XMLHaruDruckTextFrei.h"
+
+#include "print/output/pdf/OutputChannelPDFUtils.h"
+
+namespace vemo::print::output::pdf {
+
+void XMLHaruDruckTextFrei::render(OutputChannelPDF& channel, DruckContainer& container, const OutputNode& node) const {
+    PRINT_TRACE("XMLHaruDruckTextFrei::render");
+    VEmOString wert;
+    if (!requireInhalt() || !requireAttribute("breite", hasBreite()) || !requireAttribute("winkel", winkel_.isSet()) ||
+        !requireAttribute("ypos", hasYpos()) || !getWert(*node.getContext(), wert)) {
+        return PRINT_TRACE_OMIT_END();
+    }
+    PRINT_DEBUG("Drucke Text mit Winkel >%f< für Feld >%s<", winkel_.get(), getInhalt());
+    if (druckAbsolutLautContext(node, false) || istDruckAbsolut()) {
+        PRINT_ERROR(">XMLHaruDruckTextFrei< kann nicht absolut gedruckt werden - Ausgabe von >%s< wird ignoriert",
+                    getInhalt());
+        return PRINT_TRACE_OMIT_END();
+    }
+    DruckPosInfo posInfo;
+    if (!platziere(channel, node, posInfo, getInhalt())) {
+        return PRINT_TRACE_OMIT_END();
+    }
+    applySchrift(container.emplace<DruckTextFrei>(posInfo, std::move(wert), getGroesse(), DruckText::HELVETICA, false,
+                                                  false, false, static_cast<float>(winkel_.get())));
+}
+
+bool XMLHaruDruckTextFrei::requireAttribute(std::string_view name, bool vorhanden) const {
+    if (!vorhanden) {
+        PRINT_ERROR("Attribut >%s< nicht definiert fuer die Variable >%s< - Ausgabe wird ignoriert", name, getInhalt());
+    }
+    return vorhanden;
+}
+
+bool XMLHaruDruckTextFrei::getWert(const OutputContext& context, VEmOString& wert) const {
+    const bool gefunden = OutputChannelPDFUtils_getVariableAsString(context, getInhalt(), wert);
+    if (!gefunden && !ignoriertKeinInhalt()) {
+        PRINT_ERROR("Kein Wert mit Schluessel=\"%s\" im Context mit ID=%u definiert. Ignoring this entry!", getInhalt(),
+                    context.getContextId());
+    }
+    return gefunden;
+}
+
+}  // namespace vemo::print::output::pdf
