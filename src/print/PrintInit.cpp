@@ -19,6 +19,8 @@
 #include "print/formatting/templates/strategy/UpdateStrategies.h"
 #include "print/output/assembled/OutputChannelAssembled.h"
 #include "print/output/dump/OutputChannelDump.h"
+#include "print/output/pdf/OutputChannelPDFInit.h"
+#include "print/output/pdf/OutputChannelPDFUtils.h"
 #include "print/util/Log.h"
 
 using vemo::print::output::assembled::OutputChannelAssembled;
@@ -69,6 +71,8 @@ IPrintAPI* init_redaverar() {
     redaverar_businesslogic_init(objectFactory);
 
     PRINT_INFO("Initialisierung des PDF-Ausgabekanals...");
+    redaverar_init_output_channel_pdf_utils();
+    vemo::print::output::pdf::output_channel_pdf_init();
     output_channel_dump_init();
     OutputChannelAssembled::init();
 
@@ -83,6 +87,8 @@ void finalize_redaverar() {
     PRINT_INFO("Finalisiere REdAVerar");
 
     PRINT_INFO("Finalisierung des PDF-Ausgabekanals");
+    vemo::print::output::pdf::output_channel_pdf_finalize();
+    redaverar_finalize_output_channel_pdf_utils();
 
     PRINT_INFO("Finalisierung des XML-Ausgabekanals");
     output_channel_dump_finalize();

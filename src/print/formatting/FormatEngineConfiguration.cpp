@@ -12,6 +12,7 @@
 #include "print/formatting/templates/indexed/FormatTemplateRendererIndexed.h"
 #include "print/formatting/templates/indexed/FormatTemplateTreeIndexed.h"
 #include "print/output/assembled/OutputChannelAssembled.h"
+#include "print/output/pdf/OutputChannelPDF.h"
 #include "print/util/XMLConfigComponentReader.h"
 
 namespace vemo::print::formatting {
@@ -133,7 +134,7 @@ BaseIntrusivePtr<T> orDefault(const BaseIntrusivePtr<T>& configured, const char*
     return makeIntrusive<Default>();
 }
 
-void equip(FormatEngine& engine, const Components& components, const XDConfig& root, std::string_view /*outputType*/) {
+void equip(FormatEngine& engine, const Components& components, const XDConfig& root, std::string_view outputType) {
     using templates::indexed::FormatTemplateRendererIndexed;
     using templates::indexed::FormatTemplateTreeIndexed;
 
@@ -145,7 +146,9 @@ void equip(FormatEngine& engine, const Components& components, const XDConfig& r
     finder->init(&root);
     engine.setFormatFinder(finder);
 
-    engine.setOutputChannel(components.channel);
+    engine.setOutputChannel(isPdf(outputType) ? orDefault<output::pdf::OutputChannelPDF>(
+                                                    components.channel, "des Standard-Ausgabeformats PDF")
+                                              : components.channel);
     engine.setTemplateTreeFactory(
         orDefault<FormatTemplateTreeIndexed>(components.templateTreeFactory, "der Standard-Template-Factory"));
     engine.setTemplateRenderer(

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 /// Base of all reference-counted objects. It only counts; the BaseIntrusivePtr that takes the count to zero deletes
@@ -20,6 +21,8 @@ public:
     std::uint32_t getReferenceCount() const noexcept { return referenceCount_; }
 
     virtual std::ostream& dump(std::ostream& os) const;
+    /// What dump writes, for a log line.
+    std::string dumpToString() const;
 
 protected:
     /// Writes what every dump begins with.

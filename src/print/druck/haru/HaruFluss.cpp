@@ -1,7 +1,6 @@
 #include "print/druck/haru/HaruFluss.h"
 
 #include <cmath>
-#include <sstream>
 
 #include "print/druck/haru/HaruDokument.h"
 #include "print/util/Log.h"
@@ -10,12 +9,6 @@ namespace vemo::print::druck::haru {
 namespace {
 
 constexpr float TOLERANZ = 0.001F;
-
-VEmOString dumpOf(const DruckElement& element) {
-    std::ostringstream os;
-    element.dump(os);
-    return os.str();
-}
 
 }  // namespace
 
@@ -91,7 +84,8 @@ std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe, const Haru
 void HaruFluss::pruefe(const HaruElement& element, const HaruBereich& gezeichnet, float berechneteHoehe) const {
     if (std::abs(gezeichnet.hoehe - berechneteHoehe) > TOLERANZ) {
         PRINT_WARN("Fehler bei Berechnung der Elementhoehe!");
-        PRINT_DEBUG("Fehler bei Berechnung der Elementhoehe fuer DruckElement: %s", dumpOf(element.getDruckElement()));
+        PRINT_DEBUG("Fehler bei Berechnung der Elementhoehe fuer DruckElement: %s",
+                    element.getDruckElement().dumpToString());
     }
     if (gezeichnet.unten() > seite_->blatt.unten() + TOLERANZ) {
         PRINT_ERROR("Ein Element reicht ueber den unteren Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "print/druck/DruckDokument.h"
 #include "print/druck/DruckStack.h"
 #include "print/formatting/OutputNode.h"

@@ -9,7 +9,9 @@ namespace vemo::print::output::pdf {
 class RahmenAttribute {
 public:
     explicit RahmenAttribute(XMLConfigObject& owner)
-        : rand_(owner, "rand"), rahmen_(owner, "rahmen"), rahmenstil_(owner, "rahmenstil"),
+        : rand_(owner, "rand"),
+          rahmen_(owner, "rahmen"),
+          rahmenstil_(owner, "rahmenstil"),
           ausrichtung_(owner, "ausrichtung") {}
 
     /// A value that makes no sense is logged, and only that one is dropped.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+
 #include "host/vemoutil/StringUtil.h"
 #include "print/output/pdf/OutputChannelPDF.h"
 

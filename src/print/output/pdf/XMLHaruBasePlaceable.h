@@ -12,8 +12,8 @@ public:
     /// `statisch` is the default of "istStatischeAusgabe".
     explicit XMLHaruBasePlaceable(std::string_view tagName, bool statisch = false);
 
-    /// False, with an ERROR line and `posInfo` unchanged, when the element cannot be placed. Call it once for each print
-    /// element: every flowing one counts towards a "zusammenMit" before it, also inside a container.
+    /// False, with an ERROR line and `posInfo` unchanged, when the element cannot be placed. Call it once for each
+    /// print element: every flowing one counts towards a "zusammenMit" before it, also inside a container.
     virtual bool getPrintCoordinates(OutputChannelPDF& channel, const OutputNode& node, DruckPosInfo& posInfo) const;
 
     /// Sets the space before and after from the variables "haru.platzDavor" and "haru.platzDanach", or else from the
@@ -22,7 +22,8 @@ public:
 
 protected:
     /// getPrintCoordinates, with an ERROR line that names `was` when it fails.
-    bool platziere(OutputChannelPDF& channel, const OutputNode& node, DruckPosInfo& posInfo, std::string_view was) const;
+    bool platziere(OutputChannelPDF& channel, const OutputNode& node, DruckPosInfo& posInfo,
+                   std::string_view was) const;
 
     bool istStatischeAusgabe() const { return istStatischeAusgabe_.get(); }
     bool istDruckAbsolut() const { return druckAbsolut_.get(); }

@@ -1,6 +1,5 @@
 #include "print/output/pdf/XMLHaruBaseXMLConfigObject.h"
 
-
 namespace vemo::print::output::pdf {
 
 void XMLHaruBaseXMLConfigObject::renderChildren(OutputChannelPDF& channel, DruckContainer& container,

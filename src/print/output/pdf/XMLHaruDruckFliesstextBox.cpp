@@ -9,7 +9,8 @@ void XMLHaruDruckFliesstextBox::render(OutputChannelPDF& channel, DruckContainer
     PRINT_TRACE("XMLHaruDruckFliesstextBox::render");
     DruckPosInfo posInfo;
     if (!getPrintCoordinates(channel, node, posInfo)) {
-        PRINT_ERROR("Positionsermittlung fuer die Ausgabe von Fliestesxtrahmen fehlgeschlagen - Ausgabe wird ignoriert");
+        PRINT_ERROR(
+            "Positionsermittlung fuer die Ausgabe von Fliestesxtrahmen fehlgeschlagen - Ausgabe wird ignoriert");
         return PRINT_TRACE_OMIT_END();
     }
     const auto box = makeZeiger<DruckFliesstextBox>(posInfo);

@@ -77,8 +77,8 @@ DruckText& XMLHaruDruckText::addSeitenText(DruckContainer& container, const Outp
             "einer >XMLHaruDruckZeile< erlaubt - Ausgabe wird ignoriert",
             getInhalt(), "ersetzeSeitenzahlen");
     }
-    auto& text =
-        container.emplace<DruckTextSeite>(posInfo, std::move(wert), getGroesse(), DruckText::NORMAL, DruckText::HELVETICA);
+    auto& text = container.emplace<DruckTextSeite>(posInfo, std::move(wert), getGroesse(), DruckText::NORMAL,
+                                                   DruckText::HELVETICA);
     if (context.getEntryType(getInhalt()) == SimplyTypedMap::STRING) {
         VariableText variable;
         context.getStringVariable(getInhalt(), variable);
