@@ -91,8 +91,8 @@ void DruckTextSeite::suchePlatzhalterIn(std::string_view maskiert) {
 
 VEmOString DruckTextSeite::getTextFuerSeite(std::int32_t nummer, std::int32_t anzahl) const {
     static_assert(SEITENNUMMER.size() == SEITENGESAMT.size());
-    const std::pair ersatz[] = {std::pair(nummerBei_, nummer), std::pair(anzahlBei_, anzahl)};
-    const auto [vorn, hinten] = std::minmax(ersatz[0], ersatz[1]);
+    using Ersatz = std::pair<std::size_t, std::int32_t>;
+    const auto [vorn, hinten] = std::minmax({Ersatz(nummerBei_, nummer), Ersatz(anzahlBei_, anzahl)});
 
     VEmOString text = getText();
     for (const auto& [stelle, zahl] : {hinten, vorn}) {  // in this order neither moves the other
