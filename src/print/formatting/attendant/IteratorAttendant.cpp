@@ -97,7 +97,7 @@ private:
     }
 
     void raiseGroupEvent(const GroupEvents& events) const {
-        auto* group = dynamic_cast<FormatTemplateInstanceGroupAbstract*>(instance_);
+        auto* group = instance_->asGroup();
         if (!group) {
             PRINT_THROW(IllegalStateException,
                         "Block-Template enthaelt keine Instanz vom Typ Block. Instanz-ID=\"%s\" - Abbruch",

@@ -12,6 +12,7 @@ class AbstractDataItem;
 namespace vemo::print::formatting::templates::indexed {
 
 class FormatTemplateInstanceAbstract;
+class FormatTemplateInstanceGroupAbstract;
 
 using InstancePtr = BaseIntrusivePtr<FormatTemplateInstanceAbstract>;
 
@@ -27,6 +28,9 @@ public:
     /// For a field the id of its data item, otherwise that of the template.
     const VEmOString& getId() const { return id_; }
     const FormatTemplateAbstract* getTemplate() const { return template_; }
+
+    /// Null for a leaf. Every item asks at every level, for which a dynamic_cast is too slow.
+    virtual FormatTemplateInstanceGroupAbstract* asGroup() { return nullptr; }
 
     /// Files the child, which was made for the item. An instance without data ignores it.
     virtual void addInstance(InstancePtr /*child*/, const AbstractDataItem& /*item*/) {}
@@ -49,6 +53,7 @@ private:
 /// An instance that holds other instances.
 class FormatTemplateInstanceGroupAbstract : public FormatTemplateInstanceAbstract {
 public:
+    FormatTemplateInstanceGroupAbstract* asGroup() final { return this; }
     void addInstance(InstancePtr child, const AbstractDataItem& item) override = 0;
 
     /// The child that was made by the given template; false, with `child` unchanged, when there is none.

@@ -78,7 +78,7 @@ void FormatTemplateTreeIndexedDataAssign::updateTemplatePath(const Path& path,
                                                              const BaseIntrusivePtr<AbstractDataItem>& item) {
     InstancePtr current;
     for (const FormatTemplateAbstract* formatTemplate : path) {
-        auto* parent = dynamic_cast<FormatTemplateInstanceGroupAbstract*>(current.get());
+        auto* parent = current ? current->asGroup() : nullptr;
         if (current && !parent) {
             PRINT_FATAL(
                 "Gruppen-Template erwartet, jedoch fuer Template mit ID=\"%s\" nicht zutreffend - wird ignoriert",

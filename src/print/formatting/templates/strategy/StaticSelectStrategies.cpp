@@ -90,7 +90,7 @@ void FormatTemplateSelectStrategyGeneric::evaluate(FormatTemplateContext& contex
         evaluation.evaluateInstance(instance);
     } else if (evaluationType_ != AS_GROUP) {
         rejectEvaluationType(evaluationType_);
-    } else if (auto* group = dynamic_cast<Group*>(&instance)) {
+    } else if (auto* group = instance.asGroup()) {
         evaluation.evaluateGroupInstance(context, *group);
     } else {
         PRINT_ERROR("Instanze mit ID=%s ist keine generische Instanz- wird ignoriert", getTemplateId());
