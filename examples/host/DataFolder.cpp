@@ -91,3 +91,11 @@ std::shared_ptr<const UfaVzDaten> DataFolder::load(const Unterfallart& ua, const
     }
     return entry;
 }
+
+bool DataFolder::isDescription(const std::filesystem::path& path) const {
+    const std::string name = path.filename();
+    const auto separator = name.find('_');
+    std::error_code ignored;
+    return separator != std::string::npos && vemo::util::isNumeric(name.substr(0, separator)) &&
+           path.extension() == ".xml" && equivalent(path.parent_path(), folder_, ignored);
+}

@@ -20,6 +20,9 @@ public:
     /// failure its own message and exit status.
     std::shared_ptr<const vemo::service::UfaVzDaten> load(const Unterfallart& ua, const Veranlagungszeitraum& vz);
 
+    /// Whether a file of that path is, or would be taken for, a page description.
+    bool isDescription(const std::filesystem::path& path) const;
+
 private:
     std::filesystem::path folder_;
     std::map<std::string, std::shared_ptr<const vemo::service::UfaVzDaten>> loaded_;

@@ -26,7 +26,7 @@ Prints each tax case to <out>/<name of the case>.<format>.
 
 A case that fails leaves no document, and the others are still printed. The exit status is 0, or that of the first
 failure: the library's result code, 64 for bad usage, 65 for an unreadable or invalid case, 74 when a document cannot
-be written.
+be written, also because an earlier case of the same name or an input file has its place.
 )";
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include <sysexits.h>
 #include <unistd.h>
@@ -60,6 +61,40 @@ private:
     std::string name_;
 };
 
+/// Hands out the names of the documents, so that none takes the place of a file that is still needed.
+class DocumentNames {
+public:
+    DocumentNames(const Options& options, const DataFolder& data) : options_(options), data_(data) {}
+
+    /// Throws Failure when the name is not free for this case. The same case may have it again.
+    fs::path claim(const fs::path& caseFile) {
+        const fs::path document = options_.out / (caseFile.stem().string() + "." + options_.format);
+        if (isSameFile(document, caseFile) || data_.isDescription(document)) {
+            throw Failure(EX_IOERR, document.string() + " is the name of an input file");
+        }
+        const fs::path& owner = owners_.try_emplace(document, caseFile).first->second;
+        if (owner != caseFile && !isSameFile(owner, caseFile)) {
+            throw Failure(EX_IOERR, document.string() + " is taken by " + owner.string());
+        }
+        return document;
+    }
+
+private:
+    static bool isSameFile(const fs::path& a, const fs::path& b) {
+        std::error_code ignored;
+        return fs::equivalent(a, b, ignored);
+    }
+
+    const Options& options_;
+    const DataFolder& data_;
+    std::map<fs::path, fs::path> owners_;
+};
+
+int exitStatusOf(const std::exception& e) {
+    const auto* failure = dynamic_cast<const Failure*>(&e);
+    return failure ? failure->exitStatus : IPrintAPI::RESULT_EXCEPTION;
+}
+
 void writeDocument(const fs::path& path, const std::string& bytes) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
@@ -90,17 +125,19 @@ int printAll(const Options& options) {
     Logger::setLevel(options.logLevel);
     fs::current_path(options.data);  // the library opens the files that a description names as they are named
     DataFolder data(options.data);
+    DocumentNames names(options, data);
     const Library library;
 
     int exitStatus = EX_OK;
     for (const fs::path& caseFile : options.cases) {
-        const fs::path documentFile = options.out / (caseFile.stem().string() + "." + options.format);
+        fs::path documentFile;  // stays empty unless the name is this case's
         try {
+            documentFile = names.claim(caseFile);
             printCase(*library.api, data, options.artefact, caseFile, documentFile);
-        } catch (const Failure& failure) {
+        } catch (const std::exception& failure) {
             std::cerr << "redaverar-print: " << caseFile.string() << " is not printed: " << failure.what() << '\n';
             unlink(documentFile.c_str());  // neither a part nor an earlier printout may pass for this one
-            exitStatus = exitStatus == EX_OK ? failure.exitStatus : exitStatus;
+            exitStatus = exitStatus == EX_OK ? exitStatusOf(failure) : exitStatus;
         }
     }
     return exitStatus;
@@ -117,6 +154,5 @@ int main(int argc, char** argv) try {
     return printAll(options);
 } catch (const std::exception& e) {
     std::cerr << "redaverar-print: " << e.what() << '\n';
-    const auto* failure = dynamic_cast<const Failure*>(&e);
-    return failure ? failure->exitStatus : IPrintAPI::RESULT_EXCEPTION;
+    return exitStatusOf(e);
 }

@@ -57,19 +57,22 @@ bool getOutputTypeAndClient(const Artefact& artefact, std::string_view& type, st
     return false;
 }
 
-/// The artefact's client must be a known one.
-FormatEngine::InitialParameters initialParametersOf(const Artefact& artefact) {
+FormatEngine::InitialParameters convertVEmOTypedMapToInitialParameterMap(const vemo::common::VemoTypedMap& typed) {
     FormatEngine::InitialParameters parameters;
-    for (const auto& [key, entry] : artefact.parameters) {
+    for (const auto& [key, entry] : typed) {
         if (const VEmOString* text = entry->as<VEmOString>()) {
             parameters.emplace(key, *text);
         } else {
             PRINT_WARN("Nicht unterstuetzter Parametertyp fuer Parameter \"%s\" - wird ignoriert", key);
         }
     }
+    return parameters;
+}
+
+/// The artefact's client must be a known one.
+void fillInitialParameterMapWithArtefactInfo(FormatEngine::InitialParameters& parameters, const Artefact& artefact) {
     PRINT_TRACE("PrintAPI::fillInitialParameterMapWithArtefactInfo");
     parameters[VEmOString(PrintAPI::INITIAL_MAP_PARAMETER_RUNNING_MODE)] = clientKinds[artefact.client - 1].runningMode;
-    return parameters;
 }
 
 IPrintAPI::redaverar_mode_t frameworkModeOf(const Artefact& artefact) {
@@ -263,8 +266,10 @@ Result PrintAPI::printArtefact(const VEmOSteuerFallBase& steuerfall, const Artef
 
 Result PrintAPI::runEngine(FormatEngine& engine, const VEmOSteuerFallBase& steuerfall, const Artefact& artefact) {
     const auto writer = makeIntrusive<vemo::print::output::OutputWriterVEmOBuffer>(artefact.outputBuffer);
+    auto parameters = convertVEmOTypedMapToInitialParameterMap(artefact.parameters);
+    fillInitialParameterMapWithArtefactInfo(parameters, artefact);
     const BaseIntrusivePtr<FormatEngineState> state =
-        engine.beginOutput(steuerfall.getUnterfallartText(), writer, initialParametersOf(artefact), channelParameters_);
+        engine.beginOutput(steuerfall.getUnterfallartText(), writer, parameters, channelParameters_);
     if (!hasReached(*state, FormatEngineState::PREPARED, "Initialisierung der FormatEngine")) {
         return RESULT_SETUP_FAILED;
     }

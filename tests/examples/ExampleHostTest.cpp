@@ -97,6 +97,24 @@ TEST_F(ExampleHost, GoesOnAfterAFailureAndExitsWithTheFirst) {
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fehlt.json is not printed: cannot read"));
 }
 
+TEST_F(ExampleHost, KeepsTheFirstOfTwoCasesWithOneName) {
+    folder.write("data/2010_10.json", R"({"felder": {"A": {}}})");
+    folder.write("b/gut.json", R"({"unterfallart": "10", "jahr": 2010, "felder": [{"kennung": "A", "wert": "b"}]})");
+    EXPECT_EQ(printXml("b/gut.json gut.json"), 74);
+    EXPECT_THAT(folder.read("stderr"), HasSubstr("gut.xml is taken by"));
+    EXPECT_THAT(dump("gut").vorlagen(), ElementsAre("kopf", "feld"));
+    EXPECT_EQ(printXml("gut.json b/../gut.json"), 0);
+}
+
+TEST_F(ExampleHost, NeverReplacesOrRemovesItsInput) {
+    folder.write("data/2010_10.json", "{}");
+    folder.write("data/fall.xml", "no case");
+    EXPECT_EQ(printXml("--out data data/2010_10.json data/fall.xml gut.json"), 74);
+    EXPECT_THAT(folder.read("data/2010_10.xml"), HasSubstr("<laufdaten>"));
+    EXPECT_EQ(folder.read("data/fall.xml"), "no case");
+    EXPECT_THAT(XmlDump(folder.read("data/gut.xml")).vorlagen(), ElementsAre("kopf"));
+}
+
 TEST_F(ExampleHost, HasAnExitStatusForEachKindOfFailure) {
     const std::pair<const char*, int> cases[] = {
         {"", 64},

@@ -3,13 +3,14 @@
 #include "host/ruduzaziz/VEmOSteuerFall.h"
 #include "host/vemoutil/StringUtil.h"
 #include "print/businesslogic/Schluesseltexte.h"
-#include "print/businesslogic/StateLookup.h"
 #include "print/businesslogic/formatter/FormatterFactory.h"
 #include "print/description/xml/XDBase.h"
+#include "print/formatting/StateLookup.h"
 #include "print/formatting/templates/indexed/FormatTemplateInstanceAbstract.h"
 #include "print/util/Log.h"
 
 using namespace vemo::print::businesslogic;
+using namespace vemo::print::formatting;
 
 namespace {
 

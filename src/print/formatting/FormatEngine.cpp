@@ -30,6 +30,11 @@ void pushContainerNode(FormatEngineState& state) {
         makeIntrusive<OutputNode>(OutputNode::CONTAINER_BEGIN_NODE, makeIntrusive<OutputContext>(*state.topContext())));
 }
 
+FormatEngineState::state_t failed(std::string_view reason) {
+    PRINT_FATAL("%s - Abbruch des Ausdrucks", reason);
+    return FormatEngineState::FAILED;
+}
+
 FormatEngineState::state_t stoppedByChannel() {
     PRINT_FATAL("Der Ausgabekanal fordert den Abbruch der Ausgabe an.");
     return FormatEngineState::STOPPED;
@@ -127,9 +132,8 @@ FormatEngineState::state_t FormatEngine::prepareRun(FormatEngineState& state,
                                                     const BaseIntrusivePtr<OutputWriter>& writer,
                                                     const InitialParameters& initialParameters,
                                                     vemo::common::VemoTypedMap& channelParameters) {
-    if (const char* missing = describeMissingComponent()) {
-        PRINT_FATAL("%s - Abbruch des Ausdrucks", missing);
-        return FormatEngineState::FAILED;
+    if (!inputIterator_) {
+        return failed("Kein Input-Iterator gesetzt");
     }
 
     const auto rootContext = state.newAndPushContext(rootContextName, false);
@@ -138,6 +142,9 @@ FormatEngineState::state_t FormatEngine::prepareRun(FormatEngineState& state,
     }
     pushContainerNode(state);
     installServices(state);
+    if (const char* missing = describeMissingComponent()) {
+        return failed(missing);
+    }
 
     PRINT_DEBUG("Preparing output channel...");
     if (outputChannel_->prepareOutput(state.getName(), writer, channelParameters) != OutputChannel::RUN_MODE_CONTINUE) {
@@ -146,17 +153,19 @@ FormatEngineState::state_t FormatEngine::prepareRun(FormatEngineState& state,
 
     state.setConfigRoot(parser_ ? parser_->getConfigurationRoot() : nullptr);
     if (!state.getConfigRoot()) {
-        PRINT_FATAL("Keine Seitenbeschreibung eingelesen - Abbruch des Ausdrucks");
-        return FormatEngineState::FAILED;
+        return failed("Keine Seitenbeschreibung eingelesen");
     }
+    prepareDynamicContent(state);
+    return FormatEngineState::PREPARED;
+}
+
+void FormatEngine::prepareDynamicContent(const FormatEngineState& state) {
     PRINT_INFO("Aufbau des Template-Baums...");
     templateTreeFactory_->createTemplateTree(state.getConfigRoot());
-    return FormatEngineState::PREPARED;
 }
 
 const char* FormatEngine::describeMissingComponent() const {
     const std::pair<bool, const char*> components[] = {
-        {inputIterator_.isNull(), "Kein Input-Iterator gesetzt"},
         {templateTreeFactory_.isNull(), "TemplateTreeFactory ist nicht gesetzt"},
         {outputChannel_.isNull(), "Kein Ausgabekanal gesetzt"},
         {finder_.isNull(), "Kein FormatFinder gesetzt"},
@@ -186,7 +195,7 @@ void FormatEngine::renderStaticContent(FormatEngineState* state) {
     }
     const FormatEngineState::StackGuard unwind(*state);
     if (const auto* fixations = state->getConfigRoot()->getFirstChildByTagname<XDFixierung>("fixierungen")) {
-        FormatFixationsEvaluator::renderFixations(*fixations, *state, *finder_);
+        FormatFixationsEvaluator().renderFixations(fixations, state, finder_.get());
     } else {
         PRINT_INFO("Keine Fixierungen in Seitenbeschreibung");
     }

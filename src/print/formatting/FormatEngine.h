@@ -65,7 +65,8 @@ private:
     FormatEngineState::state_t prepareRun(FormatEngineState& state, const BaseIntrusivePtr<OutputWriter>& writer,
                                           const InitialParameters& initialParameters,
                                           vemo::common::VemoTypedMap& channelParameters);
-    /// Null when the engine has all that a run needs.
+    void prepareDynamicContent(const FormatEngineState& state);
+    /// Null when the engine has all the components that make the output.
     const char* describeMissingComponent() const;
     void installServices(FormatEngineState& state) const;
     void installAttendants(const XDConfig& root);

@@ -1,4 +1,4 @@
-#include "print/formatting/FormatEngineConfiguration.h"
+// How the FormatEngineFactory chooses the components of an engine. This is the one place that names the default ones.
 
 #include "host/vemoutil/StringUtil.h"
 #include "print/data/vemodata/DataItemSetFactoryVEmOData.h"
@@ -6,6 +6,7 @@
 #include "print/description/xml/XDKonfigurationen.h"
 #include "print/description/xml/XDParser.h"
 #include "print/formatting/FormatEngine.h"
+#include "print/formatting/FormatEngineFactory.h"
 #include "print/formatting/attendant/IteratorAttendant.h"
 #include "print/formatting/finder/FormatFinder.h"
 #include "print/formatting/iterator/vemodata/FormatDataItemSetVEmODataIterator.h"
@@ -13,7 +14,6 @@
 #include "print/formatting/templates/indexed/FormatTemplateTreeIndexed.h"
 #include "print/output/assembled/OutputChannelAssembled.h"
 #include "print/output/pdf/OutputChannelPDF.h"
-#include "print/util/XMLConfigComponentReader.h"
 
 namespace vemo::print::formatting {
 
@@ -21,6 +21,7 @@ namespace {
 
 using output::OutputChannel;
 using output::assembled::OutputChannelAssembled;
+using util::XMLConfigComponentReader;
 
 /// Null where the configuration supplies none.
 struct Components {
@@ -37,19 +38,30 @@ std::vector<VEmOString> extractReferencedComponentNames(const XMLConfigComponent
     std::vector<VEmOString> names;
     if (VEmOString list; component.getParameters()->getStringVariable("benutzeKomponenten", list)) {
         PrintUtil_splitString(list, ",", names);
+        if (list.empty()) {
+            names.emplace_back();  // reported like any other name that no component has
+        }
     }
     return names;
 }
 
-/// The components of one output type and client. They keep the state of a run, so each engine has its own reader.
+/// The components of one output type and client. They keep the state of a run, so the reader holds them only for as
+/// long as this lives.
 class Configuration {
 public:
-    Configuration(const XDKonfigurationen& section, std::string_view outputType, std::string_view client)
-        : outputType_(outputType), client_(client) {
-        reader_.configureComponents(section, *objectFactory);
+    Configuration(XMLConfigComponentReader& reader, std::string_view outputType, std::string_view client)
+        : reader_(reader), outputType_(outputType), client_(client) {
+        reader_ = {};
     }
+    ~Configuration() { reader_ = {}; }
+    Configuration(const Configuration&) = delete;
+    Configuration& operator=(const Configuration&) = delete;
 
-    bool exists() const { return reader_.containsConfigurationFor(outputType_, client_); }
+    /// False when the section has no configuration for the output type and client.
+    bool read(const XDKonfigurationen& section) {
+        reader_.configureComponents(section, *objectFactory);
+        return reader_.containsConfigurationFor(outputType_, client_);
+    }
 
     Components getComponents() const {
         Components components;
@@ -92,7 +104,7 @@ private:
         }
     }
 
-    util::XMLConfigComponentReader reader_;
+    XMLConfigComponentReader& reader_;
     std::string_view outputType_;
     std::string_view client_;
 };
@@ -102,15 +114,14 @@ bool isPdf(std::string_view outputType) {
 }
 
 /// False when the engine cannot be configured at all.
-bool readComponents(const XDConfig& root, std::string_view outputType, std::string_view client,
-                    Components& components) {
+bool readComponents(XMLConfigComponentReader& reader, const XDConfig& root, std::string_view outputType,
+                    std::string_view client, Components& components) {
     const auto* section = root.getFirstChildByTagname<XDKonfigurationen>("konfigurationen");
     if (!section) {
         PRINT_INFO("Keine Komponentenkonfiguration in Seitenbeschreibung vorhanden - benutze Standardeinstellungen");
         return true;
     }
-    const Configuration configuration(*section, outputType, client);
-    if (configuration.exists()) {
+    if (Configuration configuration(reader, outputType, client); configuration.read(*section)) {
         components = configuration.getComponents();
         return true;
     }
@@ -135,6 +146,7 @@ BaseIntrusivePtr<T> orDefault(const BaseIntrusivePtr<T>& configured, const char*
 }
 
 void equip(FormatEngine& engine, const Components& components, const XDConfig& root, std::string_view outputType) {
+    using output::pdf::OutputChannelPDF;
     using templates::indexed::FormatTemplateRendererIndexed;
     using templates::indexed::FormatTemplateTreeIndexed;
 
@@ -146,9 +158,9 @@ void equip(FormatEngine& engine, const Components& components, const XDConfig& r
     finder->init(&root);
     engine.setFormatFinder(finder);
 
-    engine.setOutputChannel(isPdf(outputType) ? orDefault<output::pdf::OutputChannelPDF>(
-                                                    components.channel, "des Standard-Ausgabeformats PDF")
-                                              : components.channel);
+    if (components.channel || isPdf(outputType)) {
+        engine.setOutputChannel(orDefault<OutputChannelPDF>(components.channel, "des Standard-Ausgabeformats PDF"));
+    }
     engine.setTemplateTreeFactory(
         orDefault<FormatTemplateTreeIndexed>(components.templateTreeFactory, "der Standard-Template-Factory"));
     engine.setTemplateRenderer(
@@ -161,8 +173,9 @@ void equip(FormatEngine& engine, const Components& components, const XDConfig& r
 
 }  // namespace
 
-void configureFormatEngine(FormatEngine& engine, const XDParser& description, std::string_view outputType,
-                           std::string_view client, const XDParser* configurationOverride) {
+void FormatEngineFactory::configureFormatEngine(FormatEngine& engine, const XDParser& description,
+                                                std::string_view outputType, std::string_view client,
+                                                const XDParser* configurationOverride) {
     PRINT_TRACE("FormatEngineFactory::configureFormatEngine");
     const XDConfig* root = description.getConfigurationRoot();
     const XDConfig* configurationRoot = configurationOverride ? configurationOverride->getConfigurationRoot() : root;
@@ -172,7 +185,7 @@ void configureFormatEngine(FormatEngine& engine, const XDParser& description, st
         return;
     }
     Components components;
-    if (!readComponents(*configurationRoot, outputType, client, components)) {
+    if (!readComponents(configReader_, *configurationRoot, outputType, client, components)) {
         PRINT_TRACE_OMIT_END();
         return;
     }

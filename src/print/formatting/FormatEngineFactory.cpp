@@ -8,7 +8,6 @@
 #include "print/description/PageDescFactory.h"
 #include "print/description/xml/XDParser.h"
 #include "print/formatting/FormatEngine.h"
-#include "print/formatting/FormatEngineConfiguration.h"
 
 bool PRINTXMLCACHE_ACTIVE = true;
 long PRINTXMLCACHE_MAX_LRU_ENTRIES = 20;

@@ -2,6 +2,7 @@
 
 #include "host/vemoutil/VEmOString.h"
 #include "print/util/BaseIntrusivePtr.h"
+#include "print/util/XMLConfigComponentReader.h"
 #include "print/util/cache/LRUCache.h"
 
 class DataItemSetId;
@@ -32,10 +33,20 @@ public:
                             const BaseIntrusivePtr<PageDescFactory>& source, std::string_view outputType,
                             std::string_view client);
 
+    /// The reader through which every engine is configured. It starts each engine empty and is empty again afterwards:
+    /// components keep the state of a run.
+    util::XMLConfigComponentReader* getXmlConfigReader() { return &configReader_; }
+
 private:
+    /// Gives the engine the components that <konfigurationen> lists for the output type and client, and a default for
+    /// each that it does not list. Only "pdf" has a default channel. The section is read from `configurationOverride`
+    /// unless that is null.
+    void configureFormatEngine(FormatEngine& engine, const XDParser& description, std::string_view outputType,
+                               std::string_view client, const XDParser* configurationOverride);
     BaseIntrusivePtr<XDParser> getParsedPageDesc(const DataItemSetId* dataSetId, std::string_view outputType,
                                                  std::string_view client, PageDescFactory& source);
 
+    util::XMLConfigComponentReader configReader_;
     LRUCache<VEmOString, BaseIntrusivePtr<XDParser>> cache_;
 };
 

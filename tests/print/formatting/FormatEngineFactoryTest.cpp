@@ -168,6 +168,10 @@ TEST_F(EngineFactory, OnlyPdfHasADefaultChannel) {
         EXPECT_EQ(printout.result, IPrintAPI::RESULT_NO_CHANNEL) << text;
         EXPECT_EQ(printout.document, "") << text;
     }
+    for (const std::string& text : {description(""), description(configuration(dumpChannel))}) {
+        source.description = text;
+        EXPECT_NE(print(FORMAT_PDF, nullptr, &source).result, IPrintAPI::RESULT_NO_CHANNEL) << text;
+    }
 }
 
 TEST_F(EngineFactory, NoComponentOutlivesItsRequest) {

@@ -1,10 +1,10 @@
 #include "print/formatting/fixations/FormatFixationExternalClass.h"
 
-#include "print/businesslogic/StateLookup.h"
 #include "print/data/vemodata/DataSetServiceVEmODataImpl.h"
+#include "print/formatting/StateLookup.h"
 #include "print/util/Log.h"
 
-using vemo::print::businesslogic::Requester;
+using vemo::print::formatting::Requester;
 
 bool FormatFixationExternalClass::getVariables(const FormatState* state, FormatState::variable_scope_t scope,
                                                BaseIntrusivePtr<FormatStateVariables>& variables) {

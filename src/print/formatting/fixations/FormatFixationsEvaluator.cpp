@@ -21,19 +21,19 @@ void addOutput(const VEmOString& formatId, FormatEngineState& state, FormatAbstr
 
 }  // namespace
 
-void FormatFixationsEvaluator::renderFixations(const XDFixierung& fixations, FormatEngineState& state,
-                                               FormatAbstractFinder& finder) {
+void FormatFixationsEvaluator::renderFixations(const XDFixierung* fixations, FormatEngineState* state,
+                                               FormatAbstractFinder* finder) const {
     PRINT_TRACE("FormatFixationsRenderer::renderFixations");
-    for (const auto& child : fixations.getChildren()) {
+    for (const auto& child : fixations->getChildren()) {
         const auto* fixation = dynamic_cast<const FormatFixation*>(child.get());
         if (!fixation) {
             PRINT_ERROR("Unbekanntes Fixierungselement - wird ignoriert.");
             continue;
         }
-        fixation->evaluate(&state);
+        fixation->evaluate(state);
         if (fixation->hasToBeRendered()) {
-            addOutput(fixation->getFormatId(), state, finder);
+            addOutput(fixation->getFormatId(), *state, *finder);
         }
-        fixation->finalize(&state);
+        fixation->finalize(state);
     }
 }

@@ -1,10 +1,10 @@
 #include "print/businesslogic/est/expressions/Basic_Bedingung.h"
 
 #include "print/businesslogic/AttendantVariables.h"
-#include "print/businesslogic/StateLookup.h"
+#include "print/formatting/StateLookup.h"
 #include "print/util/Log.h"
 
-using namespace vemo::print::businesslogic;
+using namespace vemo::print::formatting;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "print/businesslogic/kst/attendant/KStGenericIteratorAttendant.h"
 
-#include "print/businesslogic/StateLookup.h"
 #include "print/data/DataField.h"
 #include "print/description/xml/XDBase.h"
+#include "print/formatting/StateLookup.h"
 #include "print/formatting/templates/indexed/FormatTemplateGroup.h"
 #include "print/formatting/templates/indexed/FormatTemplateInstanceAbstract.h"
 
@@ -32,7 +32,7 @@ void KStGenericIteratorAttendant::beginField(FormatState* state, FormatTemplateI
                                              DataField* field) {
     PRINT_TRACE("KStGenericIteratorAttendant::beginField");
     BaseIntrusivePtr<FormatStateVariables> variables;
-    if (!lookUpLocalVariables(state, variables)) {
+    if (!formatting::lookUpLocalVariables(state, variables)) {
         PRINT_TRACE_OMIT_END();
         return;
     }
@@ -46,7 +46,7 @@ void KStGenericIteratorAttendant::beginMehrfachangabe(FormatState* state,
                                                       FormatTemplateInstanceGroupAbstract* instance) {
     PRINT_TRACE("KStGenericIteratorAttendant::beginMehrfachangabe");
     BaseIntrusivePtr<FormatStateVariables> variables;
-    if (!lookUpLocalVariables(state, variables)) {
+    if (!formatting::lookUpLocalVariables(state, variables)) {
         PRINT_TRACE_OMIT_END();
         return;
     }

@@ -6,7 +6,7 @@
 
 class DataSetServiceVEmODataImpl;
 
-namespace vemo::print::businesslogic {
+namespace vemo::print::formatting {
 
 /// Who asks. It only decides the wording of the error line.
 enum class Requester { FIXATION, CONDITION, ATTENDANT };
@@ -20,4 +20,4 @@ bool lookUpLocalVariables(const FormatState* state, BaseIntrusivePtr<FormatState
 bool lookUpDataSetService(Requester requester, const FormatState* state,
                           BaseIntrusivePtr<DataSetServiceVEmODataImpl>& service);
 
-}  // namespace vemo::print::businesslogic
+}  // namespace vemo::print::formatting

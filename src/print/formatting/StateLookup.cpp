@@ -1,9 +1,9 @@
-#include "print/businesslogic/StateLookup.h"
+#include "print/formatting/StateLookup.h"
 
 #include "print/data/vemodata/DataSetServiceVEmODataImpl.h"
 #include "print/util/Log.h"
 
-namespace vemo::print::businesslogic {
+namespace vemo::print::formatting {
 namespace {
 
 const char* consequenceFor(Requester requester) {
@@ -48,4 +48,4 @@ bool lookUpDataSetService(Requester requester, const FormatState* state,
     return false;
 }
 
-}  // namespace vemo::print::businesslogic
+}  // namespace vemo::print::formatting
