@@ -38,6 +38,10 @@ public:
     /// A mode that has been exported before stays.
     static void exportBetriebsModus(const Variables& variables);
 
+    /// Called when the mode has been exported. Neither mode needs anything set up, so both only trace.
+    static void setupClientMode(const Variables& variables);
+    static void setupServerMode(const Variables& variables);
+
     /// The case must not be null. Both are always true.
     static bool exportSteuernummerOderOrdnungsbegriff(const Service& service,
                                                       const vemo::data::VEmOSteuerFallBase* fall,
@@ -66,9 +70,6 @@ public:
                                          const SimplyTypedMap* in, SimplyTypedMap* out);
 
 private:
-    static void setupClientMode(const Variables& variables);
-    static void setupServerMode(const Variables& variables);
-
     static VariableText steuernummerMitPrefix(const vemo::data::VEmOSteuerFallBase& fall, const SimplyTypedMap* in);
     static VEmOString getOrdnungsbegriff(const Service& service, const SimplyTypedMap* in);
 };

@@ -12,12 +12,12 @@ public:
     void beginIteration(FormatState* state, FormatTemplateInstanceGroupAbstract* instance) override;
     void beginField(FormatState* state, FormatTemplateInstanceField* instance, DataField* field) override;
 
-private:
-    enum class ExportMode { PROPERTY_NAMES, MAPPING };
-
     void initMapping();
     /// False, with `variable` unchanged, for a property that has no variable name.
     bool getExportSchluessel(std::string_view property, std::string_view& variable) const;
+
+private:
+    enum class ExportMode { PROPERTY_NAMES, MAPPING };
 
     ExportMode exportMode_ = ExportMode::PROPERTY_NAMES;
     vemo::common::VemoHashmap<std::string_view, std::string_view> exportMapping_;

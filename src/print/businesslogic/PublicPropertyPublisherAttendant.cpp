@@ -55,13 +55,11 @@ bool getText(const FormatStateVariables& variables, std::string_view name, Varia
     return variables.getEntryType(name) == SimplyTypedMap::STRING && variables.getStringVariable(name, text);
 }
 
-void republishEntries(FormatStateVariables& variables, std::span<const Republication> entries) {
-    for (const auto& [target, source, whenMissing] : entries) {
-        if (VariableText text; getText(variables, source, text)) {
-            variables.setStringVariable(target, std::move(text));
-        } else if (whenMissing) {
-            variables.setStringVariable(target, whenMissing);
-        }
+void republishEntry(FormatStateVariables& variables, const Republication& entry) {
+    if (VariableText text; getText(variables, entry.source, text)) {
+        variables.setStringVariable(entry.target, std::move(text));
+    } else if (entry.whenMissing) {
+        variables.setStringVariable(entry.target, entry.whenMissing);
     }
 }
 
@@ -81,7 +79,9 @@ bool publishElement(const FormatState* state, const Instance* instance, std::spa
     if (!variables) {
         return false;
     }
-    republishEntries(*variables, entries);
+    for (const Republication& entry : entries) {
+        republishEntry(*variables, entry);
+    }
     variables->setStringVariable("vorlageID", instance->getTemplate()->getFormatId());
     return true;
 }
@@ -99,7 +99,9 @@ void publishElementTraced(const char* event, const FormatState* state, const Ins
 void PublicPropertyPublisherAttendant::beginIteration(FormatState* state, FormatTemplateInstanceGroupAbstract*) {
     if (const auto variables = getLocalVariables(state)) {
         republishSteuernummer(*variables);
-        republishEntries(*variables, CASE_VARIABLES);
+        for (const Republication& entry : CASE_VARIABLES) {
+            republishEntry(*variables, entry);
+        }
     }
 }
 

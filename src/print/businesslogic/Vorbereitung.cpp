@@ -71,8 +71,9 @@ void Vorbereitung::exportMitwirkungTelefon(const Service& service, const SimplyT
         PRINT_DEBUG("Daten für das Feld %s (Telefonnummer im Bereich Mitwirkung) wurden nicht gefunden.", feldId);
         return;
     }
-    const VariableText prefix =
-        vemo::util::isNumeric(*nummer) ? getParameter(in, "mitwirkung.telefon.prefixWennNumerisch") : VariableText();
+    // A "+" is no sign here: such a number has its country code already.
+    const bool numerisch = vemo::util::isNumeric(*nummer) && !nummer->starts_with('+');
+    const VariableText prefix = numerisch ? getParameter(in, "mitwirkung.telefon.prefixWennNumerisch") : VariableText();
     out->setStringVariable("export.mitwirkung.aufbereiteteTelefonNr", prefix + literalText(*nummer));
 }
 

@@ -14,5 +14,5 @@ public:
 class FormatStateVariablesAsStringFormatMap : public FormatContextAsStringFormatMap {
 public:
     explicit FormatStateVariablesAsStringFormatMap(const FormatStateVariables& variables)
-        : FormatContextAsStringFormatMap(variables.getFormatContext()) {}
+        : FormatContextAsStringFormatMap(*variables.getFormatContext()) {}
 };

@@ -6,11 +6,11 @@
 /// its context after that has left the stack.
 class FormatStateVariables final : public VariableScope {
 public:
-    /// The context must not be null.
+    /// A handle on no context answers getFormatContext and must not be asked anything else.
     explicit FormatStateVariables(BaseIntrusivePtr<FormatContext> context)
-        : VariableScope(context->getVariableMap()), context_(std::move(context)) {}
+        : VariableScope(context ? context->getVariableMap() : nullptr), context_(std::move(context)) {}
 
-    const FormatContext& getFormatContext() const { return *context_; }
+    const BaseIntrusivePtr<FormatContext>& getFormatContext() const { return context_; }
     std::uint32_t getContextId() const { return context_->getContextId(); }
 
     std::ostream& dump(std::ostream& os) const override;

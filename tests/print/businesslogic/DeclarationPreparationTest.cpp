@@ -18,7 +18,8 @@ using vemo::print::businesslogic::BaseFixation;
 
 class DeclarationPreparation : public PreparationFixture {
 protected:
-    /// A case that has something to say for every export. Its "${...}" must print as they are.
+    /// A case that has something to say for every export. Its "${...}" must print as they are; those of the
+    /// page description and of the vendor's footer are references.
     void makeFullCase() {
         auto& erklaerung = newErklaerung(20);
         erklaerung.setTelenummer("T${a}");
@@ -59,7 +60,7 @@ TEST_F(DeclarationPreparation, EachKindExportsExactlyItsVariables) {
         {"export.meta.datenuebermittlung.datum", "05.03.2011"},
         {"export.meta.datenuebermittlung.zeit", "09:07:03"},
         {"export.meta.finanzamtname", "Finanzamt Musterstadt"},
-        {"export.meta.fusstext", "Fuss${a}"},
+        {"export.meta.fusstext", "Fussresolved"},
         {"export.meta.programmversion", "Version 1.02.3.${a}"},
         {"export.meta.unterfallart", "20"},
         {"export.redaverar.betriebsmodus", "client"},
@@ -148,8 +149,9 @@ TEST_F(DeclarationPreparation, EachKindNamesTheAdviserFromItsOwnFields) {
 
 TEST_F(DeclarationPreparation, OnlyANumericTelephoneNumberGetsThePrefix) {
     makeFullCase();
-    addField("MIT_STRICH", "089/1234");
-    for (const auto& [id, expected] : Texts{{"TEL", "+49 891234"}, {"MIT_STRICH", "089/1234"}, {"FEHLT", UNSET}}) {
+    addFields({{"MIT_STRICH", "089/1234"}, {"MIT_PLUS", "+43891234"}});
+    const Texts cases{{"TEL", "+49 891234"}, {"MIT_STRICH", "089/1234"}, {"MIT_PLUS", "+43891234"}, {"FEHLT", UNSET}};
+    for (const auto& [id, expected] : cases) {
         parameters["mitwirkung.telefon.feldid"] = id;
         EXPECT_EQ(prepare("FeinVorbereitung")["export.mitwirkung.aufbereiteteTelefonNr"], expected);
     }

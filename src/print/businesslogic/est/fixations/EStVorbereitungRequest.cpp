@@ -80,10 +80,10 @@ void EStVorbereitung::exportFusstext(const vemo::data::VEmOSteuerFallBase* fall,
         PRINT_TRACE_OMIT_END();
         return;
     }
-    VEmOString fusstext;
+    VariableText fusstext;
     rootVariables->getStringVariable(IPrintAPI::INITIAL_MAP_PARAMETER_HERSTELLER_FUSSTEXT, fusstext);
     if (!fusstext.empty()) {
-        out->setStringVariable(EXPORT_meta_fusstext, literalText(fusstext));
+        out->setStringVariable(EXPORT_meta_fusstext, fusstext);
     }
     const VariableText version = literalText(formatiereProgrammVersion(fall->getProgrammVersion()));
     out->setStringVariable(EXPORT_meta_programmversion, getParameter(in, INPUT_PREFIX_PROGRAMMVERSION) + version);
