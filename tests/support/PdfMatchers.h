@@ -31,3 +31,10 @@ constexpr double lineHeight(double fontSize) {
 inline double lineTop(const PdfDocument::Word& word, double fontSize) {
     return word.top - 0.213 * fontSize * 25.4 / 72;
 }
+
+/// The word stands on that page, in a line of regular Helvetica that begins at x, y.
+inline testing::Matcher<PdfDocument::Word> IsWordAt(int page, double x, double y, double fontSize) {
+    using Word = PdfDocument::Word;
+    return testing::AllOf(testing::Field(&Word::page, page), testing::Field(&Word::left, NearMm(x)),
+                          testing::ResultOf([=](const Word& word) { return lineTop(word, fontSize); }, NearMm(y)));
+}

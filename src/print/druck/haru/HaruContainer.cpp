@@ -59,7 +59,7 @@ HaruBereich HaruContainer::zeichneKind(HaruElement& kind, const HaruSeite& seite
     const DruckPosInfo& position = kind.getPosInfo();
     innen.x += punkte(position.getX(), innen.breite);
     innen.y += punkte(position.getY(), refHoeheFuerY);
-    return kind.zeichneIsoliert(seite, innen);
+    return kind.zeichne(seite, innen);
 }
 
 float HaruZeile::getBreite(const HaruSeite& seite, float refBreite) {

@@ -4,10 +4,13 @@
 #include "print/druck/haru/HaruFluss.h"
 #include "print/druck/haru/atome/HaruFiguren.h"
 #include "print/druck/haru/atome/HaruText.h"
-#include "print/util/Log.h"
+#include "print/util/PrintException.h"
 
 namespace vemo::print::druck::haru {
 namespace {
+
+/// Measuring and drawing recurse, and a table row inside a column nests deeper with every line of the data.
+constexpr int MAX_TIEFE = 100;
 
 bool needsPageCount(const HaruElement& element) {
     const DruckPosInfo& position = element.getPosInfo();
@@ -34,24 +37,27 @@ void HaruDokument::render() {
 }
 
 template <class Haru, class Druck>
-std::unique_ptr<HaruElement> HaruDokument::createContainer(const Druck& container) {
+std::unique_ptr<HaruElement> HaruDokument::createContainer(const Druck& container, int tiefe) {
+    if (tiefe >= MAX_TIEFE) {
+        PRINT_THROW(IllegalStateException, "Druckelemente sind tiefer als %d Ebenen verschachtelt", MAX_TIEFE);
+    }
     auto haru = std::make_unique<Haru>(*this, container);
     for (const auto& kind : container.getElemente()) {
-        haru->add(createHaruElement(kind.get()));
+        haru->add(createHaruElement(kind.get(), tiefe + 1));
     }
     return haru;
 }
 
 // The most frequent kinds come first.
-std::unique_ptr<HaruElement> HaruDokument::createHaruElement(const DruckElement* element) {
+std::unique_ptr<HaruElement> HaruDokument::createHaruElement(const DruckElement* element, int tiefe) {
     if (const auto* text = dynamic_cast<const DruckText*>(element)) {
         return std::make_unique<HaruText>(*this, *text);
     }
     if (const auto* zeile = dynamic_cast<const DruckZeile*>(element)) {
-        return createContainer<HaruZeile>(*zeile);
+        return createContainer<HaruZeile>(*zeile, tiefe);
     }
     if (const auto* spalte = dynamic_cast<const DruckSpalte*>(element)) {
-        return createContainer<HaruSpalte>(*spalte);
+        return createContainer<HaruSpalte>(*spalte, tiefe);
     }
     if (const auto* linie = dynamic_cast<const DruckLinie*>(element)) {
         return std::make_unique<HaruLinie>(*linie);
@@ -60,7 +66,7 @@ std::unique_ptr<HaruElement> HaruDokument::createHaruElement(const DruckElement*
         return std::make_unique<HaruRechteck>(*rechteck);
     }
     if (const auto* box = dynamic_cast<const DruckFliesstextBox*>(element)) {
-        return createContainer<HaruFliesstextBox>(*box);
+        return createContainer<HaruFliesstextBox>(*box, tiefe);
     }
     return nullptr;
 }
@@ -142,7 +148,7 @@ void HaruDokument::renderStaticElement(HaruElement& element, HaruSeite& seite) {
 }
 
 HaruBereich HaruDokument::zeichne(HaruElement& element, const HaruSeite& seite, const HaruBereich& platz) {
-    const HaruBereich bereich = element.zeichneIsoliert(seite, platz);
+    const HaruBereich bereich = element.zeichne(seite, platz);
     pdf_.throwIfFailed();
     gliederung_.registerBookmarkPosition(element.getDruckElement(), seite, bereich.y);
     return bereich;

@@ -22,8 +22,8 @@ public:
     /// Call it once.
     void render();
 
-    /// Null for an element that cannot be drawn.
-    std::unique_ptr<HaruElement> createHaruElement(const DruckElement* element);
+    /// Null for an element that cannot be drawn. `tiefe` is the number of containers around it.
+    std::unique_ptr<HaruElement> createHaruElement(const DruckElement* element, int tiefe = 0);
 
     HPDF_Font getFont(DruckText::SchriftArt art, bool fett, bool kursiv) { return fonts_.getFont(art, fett, kursiv); }
 
@@ -37,7 +37,7 @@ public:
 
 private:
     template <class Haru, class Druck>
-    std::unique_ptr<HaruElement> createContainer(const Druck& container);
+    std::unique_ptr<HaruElement> createContainer(const Druck& container, int tiefe);
 
     void createPage();
     void layoutElements();

@@ -2,13 +2,6 @@
 
 namespace vemo::print::druck::haru {
 
-HaruBereich HaruElement::zeichneIsoliert(const HaruSeite& seite, const HaruBereich& platz) {
-    HPDF_Page_GSave(seite.page);
-    const HaruBereich bereich = zeichne(seite, platz);
-    HPDF_Page_GRestore(seite.page);
-    return bereich;
-}
-
 float HaruElement::getHoeheUnterhalb(const HaruSeite& seite, float refHoehe, float refBreite) {
     return getHoehe(seite, refHoehe, refBreite);
 }

@@ -6,6 +6,9 @@
 namespace vemo::print::druck::haru {
 
 /// Measures and draws one print element, which has to outlive it. Percentages refer to `refBreite` and `refHoehe`.
+///
+/// An element sets all of the pen and colour that it draws with, so none has to save and restore the graphics state.
+/// Do not begin to: libharu leaks the saved states of a page when it fails.
 class HaruElement {
 public:
     virtual ~HaruElement() = default;
@@ -15,8 +18,6 @@ public:
 
     /// Draws at the corner of `platz`, whose size is the reference for percentages, and returns the area covered.
     virtual HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) = 0;
-    /// zeichne, after which pen and colour are as they were before.
-    HaruBereich zeichneIsoliert(const HaruSeite& seite, const HaruBereich& platz);
 
     virtual float getBreite(const HaruSeite& seite, float refBreite) = 0;
     /// Only the height of a text includes the space before and after.

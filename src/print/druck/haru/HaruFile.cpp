@@ -49,6 +49,30 @@ std::optional<VEmOString> findFontsFolder() {
     return folder;
 }
 
+/// Whether the file holds its table directory and all the tables that this lists. libharu does not notice the end of a
+/// font file, and crashes on one that is cut short.
+bool isCompleteFontFile(const VEmOString& dateiname) {
+    constexpr std::size_t headerSize = 12;
+    constexpr std::size_t entrySize = 16;
+    VEmOString bytes;
+    if (vemo::util::readBinaryFromFile(dateiname, bytes) < std::int64_t{headerSize}) {
+        return false;
+    }
+    const auto bigEndian = [&](std::size_t at, std::size_t size) {
+        std::uint64_t number = 0;
+        for (const char byte : std::string_view(bytes).substr(at, size)) {
+            number = number << 8 | static_cast<unsigned char>(byte);
+        }
+        return number;
+    };
+    const std::size_t directoryEnd = headerSize + entrySize * bigEndian(4, 2);
+    bool complete = directoryEnd <= bytes.size();
+    for (std::size_t entry = headerSize; complete && entry < directoryEnd; entry += entrySize) {
+        complete = bigEndian(entry + 8, 4) + bigEndian(entry + 12, 4) <= bytes.size();  // offset and length
+    }
+    return complete;
+}
+
 }  // namespace
 
 HaruFile::HaruFile(HaruPdf& pdf) : pdf_(pdf) {
@@ -78,6 +102,9 @@ VEmOString HaruFile::loadTrueTypeFont(const VEmOString& dateiname, const char* h
         return haruName;
     }
     try {
+        if (!isCompleteFontFile(dateiname)) {
+            throw HaruException(PRINT_LOCATION, HPDF_TTF_INVALID_FOMAT, 0);
+        }
         const std::string path = vemo::util::toSystemPath(dateiname);
         const char* name = HPDF_LoadTTFontFromFile(pdf_.get(), path.c_str(), HARU_EMBED_TRUETYPE_FONTS);
         pdf_.throwIfFailed();

@@ -49,6 +49,8 @@ void HaruSeite::setPen(float dicke, DruckLinie::LinienArt art) const {
         HPDF_Page_SetDash(page, dashed, std::size(dashed), 0);
     } else if (art == DruckLinie::GEPUNKTET) {
         HPDF_Page_SetDash(page, dotted, std::size(dotted), 0);
+    } else if (HPDF_Page_GetDash(page).num_ptn > 0) {
+        HPDF_Page_SetDash(page, nullptr, 0, 0);
     }
 }
 

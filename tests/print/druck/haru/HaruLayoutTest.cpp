@@ -1,0 +1,176 @@
+#include <random>
+
+#include "HaruTest.h"
+#include "print/druck/DruckZeile.h"
+#include "print/druck/haru/HaruException.h"
+
+using namespace testing;
+using vemo::print::druck::haru::HaruException;
+
+namespace {
+
+using HaruLayout = HaruTest;
+
+constexpr DruckPosZwangsbedingung WITH_NEXT{.zusammenhaengend = true};
+constexpr DruckPosZwangsbedingung NEW_PAGE{.neueSeite = true};
+
+TEST_F(HaruLayout, StacksElementsWithTheirSpacingInsideTheMargins) {
+    dokument.setRand(DruckPosition("10%"), mm(9), mm(30), mm(67));
+    addText(dokument, "eins", flowing(5)).setPlatzDanach(mm(3));
+    DruckRechteck& rechteck = addRectangle(dokument, 40, 100);
+    rechteck.setPlatzDavor(DruckPosition("10%"));
+    rechteck.setPlatzDanach(mm(2));
+    addText(dokument, "zwei", offset("50%", "70")).setPlatzDavor(mm(1));
+    addRectangle(dokument, 40, 80);
+    addText(dokument, "drei");
+
+    const PdfDocument pdf = print();
+    EXPECT_THAT(pdf.word("eins"), IsAt(1, 26, 30));
+    EXPECT_THAT(pdf.strokes(1), ElementsAre(IsRectangle(21, 43 + LINE, 61, 143 + LINE)));
+    EXPECT_THAT(pdf.word("zwei"), IsAt(1, 111, 146 + LINE));
+    EXPECT_THAT(pdf.word("drei"), IsAt(2, 21, 110));
+    EXPECT_THAT(log.messages(), IsEmpty());
+}
+
+TEST_F(HaruLayout, ConstraintsMoveAnElementAndWhatIsChainedToIt) {
+    addText(dokument, "a", flowing(0, {.mindestSeite = 2}));
+    addText(dokument, "b", flowing(0, {.mindestSeite = 1, .neueSeite = true}));
+    addRectangle(dokument, 10, 297 - 3.5 * LINE);
+    addText(dokument, "c", flowing(0, WITH_NEXT));
+    addText(dokument, "d", flowing(0, WITH_NEXT));
+    addText(dokument, "e");
+    addText(dokument, "f", flowing(0, WITH_NEXT));
+    addText(dokument, "g", flowing(0, {.mindestSeite = 6}));
+
+    const PdfDocument pdf = print();
+    std::vector<int> pages;
+    std::ranges::transform(pdf.words(), std::back_inserter(pages), &PdfDocument::Word::page);
+    EXPECT_THAT(pages, ElementsAre(2, 3, 4, 4, 4, 6, 6));
+}
+
+// The layout remembers how far it has looked ahead; this is the rule without that memory.
+TEST_F(HaruLayout, ChainsBreakAsIfEachElementLookedAheadAfresh) {
+    struct Item {
+        int height;
+        DruckPosZwangsbedingung rule;
+    };
+    std::mt19937 random(1);
+    std::vector<Item> items(400);
+    for (Item& item : items) {
+        item.height = 10 * static_cast<int>(1 + random() % 6);
+        item.rule = {random() % 30 == 0 ? static_cast<int>(random() % 250) : 0, random() % 8 != 0, random() % 60 == 0};
+    }
+
+    std::vector<int> expected;
+    int page = 1;
+    int used = 0;
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        int target = page;
+        int sum = used;
+        for (auto next = item; next != items.end() && target == page; ++next) {
+            sum += next->height;
+            target =
+                next->rule.mindestSeite > page ? next->rule.mindestSeite : page + (next->rule.neueSeite || sum > 297);
+            if (!next->rule.zusammenhaengend) {
+                break;
+            }
+        }
+        used = (target == page ? used : 0) + item->height;
+        expected.push_back(page = target);
+
+        auto& zeile = dokument.emplace<DruckZeile>(flowing(0, item->rule));
+        addText(zeile, "x");
+        addRectangle(zeile, 5, item->height);
+    }
+    EXPECT_EQ(print().pagesOf("x"), expected);
+}
+
+TEST_F(HaruLayout, PageRangesAndPageNumbers) {
+    addText<DruckTextSeite>(dokument, "Seite ${haru.seitennummer} von ${haru.seitengesamt}", on("1-", 20, 280));
+    addText(dokument, "immer", on("2-", 20, 100));
+    addText(dokument, "ende", on("v-l", 20, 110));
+    addText(dokument, "mitte", on("2-v", 20, 120));
+    addText(dokument, "nie", on("4-3", 20, 130));
+    addText(dokument, "fluss", flowing(0, {.mindestSeite = 3}));
+    addText(dokument, "spaet", on("1-", 20, 140));
+    addText(dokument, "fest", on("4-5", 20, 150));
+
+    const PdfDocument pdf = print();
+    EXPECT_THAT(pdf.lines(1), ElementsAre("spaet", "Seite 1 von 5"));
+    EXPECT_THAT(pdf.lines(2), ElementsAre("immer", "mitte", "spaet", "Seite 2 von 5"));
+    EXPECT_THAT(pdf.lines(3), ElementsAre("fluss", "immer", "mitte", "spaet", "Seite 3 von 5"));
+    EXPECT_THAT(pdf.lines(4), ElementsAre("immer", "ende", "mitte", "spaet", "fest", "Seite 4 von 5"));
+    EXPECT_THAT(pdf.lines(5), ElementsAre("immer", "ende", "spaet", "fest", "Seite 5 von 5"));
+}
+
+TEST_F(HaruLayout, FixedElementsPushTheFlowAwayFromTheirSide) {
+    dokument.setRand(mm(10), mm(0), mm(10), mm(0));
+    addRectangle(dokument, 100, 30, on("1", 20, 20, DruckPosInfo::ABSOLUT));
+    addRectangle(dokument, 20, 200, on("2", 5, 50, DruckPosInfo::RELATIV));
+    addRectangle(dokument, 20, 200, on("3", 150, 50, DruckPosInfo::ABSOLUT));
+    addRectangle(dokument, 200, 170, on("4", 0, 0, DruckPosInfo::ABSOLUT));
+    addRectangle(dokument, 200, 200, on("5", 0, 100, DruckPosInfo::ABSOLUT));
+    addRectangle(dokument, 200, 200, on("6", 0, 0, DruckPosInfo::WASSERZEICHEN));
+    addRectangle(dokument, 200, 10, on("6", 0, 200, DruckPosInfo::ABSOLUT));
+    DruckPosInfo halfway = offset("50%", "0");
+    addText(dokument, "x", halfway);
+    halfway.setBedingung(NEW_PAGE);
+    for (int page = 2; page <= 5; ++page) {
+        addText(dokument, "x", halfway);
+    }
+    addText(dokument, "x", flowing());
+    addRectangle(dokument, 10, 190);
+
+    const PdfDocument pdf = print();
+    EXPECT_THAT(pdf.words(), ElementsAre(IsAt(1, 110, 50), IsAt(2, 122.5, 10), IsAt(3, 80, 10), IsAt(4, 110, 170),
+                                         IsAt(5, 0, 0), IsAt(6, 10, 10)));
+    EXPECT_EQ(pdf.pageCount(), 7);
+}
+
+TEST_F(HaruLayout, SaysWhenContentRunsOffThePage) {
+    dokument.setRand(mm(0), mm(0), mm(10), mm(20));
+    addRectangle(dokument, 10, 280);  // into the margin only
+    addRectangle(dokument, 10, 290);
+    addText(dokument, "danach");
+    EXPECT_THAT(print().word("danach"), IsAt(4, 0, 10));
+    EXPECT_THAT(log.messages(), ElementsAre(AllOf(HasSubstr("Seite 3"), HasSubstr("abgeschnitten"))));
+}
+
+TEST_F(HaruLayout, ReportsWhatItCannotPrintAndPrintsTheRest) {
+    dokument.add(nullptr, true);
+    dokument.emplace<DruckBlock>(DruckPosInfo());
+    addText(dokument, "nein", on("1", 0, 0, DruckPosInfo::AUTOMATISCH));
+    addText(dokument, "nein", on("1", 0, 0, DruckPosInfo::DruckModus{9}));
+    addText(dokument, "ja");
+    EXPECT_EQ(print().text(), "ja\n");
+    EXPECT_THAT(log.messages(), ElementsAre("ERROR001", "ERROR003", "ERROR004"));
+}
+
+TEST_F(HaruLayout, APageBeyondTheLimitFailsBeforeAnyIsMade) {
+    for (const DruckPosInfo& posInfo :
+         {flowing(0, {.mindestSeite = 32768}), on("1-99999999999", 0, 0), on("l-40000", 0, 0)}) {
+        dokument = DruckDokument("d");
+        addText(dokument, "auf jeder Seite", on("2-", 0, 0, DruckPosInfo::AUTOMATISCH));
+        addText(dokument, "Seite 1");
+        addText(dokument, "x", posInfo);
+        EXPECT_THAT([&] { ausgabe(); }, ThrowsMessage<HaruException>(HasSubstr("hoechstens 32767")));
+    }
+    EXPECT_THAT(log.messages(), IsEmpty()) << "a second page would have reported its fixed element";
+}
+
+TEST_F(HaruLayout, BookmarksLeadToWhereTheirElementFirstStands) {
+    addRectangle(dokument, 10, 50);
+    const DruckLesezeichen* kapitel = dokument.addLesezeichen("Übersicht in €"_latin9, &addText(dokument, "a"));
+    dokument.addLesezeichen("mehrmals", &addText(dokument, "b", on("2-3", 0, 70)));
+    dokument.addLesezeichen(kapitel, "unter dem Blatt", &addText(dokument, "c", on("1", 0, 400)));
+    dokument.addLesezeichen("nie", &addText(dokument, "d", on("9-", 0, 0)));
+
+    const PdfDocument pdf = print();
+    EXPECT_THAT(pdf.outlines(), ElementsAre(FieldsAre("Dokument", 0, 1, NearMm(0), true),
+                                            FieldsAre("Übersicht in €", 1, 1, NearMm(50), false),
+                                            FieldsAre("unter dem Blatt", 2, 1, NearMm(297), _),
+                                            FieldsAre("mehrmals", 1, 2, NearMm(70), _), FieldsAre("nie", 1, 0, _, _)));
+    EXPECT_THAT(buffer.getBytes(), HasSubstr("/PageMode /UseOutlines"));
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include "PdfChannelTest.h"
+
+using namespace testing;
+
+namespace {
+
+using Placeables = PdfChannelTest;
+
+TEST_F(Placeables, ATextTakesItsLookFromItsAttributes) {
+    const PdfDocument result =
+        run(R"(<text inhalt="lang" xpos="20" breite="24" textumbruch="true" rand="2" rahmen="0.5" ypos="99"
+                     rahmenstil="gestrichelt" ausrichtung="rechts" platzDavor="50"/>
+               <text inhalt="lang" breite="24" rand="-1"/>
+               <text inhalt="a" breite="50" fontgroesse="20" fett="true" farbe="gruen" unterstrichen="true"
+                     ausrichtung="GRUEN"/>)",
+            variable("lang", "Größe: 1.234,56€"));
+    EXPECT_THAT(result.lines(1), ElementsAre("Größe:", "1.234,56€", "Größe: 1.234,56€", "A"));
+    EXPECT_THAT(result.word("1.234,56€").right, NearMm(42));
+    EXPECT_THAT(result.words(), Contains(IsAt(1, 0, 14 + 2 * LINE)));
+    EXPECT_THAT(result.word("A").right, NearMm(50));
+    EXPECT_THAT(result.strokes(1), ElementsAre(IsRectangle(20, 10, 44, 14 + 2 * LINE, 0.5, "5"), _));
+    EXPECT_THAT(result.content(1), ContainsRegex("0 1 0 rg.* 20 Tf"));
+    EXPECT_THAT(result.run("pdffonts {}"), HasSubstr("Helvetica-Bold"));
+    EXPECT_THAT(log.messages(), IsEmpty());
+}
+
+TEST_F(Placeables, AStaticElementTakesPagesAndModeFromAttributesAndVariables) {
+    const struct {
+        std::string attributes;
+        std::string variables;
+        std::vector<int> pages;
+        double flowBegins;
+    } cases[] = {
+        {"", "", {1, 2, 3}, 10},
+        {"druckAbsolut='true'", variable("druckbereich", "1-2"), {1, 2}, 30 + LINE},
+        {"druckAbsolut='true' druckbereich='1-v'", "", {1, 2}, 10},  // printed after the flow, so it cannot move it
+        {"druckbereich='1'", variable("druckbereich", "2") + variable("druckAbsolut", "ja"), {1}, 30 + LINE},
+        {"druckAbsolut='true' neueSeite='true'", variable("druckAbsolut", "nein"), {1, 2, 3}, 10},
+    };
+    for (const auto& [attributes, variables, pages, flowBegins] : cases) {
+        SCOPED_TRACE(attributes + variables);
+        const PdfDocument result = run(text("a", "istStatischeAusgabe='true' xpos='70' ypos='30' " + attributes) +
+                                           text("b") + text("c", "nichtVorSeite='3'"),
+                                       variables);
+        EXPECT_EQ(result.pagesOf("A"), pages);
+        EXPECT_THAT(result.word("A"), IsAt(1, 70, 30));
+        EXPECT_THAT(result.word("B"), IsAt(1, 0, flowBegins));
+    }
+}
+
+TEST_F(Placeables, ZusammenMitCountsTheElementsThatFollow) {
+    const std::string roomForTwoLines = "<rechteck xpos='0' ypos='0' breite='5' hoehe='260'/>";
+    for (const auto& [count, page] : {std::pair("1", 1), {"2", 2}, {"0", 1}, {"-1", 1}}) {
+        const PdfDocument result = run(roomForTwoLines + text("a", std::string("zusammenMit='") + count + "'") +
+                                       text("b") + text("c") + text("d", "neueSeite='true'"));
+        EXPECT_EQ(result.word("A").page, page) << count;
+        EXPECT_EQ(result.word("D").page, 3) << count;
+    }
+}
+
+TEST_F(Placeables, AFreeTextIsAWatermark) {
+    const PdfDocument result = run("<frei inhalt='v' breite='1' winkel='90' xpos='100' ypos='40' farbe='rot'/>" +
+                                       text("a") + text("b", "neueSeite='true'"),
+                                   variable("v", "Entwurf ohne Wert"));
+    EXPECT_THAT(result.pagesOf("Entwurf"), ElementsAre(1, 2));
+    EXPECT_THAT(result.word("Wert").left, NearMm(result.word("Entwurf").left));
+    EXPECT_LT(result.word("Wert").bottom, result.word("Entwurf").top);
+    EXPECT_THAT(result.word("A"), IsAt(1, 0, 10));
+    EXPECT_THAT(result.content(1), HasSubstr("1 0 0 rg"));
+}
+
+TEST_F(Placeables, ShapesRowsAndBoxes) {
+    const PdfDocument result =
+        run("<raender randOben='20' randRechts='15' randUnten='5' randLinks='25'/>"
+            "<trennlinie/><rechteck xpos='5' ypos='99' breite='30' hoehe='4'/>"
+            "<zeile xpos='10' platzDavor='9' platzDanach='1cm'>" +
+                text("a", "xpos='3'") +
+                "<linie xpos='2' laenge='40.5' dicke='1' stil='GEPUNKTET'/></zeile>"
+                "<box xpos='1' breite='60' minhoehe='30' rahmen='1;0;0;0'>" +
+                text("b") + text("c") + "</box>" + text("d"),
+            variable("haru.platzDavor", "0.5"));
+    const double box = 51 + LINE;
+    EXPECT_THAT(result.strokes(1),
+                ElementsAre(IsLine(25, 30.25, 195, 30.25, 0.5), IsRectangle(30, 35.5, 60, 39.5),
+                            IsLine(37, 40.5 + LINE, 77.5, 40.5 + LINE, 1, "1 2"), IsLine(25.5, box, 86.5, box, 1)));
+    EXPECT_THAT(result.words(), UnorderedElementsAre(IsAt(1, 38, 40), IsAt(1, 26, box), IsAt(1, 26, box + LINE),
+                                                     IsAt(1, 25, box + 30)));
+    EXPECT_THAT(log.messages(), IsEmpty());
+}
+
+TEST_F(Placeables, AColumnJoinsTheLatestTableRowAndNarrowsItsTexts) {
+    const std::string right = "ausrichtung='rechts'";
+    const PdfDocument result =
+        run("<tabelle xpos='10'><def spaltenid='l' xpos='99' breite='5'/><def spaltenid='l' breite='60'/>"
+            "<def spaltenid='r' xpos='100' breite='60'/>"
+            "<spalte spalte-ref='l' spalte-refvar='wo' breite='80'><text inhalt='a' " +
+                right + "/>" + text("b", right) +
+                "</spalte></tabelle>"
+                "<zeile xpos='0'>" +
+                text("d") + "<spalte spalte-refvar='wo' breite='40'>" + text("c", right) + "</spalte></zeile>",
+            variable("wo", "r"));
+    EXPECT_THAT(result.lines(1), ElementsAre("A C", "B", "D"));
+    EXPECT_THAT(result.word("A").right, NearMm(70));
+    EXPECT_THAT(result.word("B").right, NearMm(60));
+    EXPECT_THAT(result.word("C").right, NearMm(150));
+    EXPECT_THAT(log.messages(), IsEmpty());
+}
+
+TEST_F(Placeables, ANarrowColumnLeavesNoTraceInTheNextRowOrPrintout) {
+    const auto row = [](const char* breite) {
+        return std::string("<tabelle><def spaltenid='s' breite='") + breite + "'/><drucke name='p'/></tabelle>";
+    };
+    describePdf("<merke name='p'><spalte spalte-ref='s' breite='45'>" + text("a", "ausrichtung='rechts'") +
+                "</spalte></merke>" + row("90") + row("20") + row("90"));
+    for (int printout = 0; printout < 2; ++printout) {
+        const auto endsAt = [](double x) { return testing::Field(&PdfDocument::Word::right, NearMm(x)); };
+        EXPECT_THAT(PdfDocument(pdf()).words(), UnorderedElementsAre(endsAt(45), endsAt(20), endsAt(45)));
+    }
+}
+
+TEST_F(Placeables, WhatIsWrongIsLoggedAndTheRestIsPrinted) {
+    const std::string statisch = " istStatischeAusgabe='true' ";
+    const std::string frei = "<frei inhalt='a' breite='1' winkel='9' ypos='9' ";
+    const std::string table = "<tabelle><def spaltenid='s' breite='9'/>";
+    const struct {
+        std::string elements;
+        std::vector<const char*> messages;
+        std::string printed = "";
+    } cases[] = {
+        {"<block/>", {"Unknown format info given"}},
+        {"<text/>", {"no content variable"}},
+        {"<text inhalt='a'/>", {"No width specified .* field=\"a\""}},
+        {text("x"), {"Schluessel=\"x\" im Context mit ID=[0-9]+ definiert"}},
+        {text("x", "ignoriereKeinInhalt='true'"), {}},
+        {text("a", statisch), {"keine xpos!", "Ausgabe von >a< fehlgeschlagen"}},
+        {text("a", "farbe='lila' rahmen='x' rahmenstil='y' ausrichtung='z'"),
+         {"color given: LILA", "border type given: x", "line type given: Y", "Ausrichtung: Z"},
+         "A\n"},
+        {"<zeile xpos='0'>" + text("a", "ersetzeSeitenzahlen='true'") + "</zeile>", {"nicht innerhalb einer"}, "A\n"},
+        {"<frei/>", {"no content variable"}},
+        {"<frei inhalt='a'/><frei inhalt='a' breite='1'/><frei inhalt='a' breite='1' winkel='0'/>",
+         {">breite< nicht", ">winkel< nicht", ">ypos< nicht"}},
+        {"<frei inhalt='x' breite='1' winkel='9' ypos='9'/>", {"\"x\" im Context .* Ignoring this entry"}},
+        {frei + "/>", {"keine xpos!", "Ausgabe von >a< fehlgeschlagen"}},
+        {frei + "xpos='9' druckAbsolut='true'/>", {"kann nicht absolut gedruckt"}},
+        {"<box xpos='1'" + statisch + ">" + text("a") + "</box>", {"keine ypos!", "Fliestesxtrahmen"}},
+        {"<box><block/>" + text("a") + "</box>", {"muss Breite gesetzt", "unknown child element"}, "A\n"},
+        {"<linie xpos='1'/>", {"no length specified"}},
+        {"<linie laenge='1'/>", {"No x-position", ">XMLHaruDruckLinie< fehlgeschlagen"}},
+        {"<linie laenge='1' xpos='1'" + statisch + "/>", {"nicht unterstuetzt", "fehlgeschlagen"}},
+        {"<trennlinie stil='gestrichelt'/>", {"Unknown line type given: gestrichelt"}},
+        {"<trennlinie" + statisch + "/>", {"keine xpos!", ">XMLHaruDruckTrennlinie< fehlgeschlagen"}},
+        {"<rechteck xpos='1' breite='1' hoehe='1'/>", {"Rechteck benoetigt Angaben"}},
+        {"<zeile>" + text("a") + "</zeile>", {"No x-position specified for HaruDruckZeile"}},
+        {"<zeile xpos='0'" + statisch + "><block/>" + text("a") + "</zeile>",
+         {"keine ypos!", "<harudruckzeile>"},
+         "A\n"},
+        {"<def/><spalte/>", {"Kein passendes Stack-Element", "keine Spalten-Information"}},
+        {table + "<spalte/><spalte spalte-refvar='x'/><spalte spalte-ref='y'/></tabelle>",
+         {"Ref nicht gesetzt", "Ausgabeknoten 'x'", "Spaltenid-Ref 'y'"}},
+        {table + "<spalte spalte-ref='s'" + statisch + "/><spalte spalte-ref='s'><block/></spalte></tabelle>",
+         {"keine xpos!", "Druckspalte \\[s\\]", "<harudruckspalte>"}},
+        {"<dokument><block/></dokument><dokument lesezeichen='x'/>",
+         {"Attribut >lesezeichen< .* >-<", ">XMLHaruErstelleDokument<", "Variable >x< .* >-<"}},
+        {"<merke/><drucke/><drucke name='x'/>",
+         {"fuer XMLHaruErstellePuffer", "fuer XMLHaruDruckPuffer", ">x< nicht gefunden!", ">x< nicht gefunden - "}},
+        {"<merke name='p'><block/>" + text("a") + "</merke><merke name='p'>" + text("b") + "</merke><drucke name='p'/>",
+         {">p< existiert bereits", "<XMLHaruDruckPuffer>"},
+         "A\n"},
+        {"<merke name='p'>" + text("a") + "<drucke name='q'/></merke><merke name='q'><drucke name='p'/></merke>" +
+             "<drucke name='p'/><drucke name='p'/>",
+         {">p< druckt sich selbst", ">p< druckt sich selbst"},
+         "A\nA\n"},
+        {"<raender randOben='1' randRechts='1' randUnten='1'/>", {"4 Raender erforderlich"}},
+        {"<zeile xpos='0'><raender randOben='1' randRechts='1' randUnten='1' randLinks='1'/></zeile>",
+         {"nur direkt unter"}},
+    };
+    for (const auto& [elements, messages, printed] : cases) {
+        SCOPED_TRACE(elements);
+        EXPECT_EQ(run(elements + text("f")).text(), printed + "F\n");
+        std::vector<Matcher<std::string>> expected;
+        for (const char* message : messages) {
+            expected.push_back(ContainsRegex(message));
+        }
+        EXPECT_THAT(log.messages(), ElementsAreArray(expected));
+    }
+}
+
+TEST_F(Placeables, AMissingValueNamesItsFieldAndIsNoWarningWhenItsKennzahlWasDropped) {
+    const std::string kennung = variable("feld.kennung", "0100201");
+    run(text("x") + text("a"), kennung);
+    EXPECT_THAT(log.warnings(), ElementsAre(HasSubstr("\"x\" bei Feld mit Kennung=0100201 definiert")));
+
+    const LogCapture info(LogCapture::Level::INFO);
+    run(text("x") + text("a"), kennung + variable("feld.kennzahlIgnoriert", "nein"));
+    EXPECT_THAT(info.warnings(), IsEmpty());
+    EXPECT_THAT(info.messages(), Contains(EndsWith("Ignoriere die Ausgabe! [Kennzahl-Loeschung]")));
+}
+
+}  // namespace
