@@ -21,7 +21,9 @@ JsonValue JsonValue::readFile(const std::filesystem::path& path) {
     try {
         root.value_ = std::make_shared<json>(json::parse(text));
     } catch (const json::exception& e) {
-        root.fail(std::string("is no valid JSON: ") + e.what());
+        // The reason quotes the offending bytes, which may be the very ones that are no UTF-8.
+        const std::string reason = e.what();
+        root.fail("is no valid JSON: " + (vemo::util::isUtf8(reason) ? reason : vemo::util::latin9ToUtf8(reason)));
     }
     return root;
 }
