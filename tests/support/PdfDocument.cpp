@@ -131,24 +131,19 @@ std::string PdfDocument::content(int page) const {
 // libharu writes one operator to a line, and every page has its origin in the top left corner.
 std::vector<PdfDocument::Stroke> PdfDocument::strokes(int page) const {
     std::vector<Stroke> strokes;
-    std::vector<Stroke> pens(1);  // the stack of graphics states
+    Stroke pen{};
     std::istringstream in(content(page));
     for (std::string line; std::getline(in, line);) {
         const std::string op = line.substr(line.rfind(' ') + 1);
         double a = 0, b = 0, c = 0, d = 0;
         std::istringstream(line) >> a >> b >> c >> d;
-        Stroke pen = pens.back();
-        if (op == "q") {
-            pens.push_back(pen);
-        } else if (op == "Q") {
-            pens.pop_back();
-        } else if (op == "w") {
-            pens.back().width = mm(a);
+        if (op == "w") {
+            pen.width = mm(a);
         } else if (op == "d") {
-            pens.back().dash = line.substr(1, line.find_last_not_of(' ', line.find(']') - 1));
+            pen.dash = line.substr(1, line.find_last_not_of(' ', line.find(']') - 1));
         } else if (op == "m") {
-            pens.back().x1 = mm(a);
-            pens.back().y1 = mm(-b);
+            pen.x1 = mm(a);
+            pen.y1 = mm(-b);
         } else if (op == "l") {
             strokes.push_back({false, pen.x1, pen.y1, mm(a), mm(-b), pen.width, pen.dash});
         } else if (op == "re") {

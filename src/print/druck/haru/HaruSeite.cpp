@@ -39,6 +39,15 @@ void HaruSeite::belege(const HaruBereich& belegt) {
     }
 }
 
+void HaruSeite::setTextColour(DruckFarbe::Farbe farbe) const {
+    const float red = farbe == DruckFarbe::ROT ? 1 : 0;
+    const float green = farbe == DruckFarbe::GRUEN ? 1 : 0;
+    // Nearly all text is black, and setting a colour costs a third of drawing a short text.
+    if (const HPDF_RGBColor current = HPDF_Page_GetRGBFill(page); current.r != red || current.g != green) {
+        HPDF_Page_SetRGBFill(page, red, green, 0);
+    }
+}
+
 void HaruSeite::setPen(float dicke, DruckLinie::LinienArt art) const {
     using Length = std::remove_extent_t<decltype(HPDF_DashMode::ptn)>;  // differs between versions of libharu
     static constexpr Length dashed[] = {5};

@@ -3,6 +3,7 @@
 
 #include <hpdf.h>
 
+#include "print/druck/DruckAttribute.h"
 #include "print/druck/DruckLinie.h"
 
 namespace vemo::print::druck::haru {
@@ -42,6 +43,8 @@ struct HaruSeite {
 
     /// Moves that edge of the free area past `belegt` on whose side of the centre it lies.
     void belege(const HaruBereich& belegt);
+
+    void setTextColour(DruckFarbe::Farbe farbe) const;
 
     /// The pen holds for the lines and rectangles that follow; stroke() draws them.
     void setPen(float dicke, DruckLinie::LinienArt art = DruckLinie::DURCHGEZOGEN) const;

@@ -98,7 +98,7 @@ TEST_F(HaruTexte, AreColouredUnderlinedAndTurnedWithoutAffectingTheNext) {
     constexpr double point = 25.4 / 72;
     constexpr double y = 30 + (9.31 + 2.25 / 2) * point;
     EXPECT_THAT(pdf.strokes(1), ElementsAre(IsLine(20, y, 20 + 2 * DIGIT, y, 2.25 / 5 * point)));
-    EXPECT_THAT(pdf.content(1), ContainsRegex("1 0 0 rg.*\\(12\\).*0 0 0 rg"));
+    EXPECT_THAT(pdf.content(1), ContainsRegex("1 0 0 rg.*\\(12\\).*0 0 0 rg.*Tj"));
     EXPECT_THAT(pdf.word("ÄÖÜäöüß€§"), IsAt(1, 20, 50));
     const PdfDocument::Word turned = pdf.word("1234");
     EXPECT_THAT(turned.bottom, NearMm(200 + 9.31 * point));

@@ -119,8 +119,7 @@ void HaruText::umbrechen(float verfuegbar) {
 HaruBereich HaruText::zeichne(const HaruSeite& seite, const HaruBereich& platz) {
     PRINT_TRACE("HaruText::zeichne");
     vorbereiten(seite, platz.breite);
-    const DruckFarbe::Farbe farbe = text_.getTextFarbe();
-    HPDF_Page_SetRGBFill(seite.page, farbe == DruckFarbe::ROT ? 1 : 0, farbe == DruckFarbe::GRUEN ? 1 : 0, 0);
+    seite.setTextColour(text_.getTextFarbe());
 
     HaruBereich bereich{platz.x, platz.y - hoeheOberhalb(), breite_, hoehe_};
     const float fixeBreite = punkte(text_.getBreite(), platz.breite);
