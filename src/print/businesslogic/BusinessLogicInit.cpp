@@ -11,17 +11,28 @@
 #include "print/businesslogic/est/expressions/FeldBedingungen.h"
 #include "print/businesslogic/est/expressions/FinanzamtBedingungen.h"
 #include "print/businesslogic/est/fixations/EStVorbereitung.h"
+#include "print/businesslogic/est/haru/VariableAngaben.h"
+#include "print/businesslogic/est/haru/Verfuegung.h"
 #include "print/businesslogic/euer/fixations/EUERVorbereitung.h"
 #include "print/businesslogic/fein/expressions/Bedingung_mitSendAuthVersendet.h"
 #include "print/businesslogic/fein/fixations/FeinVorbereitung.h"
+#include "print/businesslogic/fein/haru/VerfuegungFein.h"
 #include "print/businesslogic/gewst/attendant/GewStGenericIteratorAttendant.h"
 #include "print/businesslogic/gewst/fixations/GewStVorbereitung.h"
+#include "print/businesslogic/gewst/haru/DruckGewStErlaeuterungstexte.h"
+#include "print/businesslogic/gewst/haru/VerfuegungGewSt.h"
 #include "print/businesslogic/gewstzer/attendant/GewStZerGenericIteratorAttendant.h"
 #include "print/businesslogic/gewstzer/fixations/GewStZerVorbereitung.h"
+#include "print/businesslogic/gewstzer/haru/DruckGewStZerErlaeuterungstexte.h"
+#include "print/businesslogic/gewstzer/haru/VariableAngabenGewStZer.h"
+#include "print/businesslogic/gewstzer/haru/VerfuegungGewStZer.h"
 #include "print/businesslogic/kst/attendant/KStGenericIteratorAttendant.h"
 #include "print/businesslogic/kst/fixations/KStVorbereitung.h"
+#include "print/businesslogic/kst/haru/VerfuegungKSt.h"
+#include "print/businesslogic/shared/haru/DruckErlaeuterungstexte.h"
 #include "print/businesslogic/ust/attendant/UStGenericIteratorAttendant.h"
 #include "print/businesslogic/ust/fixations/UStVorbereitung.h"
+#include "print/businesslogic/ust/haru/UStBearbeitungshinweis.h"
 #include "print/util/Log.h"
 #include "print/util/ObjectFactory.h"
 
@@ -75,4 +86,15 @@ void redaverar_businesslogic_init(ObjectFactory* factory) {
     PRINT_REGISTER(factory, AllocatorPublicPropertyPublisherAttendant);
 
     // Tax-office boxes
+    PRINT_REGISTER(factory, AllocatorXMLHaruDruckVerfuegung);
+    PRINT_REGISTER(factory, AllocatorXMLHaruDruckVariableAngaben);
+    PRINT_REGISTER(factory, AllocatorXMLHaruDruckVerfuegungGewSt);
+    PRINT_REGISTER(factory, AllocatorXMLHaruDruckGewStErlaeuterungstexte);
+    PRINT_REGISTER(factory, AllocatorXMLHaruDruckVerfuegungGewStZer);
+    PRINT_REGISTER(factory, AllocatorXMLHaruDruckVariableAngabenGewStZer);
+    PRINT_REGISTER(factory, AllocatorXMLHaruDruckGewStZerErlaeuterungstexte);
+    PRINT_REGISTER(factory, AllocatorXMLHaruDruckVerfuegungKSt);
+    PRINT_REGISTER(factory, AllocatorXMLHaruDruckErlaeuterungstexte);
+    PRINT_REGISTER(factory, AllocatorXMLHaruDruckVerfuegungFein);
+    PRINT_REGISTER(factory, AllocatorXMLHaruDruckUStBearbeitungshinweis);
 }

@@ -1,0 +1,36 @@
+#include "print/businesslogic/ust/haru/UStBearbeitungshinweis.h"
+
+UStBearbeitungshinweis::UStBearbeitungshinweis(const DruckPosInfo& posInfo, std::string_view titel,
+                                               std::string_view textzeile1, std::string_view textzeile2,
+                                               std::string_view vermerk, double breitevermerk, const Masse& masse)
+    : Kasten(posInfo, masse.xOffset, masse.yOffset) {
+    const double breite = masse.breite;
+    const double xVermerk = breite - breitevermerk;
+    rechteck(0, 0, breite, 40, masse.dicke);
+    rechteck(0, 20, breite, 20, masse.dicke);
+    rechteck(xVermerk, 20, breitevermerk, 20, masse.dicke);
+    write(2, 1, titel, breite - 4, masse.fontbig);
+    write(2, 8, textzeile1, breite - 4, masse.fontsmall);
+    write(2, 14, textzeile2, breite - 4, masse.fontsmall);
+    write(xVermerk + 2, 21, vermerk, breitevermerk - 4, masse.fontsmall);
+}
+
+bool XMLHaruDruckUStBearbeitungshinweis::prepare(OutputChannelPDF& channel, const OutputNode& node) const {
+    countInFlow(channel, node);
+    if (!titel_.isSet()) {
+        PRINT_ERROR("Angaben zum Titel fuer die USt-Bearbeitungsbox fehlt - Ausgabe wird ignoriert!");
+        return false;
+    }
+    if (!breitevermerk_.isSet()) {
+        PRINT_ERROR(
+            "Breite fuer die Box des Datenverfassungsmerks des Bearbeitungshinweises ist nicht gesetzt. "
+            "Ausgabe wird ignoriert");
+        return false;
+    }
+    return true;
+}
+
+void XMLHaruDruckUStBearbeitungshinweis::addKasten(DruckContainer& container, const DruckPosInfo& posInfo) const {
+    container.emplace<UStBearbeitungshinweis>(posInfo, titel_.get(), textzeile1_.get(), textzeile2_.get(),
+                                              vermerk_.get(), breitevermerk_.get(), UStBearbeitungshinweis::Masse());
+}

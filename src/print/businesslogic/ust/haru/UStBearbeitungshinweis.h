@@ -1,0 +1,41 @@
+// The processing note of VAT printouts, and the element that prints it.
+#pragma once
+
+#include "print/businesslogic/shared/haru/Kasten.h"
+#include "print/businesslogic/shared/haru/XMLHaruDruckKasten.h"
+
+/// 40 mm high: a title and two lines of text in the upper half, and at the lower right a box for the data-entry mark.
+class UStBearbeitungshinweis final : public vemo::print::businesslogic::Kasten {
+public:
+    struct Masse {
+        int breite = 176;
+        int xOffset = 1;
+        int yOffset = 1;
+        int fontsmall = Kasten::fontsmall;
+        int fontbig = Kasten::fontbig;
+        float dicke = DICK;
+    };
+
+    UStBearbeitungshinweis(const DruckPosInfo& posInfo, std::string_view titel, std::string_view textzeile1,
+                           std::string_view textzeile2, std::string_view vermerk, double breitevermerk,
+                           const Masse& masse);
+};
+
+/// Needs "titel" and "breitevermerk". Without "xpos" the box stands at 0.
+class XMLHaruDruckUStBearbeitungshinweis final : public vemo::print::businesslogic::XMLHaruDruckKasten {
+public:
+    XMLHaruDruckUStBearbeitungshinweis()
+        : XMLHaruDruckKasten("XMLHaruDruckUStBearbeitungshinweis::render", "HaruDruckUStBearbeitungshinweis") {}
+
+private:
+    bool prepare(OutputChannelPDF& channel, const OutputNode& node) const override;
+    void addKasten(DruckContainer& container, const DruckPosInfo& posInfo) const override;
+
+    StringAttribute titel_{*this, "titel"};
+    StringAttribute textzeile1_{*this, "textzeile1"};
+    StringAttribute textzeile2_{*this, "textzeile2"};
+    StringAttribute vermerk_{*this, "vermerk"};
+    IntAttribute breitevermerk_{*this, "breitevermerk"};
+};
+
+using AllocatorXMLHaruDruckUStBearbeitungshinweis = Allocator<XMLHaruDruckUStBearbeitungshinweis>;
