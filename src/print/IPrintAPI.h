@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "host/vemoutil/VemoTypedMap.h"
+#include "print/util/RequestVariables.h"
 
 class DruckStatusBeobachter;
 class PageDescFactory;
@@ -18,7 +18,7 @@ namespace vemo::print {
 struct Artefact;
 }
 
-class IPrintAPI {
+class IPrintAPI : public RequestVariables {
 public:
     enum print_result_t : std::int32_t {
         RESULT_OK = 0,
@@ -34,15 +34,6 @@ public:
         RESULT_NO_PAGE_DESCRIPTION = 11,  ///< there is none for the case, or it does not parse
         RESULT_EXCEPTION = 99,            ///< any other failure; the log tells which
     };
-
-    enum redaverar_mode_t : std::int32_t { MODE_UNKNOWN = 0, MODE_PREVIEW = 1, MODE_LIVE = 2, MODE_DEBUG = 3 };
-
-    /// Set for every run: "1" for the client "server", "2" for "swhersteller", "3" for "vaq".
-    static constexpr std::string_view INITIAL_MAP_PARAMETER_RUNNING_MODE = "vemo.betriebsmodus";
-    /// The parameter of an artefact under which a host passes the vendor's footer text.
-    static constexpr std::string_view INITIAL_MAP_PARAMETER_HERSTELLER_FUSSTEXT = "vemo.print.hersteller.fusstext";
-    /// The int variable of the root context that holds the redaverar_mode_t.
-    static constexpr std::string_view VARIABLE_FRAMEWORK_MODE = "redaverar.framework.mode";
 
     virtual ~IPrintAPI() = default;
 

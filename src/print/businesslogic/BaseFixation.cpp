@@ -2,8 +2,8 @@
 
 #include "host/ruduzaziz/Steuernummer.h"
 #include "host/vemoutil/StringUtil.h"
-#include "print/IPrintAPI.h"
 #include "print/util/PrintException.h"
+#include "print/util/RequestVariables.h"
 
 namespace vemo::print::businesslogic {
 namespace {
@@ -71,9 +71,9 @@ void BaseFixation::exportBetriebsModus(const Variables& variables) {
         return;
     }
     VEmOString runningMode;
-    if (!variables->getStringVariable(IPrintAPI::INITIAL_MAP_PARAMETER_RUNNING_MODE, runningMode)) {
+    if (!variables->getStringVariable(RequestVariables::INITIAL_MAP_PARAMETER_RUNNING_MODE, runningMode)) {
         PRINT_ERROR("Betriebsmodus per Variable %s NICHT angegeben - Annahme: Client-Betrieb",
-                    IPrintAPI::INITIAL_MAP_PARAMETER_RUNNING_MODE);
+                    RequestVariables::INITIAL_MAP_PARAMETER_RUNNING_MODE);
         variables->setStringVariable(EXPORT_BETRIEBSMODUS, BETRIEBSMODUS_CLIENT);
         setupClientMode(variables);
         return;

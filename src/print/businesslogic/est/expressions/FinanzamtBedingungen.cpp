@@ -25,10 +25,10 @@ Betriebsmodus getBetriebsmodus(const FormatStateVariables& global) {
 
 std::optional<bool> istLive(const FormatStateVariables& global) {
     std::int32_t modus = 0;
-    if (!global.getIntVariable(IPrintAPI::VARIABLE_FRAMEWORK_MODE, modus)) {
+    if (!global.getIntVariable(RequestVariables::VARIABLE_FRAMEWORK_MODE, modus)) {
         return std::nullopt;
     }
-    return modus == IPrintAPI::MODE_LIVE;
+    return modus == RequestVariables::MODE_LIVE;
 }
 
 std::optional<bool> istSigniert(const FormatStateVariables& global) {
@@ -54,7 +54,7 @@ bool Bedingung_fuerFABestimmt::evaluate(FormatState* state, const Parameters* /*
     const std::optional<bool> live = istLive(*global);
     const std::optional<bool> signiert = istSigniert(*global);
     if (!live.has_value() || !signiert.has_value()) {
-        PRINT_ERROR(">%s< oder >%s< ist nicht gesetzt!", IPrintAPI::VARIABLE_FRAMEWORK_MODE,
+        PRINT_ERROR(">%s< oder >%s< ist nicht gesetzt!", RequestVariables::VARIABLE_FRAMEWORK_MODE,
                     EStVorbereitung::EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT);
     }
     return modus == Betriebsmodus::UNBEKANNT || (live == true && signiert == false);

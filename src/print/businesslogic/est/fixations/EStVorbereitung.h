@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/IPrintAPI.h"
 #include "print/businesslogic/Vorbereitung.h"
+#include "print/util/RequestVariables.h"
 
 /// The preparation of income-tax returns, and with that the source of the variables that every kind of printout shows.
 /// The preparations of other kinds run all of it before their own steps, or call single exports.
@@ -66,8 +66,8 @@ public:
     static void exportDebugVariables(const FormatState* state, SimplyTypedMap* out, std::string_view prefix);
 
     /// The print mode of the request; the unknown one, 0, when the root scope lacks it.
-    static IPrintAPI::redaverar_mode_t getDruckModus(const Variables& rootVariables);
-    static void prepareDruckModus(IPrintAPI::redaverar_mode_t modus, SimplyTypedMap* out);
+    static RequestVariables::redaverar_mode_t getDruckModus(const Variables& rootVariables);
+    static void prepareDruckModus(RequestVariables::redaverar_mode_t modus, SimplyTypedMap* out);
     static void prepareTransferTicket(std::string_view ticket, SimplyTypedMap* out);
     static void prepareUebermittlungsZeitpunkt(const vemo::data::VEmOSteuerFallBase* fall, SimplyTypedMap* out);
     static void exportHerstellerID(const vemo::data::VEmOSteuerFallBase* fall, const SimplyTypedMap* in,

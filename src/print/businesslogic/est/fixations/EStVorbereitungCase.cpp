@@ -163,7 +163,7 @@ void EStVorbereitung::exportDebugVariables(const FormatState* state, SimplyTyped
         PRINT_TRACE_OMIT_END();
         return;
     }
-    if (getDruckModus(rootVariables) != IPrintAPI::MODE_DEBUG) {
+    if (getDruckModus(rootVariables) != RequestVariables::MODE_DEBUG) {
         PRINT_DEBUG(
             "Debug-Variablen wurden nicht gesetzt, da diese Funktionalitaet nur im Druckmodus >DEBUG< moeglich ist!");
         return;

@@ -11,15 +11,15 @@ struct DruckModusTexte {
     bool gueltig;
 };
 
-DruckModusTexte texteOf(IPrintAPI::redaverar_mode_t modus) {
+DruckModusTexte texteOf(RequestVariables::redaverar_mode_t modus) {
     switch (modus) {
-        case IPrintAPI::MODE_PREVIEW:
+        case RequestVariables::MODE_PREVIEW:
             return {"PREVIEW", "*** Entwurf ***", true};
-        case IPrintAPI::MODE_LIVE:
+        case RequestVariables::MODE_LIVE:
             return {"LIVE", " ", true};
-        case IPrintAPI::MODE_DEBUG:
+        case RequestVariables::MODE_DEBUG:
             return {"DEBUG", "*** Debugversion ***", true};
-        case IPrintAPI::MODE_UNKNOWN:
+        case RequestVariables::MODE_UNKNOWN:
             return {"UNKNOWN", "Unbekannter Druckmodus", false};
     }
     return {"UNGUELTIG", "Ungueltiger Druckmodus", false};
@@ -27,13 +27,13 @@ DruckModusTexte texteOf(IPrintAPI::redaverar_mode_t modus) {
 
 }  // namespace
 
-IPrintAPI::redaverar_mode_t EStVorbereitung::getDruckModus(const Variables& rootVariables) {
-    std::int32_t modus = IPrintAPI::MODE_UNKNOWN;
-    rootVariables->getIntVariable(IPrintAPI::VARIABLE_FRAMEWORK_MODE, modus);
-    return static_cast<IPrintAPI::redaverar_mode_t>(modus);
+RequestVariables::redaverar_mode_t EStVorbereitung::getDruckModus(const Variables& rootVariables) {
+    std::int32_t modus = RequestVariables::MODE_UNKNOWN;
+    rootVariables->getIntVariable(RequestVariables::VARIABLE_FRAMEWORK_MODE, modus);
+    return static_cast<RequestVariables::redaverar_mode_t>(modus);
 }
 
-void EStVorbereitung::prepareDruckModus(IPrintAPI::redaverar_mode_t modus, SimplyTypedMap* out) {
+void EStVorbereitung::prepareDruckModus(RequestVariables::redaverar_mode_t modus, SimplyTypedMap* out) {
     const DruckModusTexte texte = texteOf(modus);
     if (!texte.gueltig) {
         PRINT_ERROR("%s", texte.hinweis);
@@ -81,7 +81,7 @@ void EStVorbereitung::exportFusstext(const vemo::data::VEmOSteuerFallBase* fall,
         return;
     }
     VariableText fusstext;
-    rootVariables->getStringVariable(IPrintAPI::INITIAL_MAP_PARAMETER_HERSTELLER_FUSSTEXT, fusstext);
+    rootVariables->getStringVariable(RequestVariables::INITIAL_MAP_PARAMETER_HERSTELLER_FUSSTEXT, fusstext);
     if (!fusstext.empty()) {
         out->setStringVariable(EXPORT_meta_fusstext, fusstext);
     }
