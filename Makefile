@@ -1,7 +1,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard src tests examples bench) -name '*.h' -o -name '*.cpp')
 
-.PHONY: demo test release format check-format packages clean
+.PHONY: demo test release format check-format check-install packages clean
 
 test: packages
 	cmake --preset sanitize
@@ -14,6 +14,9 @@ demo: release
 release: packages
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
+
+check-install: release
+	examples/embed/check build/release build/embed
 
 format: packages
 	@clang-format -i $(SOURCES)
