@@ -232,15 +232,4 @@ TEST_F(ExampleHost, ServesTheMetaInformationOfTheDataFolder) {
     EXPECT_EQ(finanzamt.getName1() + finanzamt.getName2(), "AmtSüd"_latin9);
 }
 
-TEST_F(ExampleHost, DumpsTheIncomeTaxExample) {
-    ASSERT_EQ(printXml("--data '" EXAMPLES "/data' '" EXAMPLES "/cases/einkommensteuer.json'"), 0);
-    EXPECT_EQ(folder.read("stderr"), "");
-    const XmlDump document = dump("einkommensteuer");
-    EXPECT_THAT(document.values("abschnitt", "titel"),
-                ElementsAre("Steuerpflichtige Person", "Ehegatte", "Arbeitslohn", "1. Arbeitsmittel",
-                            "2. Arbeitsmittel", "Arbeitslohn", "1. Arbeitsmittel", "1. Grundstück", "2. Grundstück"));
-    EXPECT_THAT(document.values("zeile", "feld.wert"),
-                testing::IsSupersetOf({"Müller", "7.312,50", "3.904,08", "Fachbücher & Zeitschriften", "5.160"}));
-}
-
 }  // namespace

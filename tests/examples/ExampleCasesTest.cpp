@@ -1,0 +1,146 @@
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "support/PdfDocument.h"
+#include "support/TempDir.h"
+#include "support/XmlDump.h"
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+/// The fields whose value is a key that the attendants print as a text.
+const std::map<std::string, std::string> KEY_TEXTS{
+    {"0100402", "evangelisch"}, {"0101002", "römisch-katholisch"}, {"4000501", "Offene Handelsgesellschaft"}};
+
+/// Every word between blanks, and without what printing may add: thousands separators and a comma after it.
+std::string wordsOf(std::string text) {
+    std::erase(text, '.');
+    std::istringstream stream(text);
+    std::string words = " ";
+    for (std::string word; stream >> word;) {
+        words += word.substr(0, word.find_last_not_of(',') + 1) + ' ';
+    }
+    return words;
+}
+
+int countOf(const std::string& part, const std::string& text) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+/// A value has to be there as often as the case has it.
+void expectEveryField(const std::string& name, const std::string& text) {
+    const auto fall = nlohmann::json::parse(std::ifstream(EXAMPLES "/cases/" + name + ".json"));
+    std::map<std::string, int> expected;
+    for (const auto& feld : fall.at("felder")) {
+        const auto key = KEY_TEXTS.find(feld.at("kennung"));
+        ++expected[wordsOf(key != KEY_TEXTS.end() ? key->second : feld.at("wert").get<std::string>())];
+    }
+    const std::string words = wordsOf(text);
+    for (const auto& [value, count] : expected) {
+        EXPECT_GE(countOf(value, words), count) << name << " lacks" << value;
+    }
+    EXPECT_THAT(text, Not(testing::AnyOf(HasSubstr("${"), HasSubstr("fehlender Wert")))) << name;
+}
+
+struct ExampleCases : testing::Test {
+    bool run(const std::string& command) {
+        return std::system(("cd '" + folder.path() + "' && " + command).c_str()) == 0;
+    }
+
+    std::string print(const std::string& name, const std::string& format, const std::string& options = "") {
+        EXPECT_TRUE(run("'" EXAMPLE_HOST "' --data '" EXAMPLES "/data' --out out --format " + format + " " + options +
+                        " '" EXAMPLES "/cases/" + name + ".json' 2>log"));
+        EXPECT_EQ(folder.read("log"), "") << name;
+        return folder.read("out/" + name + "." + format);
+    }
+
+    PdfDocument pdf(const std::string& name, const std::string& options = "") {
+        return PdfDocument(print(name, "pdf", options));
+    }
+
+    TempDir folder;
+};
+
+TEST_F(ExampleCases, ConditionsFollowTheClientAndTheMode) {
+    const struct {
+        const char* name;
+        const char* options;
+        bool withOptions;  ///< whether the text is printed only with the options, or only without them
+        const char* text;
+    } cases[] = {
+        {"einkommensteuer", "--mode preview", false, "Verfügung"},
+        {"umsatzsteuer", "--mode preview", false, "Bearbeitungshinweis"},
+        {"gewerbesteuer", "--mode preview", false, "Verfügung"},
+        {"gewerbesteuer-zerlegung", "--client server", false, "Verfügung"},
+        {"koerperschaftsteuer", "--client server", false, "Verfügung"},
+        {"lohnsteuer-anmeldung", "--client server", false, "für Ihre Unterlagen"},
+        {"feststellung", "--client server", true, "Verfügung"},
+        {"anlage-34a", "--mode preview", true, "nicht zur Abgabe"},
+    };
+    for (const auto& [name, options, withOptions, text] : cases) {
+        EXPECT_EQ(countOf(text, pdf(name, options).text()) > 0, withOptions) << name;
+        EXPECT_EQ(countOf(text, pdf(name).text()) > 0, !withOptions) << name;
+    }
+}
+
+TEST_F(ExampleCases, PrintEveryField) {
+    for (const char* name :
+         {"einkommensteuer", "umsatzsteuer", "gewerbesteuer", "gewerbesteuer-zerlegung", "koerperschaftsteuer",
+          "lohnsteuer-anmeldung", "euer", "feststellung", "anlage-34a", "bilanz"}) {
+        // In drawing order, the lines of a wrapped value follow one another.
+        expectEveryField(name, pdf(name).run("pdftotext -raw {} -"));
+    }
+}
+
+TEST_F(ExampleCases, IncomeTaxHasABookmarkAndAPageCountForEachForm) {
+    const PdfDocument document = pdf("einkommensteuer");
+    std::vector<std::pair<std::string, int>> bookmarks;
+    for (const PdfDocument::Outline& outline : document.outlines()) {
+        bookmarks.emplace_back(outline.title, outline.page);
+    }
+    EXPECT_THAT(bookmarks, ElementsAre(FieldsAre("Einkommensteuererklärung 2010", 1),
+                                       FieldsAre("Anlage N (Ehemann)", 3), FieldsAre("Anlage N (Ehefrau)", 4),
+                                       FieldsAre("Anlage V", 5), FieldsAre("Nur vom Finanzamt auszufüllen", 6)));
+    EXPECT_THAT(document.lines(2).back(), HasSubstr("Seite 2 von 2"));
+    EXPECT_THAT(document.pagesOf("MUSTER"), ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
+TEST_F(ExampleCases, IncomeTaxPrintsAlikeFromTheCsvFile) {
+    EXPECT_EQ(pdf("einkommensteuer-csv", "--client vaq").text(), pdf("einkommensteuer").text());
+}
+
+TEST_F(ExampleCases, IncomeTaxHasEveryFieldInHtml) {
+    print("einkommensteuer", "html");
+    ASSERT_TRUE(run("xmllint --html --xpath 'string(//body)' out/einkommensteuer.html >text 2>log"));
+    expectEveryField("einkommensteuer", folder.read("text"));
+}
+
+TEST_F(ExampleCases, IncomeTaxDumpKeepsTheOrderOfFormsSubAreasAndEntries) {
+    const XmlDump dump(print("einkommensteuer", "xml"));
+    EXPECT_THAT(dump.values("vordruck", "titel"),
+                ElementsAre("Einkommensteuererklärung 2010", "Anlage N (Ehemann)", "Anlage N (Ehefrau)", "Anlage V"));
+    EXPECT_THAT(dump.values("abschnitt", "abschnitt"),
+                ElementsAre("Steuerpflichtige Person", "Ehegatte", "Sonderausgaben", "Außergewöhnliche Belastungen",
+                            "Bankverbindung", "Arbeitslohn", "Wege zur Arbeitsstätte", "Arbeitslohn",
+                            "Wege zur Arbeitsstätte", "1. Grundstück", "2. Grundstück"));
+    EXPECT_THAT(dump.values("betragszelle", "feld.wert"),
+                ElementsAre("150", "75", "250", "1.460", "185", "186", "349", "120"));
+    std::string values;
+    for (const XmlDump::Node& node : dump.nodes()) {
+        values += node["feld.wert"] + '\n';
+    }
+    expectEveryField("einkommensteuer", values);
+}
+
+}  // namespace
