@@ -14,6 +14,12 @@ public:
     /// The space above and below the element in the flow.
     const DruckPositionRel& getPlatzDavor() const { return platzDavor_; }
     const DruckPositionRel& getPlatzDanach() const { return platzDanach_; }
+    double getPlatzDavor(double referenz, DruckPosition::PosEinheit einheit) const {
+        return platzDavor_.get(referenz, einheit);
+    }
+    double getPlatzDanach(double referenz, DruckPosition::PosEinheit einheit) const {
+        return platzDanach_.get(referenz, einheit);
+    }
     void setPlatzDavor(DruckPositionRel platz) { platzDavor_ = platz; }
     void setPlatzDanach(DruckPositionRel platz) { platzDanach_ = platz; }
 

@@ -23,9 +23,14 @@ public:
     const DruckPosition& getBreite() const { return breite_; }
     void setBreite(DruckPosition breite) { breite_ = breite; }
 
+    /// Kept for the caller only. The frame is drawn with getRahmenDicke, with a capital D.
+    const DruckPosition& getRahmendicke() const { return zweiteRahmendicke_; }
+    void setRahmendicke(DruckPosition dicke) { zweiteRahmendicke_ = dicke; }
+
     std::ostream& dump(std::ostream& os) const override;
 
 private:
     DruckPosition minHoehe_;
     DruckPosition breite_;
+    DruckPosition zweiteRahmendicke_;
 };

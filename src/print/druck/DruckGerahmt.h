@@ -16,6 +16,9 @@ public:
     void setLinienArt(DruckLinie::LinienArt art) { linienArt_ = art; }
 
     const DruckPosition& getRahmenDicke() const { return rahmenDicke_; }
+    double getRahmenDicke(double referenz, DruckPosition::PosEinheit einheit) const {
+        return rahmenDicke_.get(referenz, einheit);
+    }
     void setRahmenDicke(DruckPosition dicke) { rahmenDicke_ = dicke; }
 
     const DruckPosition& getRand() const { return rand_; }

@@ -19,6 +19,9 @@ public:
     /// Reads texts such as "3", "3-5", "3-" and "-5"; "a" is all pages, "l" the last and "v" the one before it.
     /// Every text yields a range, and numbers saturate.
     explicit DruckPosInfoSeite(std::string_view text);
+    /// Null is no range.
+    explicit DruckPosInfoSeite(const char* text)
+        : DruckPosInfoSeite(text ? DruckPosInfoSeite(std::string_view(text)) : DruckPosInfoSeite()) {}
 
     std::int32_t getVon() const { return von_; }
     std::int32_t getBis() const { return bis_; }
@@ -64,6 +67,8 @@ public:
 
     const DruckPosition& getX() const { return x_; }
     const DruckPosition& getY() const { return y_; }
+    double getX(double referenz, DruckPosition::PosEinheit einheit) const { return x_.get(referenz, einheit); }
+    double getY(double referenz, DruckPosition::PosEinheit einheit) const { return y_.get(referenz, einheit); }
 
     const DruckPosZwangsbedingung& getBedingung() const { return bedingung_; }
     void setBedingung(DruckPosZwangsbedingung bedingung) { bedingung_ = bedingung; }

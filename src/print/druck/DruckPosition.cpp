@@ -7,6 +7,10 @@ namespace {
 /// One inch in millimetres, centimetres and points.
 constexpr double INCH[] = {25.4, 2.54, 72.0};
 
+bool isUnit(DruckPosition::PosEinheit einheit) {
+    return einheit >= DruckPosition::MILLIMETER && einheit <= DruckPosition::PROZENT;
+}
+
 std::string_view takeWhile(std::string_view& text, std::string_view characters) {
     const std::string_view taken = text.substr(0, std::min(text.find_first_not_of(characters), text.size()));
     text.remove_prefix(taken.size());
@@ -50,13 +54,13 @@ DruckPosition::PosEinheit unitOf(std::string_view text) {
 
 }  // namespace
 
-DruckPosition::DruckPosition(std::string_view text) {
+void DruckPosition::parse(std::string_view text) {
     wert_ = takeNumber(text);
     einheit_ = unitOf(text);
 }
 
 double DruckPosition::get(double referenz, PosEinheit einheit) const {
-    if (einheit == einheit_) {
+    if (einheit == einheit_ || !isUnit(einheit_) || !isUnit(einheit)) {
         return wert_;
     }
     if (einheit_ == PROZENT) {

@@ -10,10 +10,19 @@
 
 namespace vemo::print::druck {
 
-/// The place of a column within its row.
-struct DruckSpalteDef {
-    DruckPositionRel x;
-    std::int32_t breite = 0;  ///< millimetres
+/// The place of a column within its row. It is never printed.
+class DruckSpalteDef : public DruckElement {
+public:
+    /// `posInfo` is that of the row, `breite` in millimetres.
+    DruckSpalteDef(const DruckPosInfo& posInfo, DruckPosition x, std::int32_t breite)
+        : DruckElement(posInfo), x_(x), breite_(breite) {}
+
+    const DruckPositionRel& getX() const { return x_; }
+    std::int32_t getBreite() const { return breite_; }
+
+private:
+    DruckPositionRel x_;
+    std::int32_t breite_;
 };
 
 /// A table row and its column definitions.
@@ -22,9 +31,12 @@ public:
     explicit DruckSpaltenInfo(ZeigerHandler<DruckZeile> zeile) : zeile_(std::move(zeile)) {}
 
     DruckZeile& getZeile() const { return *zeile_; }
+    const DruckPosInfo& getPosInfo() const { return zeile_->getPosInfo(); }
 
     /// Replaces an earlier definition of that id.
-    void putDefinition(const VEmOString& id, DruckSpalteDef definition) { definitionen_[id] = definition; }
+    void putDefinition(const VEmOString& id, const DruckSpalteDef& definition) {
+        definitionen_.insert_or_assign(id, definition);
+    }
 
     /// Null when there is none.
     const DruckSpalteDef* findDefinition(std::string_view id) const {

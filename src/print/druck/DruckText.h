@@ -47,6 +47,9 @@ public:
 
     /// Extra space between the lines of a wrapped text.
     const DruckPosition& getPlatzDazwischen() const { return platzDazwischen_; }
+    double getPlatzDazwischen(double referenz, DruckPosition::PosEinheit einheit) const {
+        return platzDazwischen_.get(referenz, einheit);
+    }
     void setPlatzDazwischen(DruckPosition platz) { platzDazwischen_ = platz; }
 
     /// The width within which the text wraps and is aligned. Without one it wraps within the space that it is given,

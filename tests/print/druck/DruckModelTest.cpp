@@ -22,6 +22,13 @@ TEST(DruckPosition, ReadsWhatItCanOfAText) {
     }
 }
 
+TEST(DruckPosition, ANullTextIsNoLengthAndNoPageRange) {
+    const char* none = nullptr;
+    EXPECT_TRUE(DruckPositionRel(none).isNull());
+    const DruckPosInfoSeite seiten(none);
+    EXPECT_EQ(std::pair(seiten.getVon(), seiten.getBis()), std::pair(0, 0));
+}
+
 TEST(DruckPosition, ConvertsBetweenAllUnits) {
     const std::pair<DruckPosition::PosEinheit, double> inch[] = {{MILLIMETER, 25.4}, {ZENTIMETER, 2.54}, {PUNKT, 72}};
     for (const auto& [from, length] : inch) {
@@ -31,6 +38,7 @@ TEST(DruckPosition, ConvertsBetweenAllUnits) {
         EXPECT_DOUBLE_EQ(DruckPosition(length, from).get(4 * length, PROZENT), 25);
         EXPECT_DOUBLE_EQ(DruckPosition(25, PROZENT).get(4 * length, from), length);
     }
+    EXPECT_EQ(DruckPosition(7, static_cast<DruckPosition::PosEinheit>(4)).get(100, PUNKT), 7);
 }
 
 TEST(DruckPosInfoSeite, EveryTextIsARange) {

@@ -35,7 +35,7 @@ constexpr FontSource FONTS[] = {
 };
 
 /// Ends in "/".
-std::optional<VEmOString> findFontsFolder() {
+std::optional<VEmOString> getWindowsFontDirectory() {
     VEmOString folder;
     if (const std::uint32_t error = platform::getFontsFolder(folder)) {
         PRINT_ERROR(
@@ -80,18 +80,21 @@ HaruFile::HaruFile(HaruPdf& pdf) : pdf_(pdf) {
 }
 
 void HaruFile::registerFonts() {
-    const std::optional<VEmOString> folder = HARU_USE_TRUETYPE_FONTS ? findFontsFolder() : std::nullopt;
+    const std::optional<VEmOString> folder = HARU_USE_TRUETYPE_FONTS ? getWindowsFontDirectory() : std::nullopt;
     if (HARU_USE_TRUETYPE_FONTS && !folder) {
         trueTypeStatus_ = TRUETYPE_MISSING;
     }
     for (std::size_t i = 0; i < schriften_.size(); ++i) {
-        const auto [haruName, trueTypeFile] = FONTS[i];
-        if (folder) {
-            schriften_[i].name = loadTrueTypeFont(*folder + trueTypeFile, haruName);
-        } else {
-            PRINT_DEBUG("Registriere Haru Schriftart >%s<.", haruName);
-            schriften_[i].name = haruName;
-        }
+        registerFont(schriften_[i], folder ? *folder + FONTS[i].trueTypeFile : "", FONTS[i].haruName);
+    }
+}
+
+void HaruFile::registerFont(Schrift& schrift, const VEmOString& dateiname, const char* haruName) {
+    if (dateiname.empty()) {
+        PRINT_DEBUG("Registriere Haru Schriftart >%s<.", haruName);
+        schrift.name = haruName;
+    } else {
+        schrift.name = loadTrueTypeFont(dateiname, haruName);
     }
 }
 

@@ -29,6 +29,8 @@ private:
     };
 
     void registerFonts();
+    /// `dateiname` is empty for the base font.
+    void registerFont(Schrift& schrift, const VEmOString& dateiname, const char* haruName);
     /// The name under which libharu knows the file's font, or else `haruName`.
     VEmOString loadTrueTypeFont(const VEmOString& dateiname, const char* haruName);
 

@@ -89,15 +89,18 @@ bool OutputChannelPDF::createVorlagenPuffer(const VEmOString& key, const XMLConf
     return true;
 }
 
-OutputChannelPDF::VorlagenPuffer* OutputChannelPDF::getVorlagenPuffer(std::string_view key) {
+bool OutputChannelPDF::getVorlagenPuffer(std::string_view key, XMLConfigObject::Elements& elemente,
+                                         BaseIntrusivePtr<const OutputNode>& node) const {
     PRINT_TRACE("OutputChannelPDF::getVorlagenPuffer");
     const auto found = puffer_.find(key);
     if (found == puffer_.end()) {
         PRINT_ERROR("Vorlagenpuffer mit Schluessel >%s< nicht gefunden!", key);
-        return nullptr;
+        return false;
     }
     PRINT_DEBUG("Lese Vorlagenpuffer fuer Schluessel >%s<", key);
-    return &found->second;
+    elemente = found->second.elemente;
+    node = found->second.node;
+    return true;
 }
 
 void OutputChannelPDF::setZusammenhaengend(std::uint32_t count) {

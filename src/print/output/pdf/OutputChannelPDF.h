@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <set>
 
 #include "print/druck/DruckDokument.h"
 #include "print/druck/DruckStack.h"
@@ -17,13 +17,6 @@ namespace vemo::print::output::pdf {
 /// The elements are cached and cannot keep anything, so all that they share during a run is here.
 class OutputChannelPDF : public OutputChannel {
 public:
-    /// Elements that are kept to be printed later, with the variables of the node at which they stood.
-    struct VorlagenPuffer {
-        XMLConfigObject::Elements elemente;
-        BaseIntrusivePtr<const OutputNode> node;
-        bool wirdGedruckt = false;
-    };
-
     static BaseIntrusivePtr<OutputChannelPDF> allocate(ObjectFactory* factory) {
         return factory->create<OutputChannelPDF>("OutputChannelPDF");
     }
@@ -41,25 +34,39 @@ public:
     /// Null before prepareOutput.
     DruckDokument* getCurOutputDocument() const { return dokumente_.empty() ? nullptr : dokumente_.back().get(); }
 
+    /// Renders the elements of the node's format template into the current document.
+    void renderComplexNode(const OutputNode& node);
+
+    /// Keeps elements to be printed later, with the variables of the node at which they stood.
     /// False when the key is taken; a buffer is never replaced.
     bool createVorlagenPuffer(const VEmOString& key, const XMLConfigObject::Elements& elemente, const OutputNode& node);
-    /// Null when there is none. A buffer lives as long as the channel.
-    VorlagenPuffer* getVorlagenPuffer(std::string_view key);
+    /// False, with `elemente` and `node` unchanged, when there is none.
+    bool getVorlagenPuffer(std::string_view key, XMLConfigObject::Elements& elemente,
+                           BaseIntrusivePtr<const OutputNode>& node) const;
+
+    /// These bracket the printing of a buffer. False while it is being printed already.
+    bool beginnePufferDruck(const VEmOString& key) { return pufferImDruck_.insert(key).second; }
+    void beendePufferDruck(const VEmOString& key) { pufferImDruck_.erase(key); }
 
     /// How many of the next flowing elements are to stay with their successor.
     std::uint32_t getZusammenhaengend() const { return zusammenhaengend_; }
     void setZusammenhaengend(std::uint32_t count);
 
-    druck::DruckStack& getStack() { return stack_; }
+    const BaseIntrusivePtr<druck::DruckStack>& getStack() const { return stack_; }
 
 private:
+    struct VorlagenPuffer {
+        XMLConfigObject::Elements elemente;
+        BaseIntrusivePtr<const OutputNode> node;
+    };
+
     bool hasWriter() const;
     void renderNodes(OutputNode& root, OutputNode::output_node_t type);
-    void renderComplexNode(const OutputNode& node);
 
-    druck::DruckStack stack_;
+    BaseIntrusivePtr<druck::DruckStack> stack_ = makeIntrusive<druck::DruckStack>();
     ZeigerListe<DruckDokument> dokumente_;
     vemo::common::VemoHashmap<VEmOString, VorlagenPuffer> puffer_;
+    std::set<VEmOString> pufferImDruck_;
     std::uint32_t zusammenhaengend_ = 0;
     BaseIntrusivePtr<OutputWriter> writer_;
 };

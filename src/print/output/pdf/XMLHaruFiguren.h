@@ -36,6 +36,11 @@ class XMLHaruDruckRechteck : public XMLHaruBasePlaceable {
 public:
     XMLHaruDruckRechteck() : XMLHaruBasePlaceable("HaruDruckRechteck") {}
 
+    /// For XMLConfig::registerClass. The element has its own tag name, whatever is passed.
+    static std::shared_ptr<XMLConfigObject> allocate(std::string_view /*tagName*/, const void* /*userData*/) {
+        return std::make_shared<XMLHaruDruckRechteck>();
+    }
+
     void render(OutputChannelPDF& channel, DruckContainer& container, const OutputNode& node) const override;
 };
 

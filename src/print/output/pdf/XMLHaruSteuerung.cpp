@@ -45,16 +45,16 @@ void XMLHaruDruckPuffer::render(OutputChannelPDF& channel, DruckContainer& conta
         PRINT_ERROR("Kein >name< fuer XMLHaruDruckPuffer angegeben - wird ignoriert");
         return PRINT_TRACE_OMIT_END();
     }
-    OutputChannelPDF::VorlagenPuffer* puffer = channel.getVorlagenPuffer(getName());
-    if (!puffer) {
+    Elements elemente;
+    BaseIntrusivePtr<const OutputNode> pufferNode;
+    if (!channel.getVorlagenPuffer(getName(), elemente, pufferNode)) {
         PRINT_ERROR("Vorlagenpuffer mit Schluessel >%s< nicht gefunden - wird ignoriert", getName());
-    } else if (puffer->wirdGedruckt) {
+    } else if (!channel.beginnePufferDruck(getName())) {
         PRINT_ERROR("Vorlagenpuffer mit Schluessel >%s< druckt sich selbst - wird ignoriert", getName());
     } else {
-        puffer->wirdGedruckt = true;
-        forEachPdfElement(puffer->elemente, "Got an unknown Element within <XMLHaruDruckPuffer>. Ignoring it...",
-                          [&](const auto& element) { element.render(channel, container, *puffer->node); });
-        puffer->wirdGedruckt = false;
+        forEachPdfElement(elemente, "Got an unknown Element within <XMLHaruDruckPuffer>. Ignoring it...",
+                          [&](const auto& element) { element.render(channel, container, *pufferNode); });
+        channel.beendePufferDruck(getName());
     }
 }
 

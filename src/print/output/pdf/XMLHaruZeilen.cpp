@@ -35,7 +35,7 @@ void XMLHaruDruckZeile::render(OutputChannelPDF& channel, DruckContainer& contai
 void XMLHaruTabellenZeile::render(OutputChannelPDF& channel, DruckContainer& container, const OutputNode& node) const {
     PRINT_TRACE("XMLHaruTabellenZeile::render");
     const auto zeile = makeZeile(*this, channel, node);
-    channel.getStack().setAktuell(makeIntrusive<druck::DruckSpaltenInfo>(zeile));
+    channel.getStack()->setAktuell(makeIntrusive<druck::DruckSpaltenInfo>(zeile));
     renderChildren(channel, *zeile, node, UNKNOWN_IN_ZEILE);
     container.add(zeile);
 }
@@ -43,8 +43,8 @@ void XMLHaruTabellenZeile::render(OutputChannelPDF& channel, DruckContainer& con
 void XMLHaruDruckSpalteDef::render(OutputChannelPDF& channel, DruckContainer& /*container*/,
                                    const OutputNode& /*node*/) const {
     PRINT_TRACE("XMLHaruDruckSpalteDef::render");
-    if (const auto tabelle = channel.getStack().getAktuell()) {
-        tabelle->putDefinition(spaltenid_.get(), {DruckPosition(getXpos()), getBreite()});
+    if (const auto tabelle = channel.getStack()->getAktuell()) {
+        tabelle->putDefinition(spaltenid_.get(), {tabelle->getPosInfo(), DruckPosition(getXpos()), getBreite()});
     } else {
         PRINT_ERROR("Kein passendes Stack-Element gefunden!");
     }
@@ -59,7 +59,7 @@ void XMLHaruDruckSpalte::render(OutputChannelPDF& channel, DruckContainer& /*con
 }
 
 bool XMLHaruDruckSpalte::renderSpalte(OutputChannelPDF& channel, const OutputNode& node) const {
-    const auto tabelle = channel.getStack().getAktuell();
+    const auto tabelle = channel.getStack()->getAktuell();
     if (!tabelle) {
         PRINT_ERROR("keine Spalten-Information auf Stack gefunden!");
         return false;
@@ -82,10 +82,10 @@ bool XMLHaruDruckSpalte::renderSpalte(OutputChannelPDF& channel, const OutputNod
 
     // Compared as unsigned, so a negative width never narrows.
     const bool schmaler =
-        hasBreite() && static_cast<std::uint32_t>(getBreite()) < static_cast<std::uint32_t>(definition->breite);
-    const std::int32_t breite = schmaler ? getBreite() : definition->breite;
+        hasBreite() && static_cast<std::uint32_t>(getBreite()) < static_cast<std::uint32_t>(definition->getBreite());
+    const std::int32_t breite = schmaler ? getBreite() : definition->getBreite();
     auto& spalte = tabelle->getZeile().emplace<DruckSpalte>(
-        DruckPosInfo({eigene.getVon(), eigene.getBis()}, eigene.getMode(), definition->x, eigene.getY()));
+        DruckPosInfo({eigene.getVon(), eigene.getBis()}, eigene.getMode(), definition->getX(), eigene.getY()));
     forEachPdfElement(getChildren(), UNKNOWN_IN_SPALTE,
                       [&](const auto& child) { child.renderInSpalte(channel, spalte, node, breite); });
     return true;
