@@ -28,9 +28,12 @@ private:
 /// A table row and its column definitions.
 class DruckSpaltenInfo : public BaseObject {
 public:
-    explicit DruckSpaltenInfo(ZeigerHandler<DruckZeile> zeile) : zeile_(std::move(zeile)) {}
+    /// `tiefe` is the level of nesting of the row: 1 when it stands directly in a document.
+    explicit DruckSpaltenInfo(ZeigerHandler<DruckZeile> zeile, int tiefe = 1)
+        : zeile_(std::move(zeile)), tiefe_(tiefe) {}
 
     DruckZeile& getZeile() const { return *zeile_; }
+    int getTiefe() const { return tiefe_; }
     const DruckPosInfo& getPosInfo() const { return zeile_->getPosInfo(); }
 
     /// Replaces an earlier definition of that id.
@@ -46,6 +49,7 @@ public:
 
 private:
     ZeigerHandler<DruckZeile> zeile_;
+    int tiefe_;
     std::map<VEmOString, DruckSpalteDef, std::less<>> definitionen_;
 };
 

@@ -14,6 +14,9 @@ namespace {
 /// Two or more word characters with hyphens only between them, or the end of the text.
 constexpr const char* DEFAULT_WORD_EXPRESSION = R"(([\wäöüÄÖÜß]+[\-]*[\wäöüÄÖÜß]+)|$)"_latin9;
 
+/// A phrase is a chain of actions, each owned by the one before, and is freed recursively.
+constexpr std::size_t MAX_PHRASE_WORDS = 100;
+
 }  // namespace
 
 const VEmOString& AbbreviationService::getServiceName() const {
@@ -81,6 +84,11 @@ void AbbreviationService::buildMap(std::string_view phrase, std::string_view abb
     std::vector<VEmOString> words;
     PrintUtil_splitString(phrase, WORD_SEPARATOR, words);
     if (words.empty()) {
+        return;
+    }
+    if (words.size() > MAX_PHRASE_WORDS) {
+        PRINT_ERROR("Die Wortfolge zur Abkuerzung >%s< hat mehr als %u Woerter - wird ignoriert", abbreviation,
+                    MAX_PHRASE_WORDS);
         return;
     }
 

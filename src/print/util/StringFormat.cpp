@@ -3,6 +3,22 @@
 #include "print/util/PrintException.h"
 #include "print/util/StringFormatMap.h"
 
+namespace {
+
+// Variables that refer to each other multiply at every level of the output tree, until they fill the memory.
+constexpr std::size_t MAX_INSERTED_REFERENCES = 1000;
+constexpr std::size_t MAX_SUBSTITUTED_SIZE = 1024 * 1024;
+
+std::size_t countOf(std::string_view marker, std::string_view text) {
+    std::size_t count = 0;
+    for (auto at = text.find(marker); at != std::string_view::npos; at = text.find(marker, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
 void StringFormat::setVariableDeclarationFormat(std::string_view start, std::string_view end) {
     start_ = start;
     end_ = end;
@@ -40,6 +56,7 @@ bool StringFormat::replaceReferences(const VariableText& in, VariableText& out, 
     bool resolved = true;
     std::size_t copied = 0;  // everything before this position is in `out`
     std::size_t openAt = none;
+    std::size_t insertedReferences = 0;
 
     for (std::size_t at = text.find(start_); at < text.size();) {
         const std::string_view rest = text.substr(at);
@@ -63,6 +80,12 @@ bool StringFormat::replaceReferences(const VariableText& in, VariableText& out, 
                 if (resolved) {
                     out.append(in, copied, openAt - copied).append(value);
                     copied = at;
+                    insertedReferences += countOf(start_, value.searchable());
+                }
+                if (insertedReferences > MAX_INSERTED_REFERENCES || out.str().size() > MAX_SUBSTITUTED_SIZE) {
+                    PRINT_THROW(IllegalStateException,
+                                "Der Text wird beim Einsetzen von >%s< zu gross - verweisen Variablen aufeinander?",
+                                name);
                 }
             }
             openAt = none;

@@ -15,7 +15,8 @@ public:
 
     /// The result speaks of the last start marker only: false when it is not closed or its name is unknown.
     /// An empty `in` leaves `out` as it is. Without a lookup no name is known.
-    /// Throws IllegalArgumentException when a marker is empty.
+    /// Throws IllegalArgumentException when a marker is empty, and IllegalStateException when the values make the text
+    /// longer than 1 MiB or bring more than 1000 references into it.
     bool substitute(const VariableText& in, VariableText& out, const StringFormatMap* lookup) const;
 
     /// For a result that is printed or compared, and not stored in a variable.

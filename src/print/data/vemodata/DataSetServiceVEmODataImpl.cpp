@@ -48,7 +48,9 @@ bool DataSetServiceVEmODataImpl::getDataField(std::string_view feldkennung, Base
     properties.put(FeldProperties::PROPERTY_FELDKENNUNG, feldkennung, false);
     BaseIntrusivePtr<DataItemId> id;
     BaseIntrusivePtr<AbstractDataItem> item;
-    if (!set->getIdFactory()->createDataItemId(properties, id) || !set->getDataItem(*id, item) || !item) {
+    // A factory without features gives every field the empty id, under which any Feldkennung would be found.
+    const bool identified = set->getIdFactory()->createDataItemId(properties, id) && !id->toString().empty();
+    if (!identified || !set->getDataItem(*id, item) || !item) {
         PRINT_DEBUG("Kann Feld mit Feldkennung=%s nicht finden - wird ignoriert", feldkennung);
         return false;
     }

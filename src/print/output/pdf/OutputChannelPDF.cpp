@@ -1,11 +1,30 @@
 #include "print/output/pdf/OutputChannelPDF.h"
 
+#include <algorithm>
+
 #include "print/description/xml/XDVorlage.h"
 #include "print/druck/haru/HaruEngine.h"
 #include "print/druck/haru/HaruException.h"
 #include "print/output/pdf/XMLHaruBaseXMLConfigObject.h"
 
 namespace vemo::print::output::pdf {
+namespace {
+
+constexpr int MAX_TIEFE = 200;
+/// A dozen buffers that replay each other would be printed in every possible order.
+constexpr int MAX_INNERE_PUFFER_DRUCKE = 10'000;
+
+}  // namespace
+
+OutputChannelPDF::Ebene::Ebene(OutputChannelPDF& channel, int mindestTiefe)
+    : channel_(channel), vorher_(channel.tiefe_) {
+    const int tiefe = std::max(vorher_ + 1, mindestTiefe);
+    if (tiefe > MAX_TIEFE) {
+        PRINT_THROW(IllegalStateException, "Elemente, Puffer und Tabellen sind tiefer als %d Ebenen verschachtelt",
+                    MAX_TIEFE);
+    }
+    channel_.tiefe_ = tiefe;
+}
 
 OutputChannel::run_mode_t OutputChannelPDF::prepareOutput(std::string_view name,
                                                           const BaseIntrusivePtr<OutputWriter>& writer,
@@ -101,6 +120,15 @@ bool OutputChannelPDF::getVorlagenPuffer(std::string_view key, XMLConfigObject::
     elemente = found->second.elemente;
     node = found->second.node;
     return true;
+}
+
+bool OutputChannelPDF::beginnePufferDruck(const VEmOString& key) {
+    innerePufferDrucke_ = pufferImDruck_.empty() ? 0 : innerePufferDrucke_ + 1;
+    if (innerePufferDrucke_ > MAX_INNERE_PUFFER_DRUCKE) {
+        PRINT_THROW(IllegalStateException, "Vorlagenpuffer drucken einander mehr als %d-mal, zuletzt >%s<",
+                    MAX_INNERE_PUFFER_DRUCKE, key);
+    }
+    return pufferImDruck_.insert(key).second;
 }
 
 void OutputChannelPDF::setZusammenhaengend(std::uint32_t count) {

@@ -45,7 +45,8 @@ public:
                            BaseIntrusivePtr<const OutputNode>& node) const;
 
     /// These bracket the printing of a buffer. False while it is being printed already.
-    bool beginnePufferDruck(const VEmOString& key) { return pufferImDruck_.insert(key).second; }
+    /// Throws IllegalStateException when one buffer has set off more than 10,000 others.
+    bool beginnePufferDruck(const VEmOString& key);
     void beendePufferDruck(const VEmOString& key) { pufferImDruck_.erase(key); }
 
     /// How many of the next flowing elements are to stay with their successor.
@@ -53,6 +54,22 @@ public:
     void setZusammenhaengend(std::uint32_t count);
 
     const BaseIntrusivePtr<druck::DruckStack>& getStack() const { return stack_; }
+
+    /// One level of nesting, for as long as it lives. Through buffers and tables, elements can nest far deeper than
+    /// they are written, and they are rendered and freed recursively.
+    class Ebene {
+    public:
+        /// Lies within the current level, and at least `mindestTiefe` deep. Throws IllegalStateException beyond 200.
+        explicit Ebene(OutputChannelPDF& channel, int mindestTiefe = 0);
+        ~Ebene() { channel_.tiefe_ = vorher_; }
+        Ebene(const Ebene&) = delete;
+        Ebene& operator=(const Ebene&) = delete;
+
+    private:
+        OutputChannelPDF& channel_;
+        int vorher_;
+    };
+    int getTiefe() const { return tiefe_; }
 
 private:
     struct VorlagenPuffer {
@@ -67,6 +84,8 @@ private:
     ZeigerListe<DruckDokument> dokumente_;
     vemo::common::VemoHashmap<VEmOString, VorlagenPuffer> puffer_;
     std::set<VEmOString> pufferImDruck_;
+    int innerePufferDrucke_ = 0;  // since the outermost buffer began
+    int tiefe_ = 0;
     std::uint32_t zusammenhaengend_ = 0;
     BaseIntrusivePtr<OutputWriter> writer_;
 };

@@ -52,6 +52,7 @@ void XMLHaruDruckPuffer::render(OutputChannelPDF& channel, DruckContainer& conta
     } else if (!channel.beginnePufferDruck(getName())) {
         PRINT_ERROR("Vorlagenpuffer mit Schluessel >%s< druckt sich selbst - wird ignoriert", getName());
     } else {
+        const OutputChannelPDF::Ebene ebene(channel);
         forEachPdfElement(elemente, "Got an unknown Element within <XMLHaruDruckPuffer>. Ignoring it...",
                           [&](const auto& element) { element.render(channel, container, *pufferNode); });
         channel.beendePufferDruck(getName());

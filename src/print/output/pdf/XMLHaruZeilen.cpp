@@ -35,7 +35,7 @@ void XMLHaruDruckZeile::render(OutputChannelPDF& channel, DruckContainer& contai
 void XMLHaruTabellenZeile::render(OutputChannelPDF& channel, DruckContainer& container, const OutputNode& node) const {
     PRINT_TRACE("XMLHaruTabellenZeile::render");
     const auto zeile = makeZeile(*this, channel, node);
-    channel.getStack()->setAktuell(makeIntrusive<druck::DruckSpaltenInfo>(zeile));
+    channel.getStack()->setAktuell(makeIntrusive<druck::DruckSpaltenInfo>(zeile, channel.getTiefe() + 1));
     renderChildren(channel, *zeile, node, UNKNOWN_IN_ZEILE);
     container.add(zeile);
 }
@@ -86,6 +86,7 @@ bool XMLHaruDruckSpalte::renderSpalte(OutputChannelPDF& channel, const OutputNod
     const std::int32_t breite = schmaler ? getBreite() : definition->getBreite();
     auto& spalte = tabelle->getZeile().emplace<DruckSpalte>(
         DruckPosInfo({eigene.getVon(), eigene.getBis()}, eigene.getMode(), definition->getX(), eigene.getY()));
+    const OutputChannelPDF::Ebene ebene(channel, tabelle->getTiefe() + 1);
     forEachPdfElement(getChildren(), UNKNOWN_IN_SPALTE,
                       [&](const auto& child) { child.renderInSpalte(channel, spalte, node, breite); });
     return true;

@@ -35,6 +35,16 @@ const HPDF_BYTE* bytesOf(std::string_view text) {
     return reinterpret_cast<const HPDF_BYTE*>(text.data());
 }
 
+/// libharu would drop all that follows a NUL.
+void showText(HPDF_Page page, const VEmOString& text) {
+    constexpr std::string_view nul("\0", 1);
+    if (text.find('\0') == VEmOString::npos) {
+        HPDF_Page_ShowText(page, text.c_str());
+    } else {
+        HPDF_Page_ShowText(page, vemo::util::replacePattern(text, nul, "?").c_str());
+    }
+}
+
 }  // namespace
 
 HaruText::HaruText(HaruDokument& dokument, const DruckText& text)
@@ -170,7 +180,7 @@ void HaruText::schreibe(const HaruSeite& seite, const VEmOString& zeile, float x
     } else {
         HPDF_Page_MoveTextPos(seite.page, x, -grundlinie);
     }
-    HPDF_Page_ShowText(seite.page, zeile.c_str());
+    showText(seite.page, zeile);
     HPDF_Page_EndText(seite.page);
 }
 

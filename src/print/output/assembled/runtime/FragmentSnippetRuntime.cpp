@@ -12,6 +12,7 @@ BaseIntrusivePtr<AssembledOutputDocument> FragmentSnippetRuntime::renderFragment
     OutputNode* root, const BaseIntrusivePtr<FragmentDocument>& document) {
     PRINT_TRACE("FragmentSnippetRuntime::renderFragmentDocument");
     sequence_.clear();
+    inclusions_.clear();
     for (const auto& fragment : document->getFragments()) {
         for (const Snippet& snippet : fragment->getSnippets()) {
             sequence_.append(createRuntimeStep({document, fragment, snippet, root}));
@@ -45,6 +46,15 @@ bool FragmentSnippetRuntime::createSteps(const Step& anchor, const BaseIntrusive
         steps.push_back(createRuntimeStep({document, fragment, snippet, node}));
     }
     return true;
+}
+
+void FragmentSnippetRuntime::countInclusion(const OutputNode& node) {
+    constexpr int limit = 100;
+    if (++inclusions_[&node] > limit) {
+        PRINT_FATAL_THROW(IllegalStateException,
+                          "Ein Ausgabeknoten mit der Vorlage \"%s\" wird mehr als %d-mal eingebunden - Abbruch",
+                          getFormatId(node), limit);
+    }
 }
 
 void FragmentSnippetRuntime::insertAfterStep(const Step& anchor, const Step& step) {

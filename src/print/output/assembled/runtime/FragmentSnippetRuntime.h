@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,10 @@ public:
     /// False, with `steps` unchanged, when the node has no fragment.
     bool createSteps(const Step& anchor, const BaseIntrusivePtr<OutputNode>& node, std::vector<Step>& steps);
 
+    /// Notes that the node's fragment is placed once more. Throws IllegalStateException beyond 100 times: commands that
+    /// include the same children again multiply from level to level.
+    void countInclusion(const OutputNode& node);
+
     /// Place a step from createSteps; see StepSequence for when a command runs.
     void insertAfterStep(const Step& anchor, const Step& step);
     void insertBeforeStep(const Step& anchor, const Step& step);
@@ -85,6 +90,7 @@ private:
 
     common::VemoTypedMap runtimeVariables_;
     StepSequence sequence_;
+    std::unordered_map<const OutputNode*, int> inclusions_;
     std::int32_t stepCounter_ = 0;
     VEmOString formatIdVariable_{CONTEXT_VARIABLE_AS_FORMAT_ID};
     Registry registry_;

@@ -26,6 +26,7 @@ bool FragmentSnippetIncludeChildren::execute(Runtime& runtime, const Step& step)
         if (steps.empty() || !isWanted(*steps.front()->getFragment())) {
             continue;
         }
+        runtime.countInclusion(*child);
         for (const Step& next : steps) {
             runtime.insertAfterStep(last, next);
             last = next;
