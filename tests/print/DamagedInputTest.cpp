@@ -112,7 +112,7 @@ TEST_F(DamagedInput, ASourceWithoutIdFeaturesFindsNoField) {
     redaverar_syntheticdata_init(PrintAPI::getObjectFactory());
     folder.write("a.csv", "property.feld.kennung;property.feld.wert\nA;1\n");
     components[FORMAT_XML] += R"(<komponente name="FormatDataItemSetFactory" klassenname="DataItemSetFactorySynthetic"
-                                             csvDatei="a.csv" dataItemIdFeatures="unbekannt"/>)";
+                                             csvDatei="a.csv" dataItemIdFeatures="ohne{Typ}"/>)";
     describe(R"(<formatvorlagen><vorlage id="kopf"/></formatvorlagen><laufdaten/>
                 <fixierungen><fixierungsklasse klassenname="EStVorbereitung" feldid.stpfl1.nachname="B"
                                                exportvariablen="export.steuernamen"/>
