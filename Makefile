@@ -1,7 +1,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard src tests examples bench) -name '*.h' -o -name '*.cpp')
 
-.PHONY: demo test release format check-format check-install packages clean
+.PHONY: demo test bench release format check-format check-install packages clean
 
 test: packages
 	cmake --preset sanitize
@@ -10,6 +10,10 @@ test: packages
 
 demo: release
 	examples/print-all build/release/bin/redaverar-print out
+
+bench: release
+	build/release/bin/redaverar-bench --benchmark_min_time=2
+	bench/peak-memory build/release/bin/redaverar-print out/bench
 
 release: packages
 	cmake --preset release

@@ -1,0 +1,165 @@
+// Prints one multi-entry block of N rows through createArtefacts and, as the floor to compare with, draws the same
+// texts straight through libharu. docs/performance.md has the targets and the figures.
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+#include <benchmark/benchmark.h>
+#include <hpdf.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include "DataFolder.h"
+#include "host/ruduzaziz/VEmOSteuerFall.h"
+#include "host/vemoutil/FormattedString.h"
+#include "host/vemoutil/VEmOMemoryBuffer.h"
+#include "print/PrintInit.h"
+
+using vemo::data::VEmOErklSteuerFall;
+using vemo::print::Artefact;
+using vemo::util::formatString;
+
+namespace {
+
+constexpr std::array fieldIds{"0900101", "0900102", "0900103"};
+
+/// Label, number and amount. They are small enough to print as they are, without a thousands separator.
+std::array<VEmOString, 3> rowTexts(std::int64_t row) {
+    return {formatString("Arbeitsmittel Nr. %d", row), formatString("%d", row % 997),
+            formatString("%d,%02d", row % 991, row % 100)};
+}
+
+VEmOErklSteuerFall makeFall(std::int64_t rows) {
+    VEmOErklSteuerFall fall(SteuerFallId("9143011310010", Unterfallart(10), Veranlagungszeitraum::ofJahr(2010)));
+    fall.angaben().herstellerID = "12345";
+    for (std::uint32_t row = 1; row <= rows; ++row) {
+        const auto texts = rowTexts(row);
+        for (std::size_t column = 0; column < texts.size(); ++column) {
+            fall.addFeldWert({0, fieldIds[column], 1, row}, texts[column]);
+        }
+    }
+    return fall;
+}
+
+/// The library with one case, whose page description is cached from the first request on.
+class Printer {
+public:
+    Printer(Artefact::output_format_t format, std::int64_t rows) : format_(format), fall_(makeFall(rows)) {
+        if (print().find(rowTexts(rows)[0]) == std::string::npos) {
+            throw std::runtime_error("the last row is missing in the document");
+        }
+    }
+    ~Printer() { finalize_redaverar(); }
+
+    std::string print() const {
+        VEmOMemoryBuffer buffer;
+        const Artefact artefact{.outputFormat = format_, .outputBuffer = &buffer};
+        if (api_->createArtefacts(fall_, {artefact}, nullptr, nullptr) != IPrintAPI::RESULT_OK) {
+            throw std::runtime_error("the request failed");
+        }
+        return buffer.getBytes();
+    }
+
+private:
+    Artefact::output_format_t format_;
+    VEmOErklSteuerFall fall_;
+    std::unique_ptr<IPrintAPI> api_{init_redaverar()};
+};
+
+void Print(benchmark::State& state, Artefact::output_format_t format) {
+    const Printer printer(format, state.range(0));
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(printer.print());
+    }
+}
+
+std::vector<HPDF_BYTE> drawWithHaru(const std::vector<std::array<VEmOString, 3>>& rows) {
+    constexpr std::size_t rowsPerPage = 81;
+    constexpr float fontSize = 8;
+    const std::size_t pages = (rows.size() + rowsPerPage - 1) / rowsPerPage;
+
+    const std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, void (*)(HPDF_Doc)> pdf(HPDF_New(nullptr, nullptr), HPDF_Free);
+    HPDF_Font font = HPDF_GetFont(pdf.get(), "Helvetica", "ISO8859-15");
+    HPDF_Page page = nullptr;
+    const auto draw = [&](float x, float y, const VEmOString& text) {
+        HPDF_Page_BeginText(page);
+        HPDF_Page_TextOut(page, x, y, text.c_str());
+        HPDF_Page_EndText(page);
+    };
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (row % rowsPerPage == 0) {
+            page = HPDF_AddPage(pdf.get());
+            HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
+            HPDF_Page_SetFontAndSize(page, font, fontSize);
+            draw(56.7F, 26.5F, formatString("Seite %u von %u", row / rowsPerPage + 1, pages));
+        }
+        const auto& [label, number, amount] = rows[row];
+        const float y = 800 - 9.25F * static_cast<float>(row % rowsPerPage);
+        draw(56.7F, y, label);
+        draw(340.2F, y, number);
+        draw(538.6F - HPDF_Page_TextWidth(page, amount.c_str()), y, amount);
+    }
+    if (HPDF_SaveToStream(pdf.get()) != HPDF_OK) {
+        throw std::runtime_error("libharu failed");
+    }
+    HPDF_UINT32 size = HPDF_GetStreamSize(pdf.get());
+    std::vector<HPDF_BYTE> bytes(size);
+    HPDF_ReadFromStream(pdf.get(), bytes.data(), &size);
+    return bytes;
+}
+
+void Floor(benchmark::State& state) {
+    std::vector<std::array<VEmOString, 3>> rows;
+    for (std::int64_t row = 1; row <= state.range(0); ++row) {
+        rows.push_back(rowTexts(row));
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(drawWithHaru(rows));
+    }
+}
+
+struct MemoryUse {
+    double heapKiB;
+    double residentKiB;
+};
+
+MemoryUse memoryUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    double totalPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return {static_cast<double>(heap.uordblks + heap.hblkhd) / 1024, residentPages * getpagesize() / 1024};
+}
+
+/// By how much memory grows over all requests, after the first ones have filled the caches.
+void ManyRequests(benchmark::State& state, Artefact::output_format_t format) {
+    const Printer printer(format, state.range(0));
+    for (int warmUp = 0; warmUp < 20; ++warmUp) {
+        printer.print();
+    }
+    const MemoryUse before = memoryUse();
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(printer.print());
+    }
+    const MemoryUse after = memoryUse();
+    state.counters["heap_growth_KiB"] = after.heapKiB - before.heapKiB;
+    state.counters["resident_growth_KiB"] = after.residentKiB - before.residentKiB;
+}
+
+BENCHMARK_CAPTURE(ManyRequests, pdf, Artefact::FORMAT_PDF)->Arg(200)->Iterations(2000);
+BENCHMARK_CAPTURE(ManyRequests, html, Artefact::FORMAT_HTML)->Arg(200)->Iterations(2000);
+BENCHMARK(Floor)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(Print, pdf, Artefact::FORMAT_PDF)->Arg(200)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(Print, html, Artefact::FORMAT_HTML)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(Print, xml, Artefact::FORMAT_XML)->Arg(1000)->Arg(10000);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    std::filesystem::current_path(BENCH_DATA);
+    const DataFolder data(BENCH_DATA);
+    benchmark::RunSpecifiedBenchmarks();
+}
