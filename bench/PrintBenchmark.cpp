@@ -74,7 +74,11 @@ void Print(benchmark::State& state, Artefact::output_format_t format) {
     }
 }
 
-std::vector<HPDF_BYTE> drawWithHaru(const std::vector<std::array<VEmOString, 3>>& rows) {
+/// In a printout every text has a font and a colour of its own. Setting them once for the page is the least that
+/// libharu can be asked to do.
+enum class Styling { PER_TEXT, PER_PAGE };
+
+std::vector<HPDF_BYTE> drawWithHaru(const std::vector<std::array<VEmOString, 3>>& rows, Styling styling) {
     constexpr std::size_t rowsPerPage = 81;
     constexpr float fontSize = 8;
     const std::size_t pages = (rows.size() + rowsPerPage - 1) / rowsPerPage;
@@ -83,9 +87,17 @@ std::vector<HPDF_BYTE> drawWithHaru(const std::vector<std::array<VEmOString, 3>>
     HPDF_Font font = HPDF_GetFont(pdf.get(), "Helvetica", "ISO8859-15");
     HPDF_Page page = nullptr;
     const auto draw = [&](float x, float y, const VEmOString& text) {
+        if (styling == Styling::PER_TEXT) {
+            HPDF_Page_GSave(page);
+            HPDF_Page_SetRGBFill(page, 0, 0, 0);
+            HPDF_Page_SetFontAndSize(page, font, fontSize);
+        }
         HPDF_Page_BeginText(page);
         HPDF_Page_TextOut(page, x, y, text.c_str());
         HPDF_Page_EndText(page);
+        if (styling == Styling::PER_TEXT) {
+            HPDF_Page_GRestore(page);
+        }
     };
     for (std::size_t row = 0; row < rows.size(); ++row) {
         if (row % rowsPerPage == 0) {
@@ -109,13 +121,13 @@ std::vector<HPDF_BYTE> drawWithHaru(const std::vector<std::array<VEmOString, 3>>
     return bytes;
 }
 
-void Floor(benchmark::State& state) {
+void Floor(benchmark::State& state, Styling styling) {
     std::vector<std::array<VEmOString, 3>> rows;
     for (std::int64_t row = 1; row <= state.range(0); ++row) {
         rows.push_back(rowTexts(row));
     }
     for ([[maybe_unused]] auto iteration : state) {
-        benchmark::DoNotOptimize(drawWithHaru(rows));
+        benchmark::DoNotOptimize(drawWithHaru(rows, styling));
     }
 }
 
@@ -149,7 +161,8 @@ void ManyRequests(benchmark::State& state, Artefact::output_format_t format) {
 
 BENCHMARK_CAPTURE(ManyRequests, pdf, Artefact::FORMAT_PDF)->Arg(200)->Iterations(2000);
 BENCHMARK_CAPTURE(ManyRequests, html, Artefact::FORMAT_HTML)->Arg(200)->Iterations(2000);
-BENCHMARK(Floor)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(Floor, styled_per_text, Styling::PER_TEXT)->Arg(10000);
+BENCHMARK_CAPTURE(Floor, styled_per_page, Styling::PER_PAGE)->Arg(10000);
 BENCHMARK_CAPTURE(Print, pdf, Artefact::FORMAT_PDF)->Arg(200)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(Print, html, Artefact::FORMAT_HTML)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(Print, xml, Artefact::FORMAT_XML)->Arg(1000)->Arg(10000);
