@@ -46,19 +46,19 @@ VEmOErklSteuerFall makeFall(std::int64_t rows) {
 class Printer {
 public:
     Printer(Artefact::output_format_t format, std::int64_t rows) : format_(format), fall_(makeFall(rows)) {
-        if (print().find(rowTexts(rows)[0]) == std::string::npos) {
+        if (print().getBytes().find(rowTexts(rows)[0]) == std::string::npos) {
             throw std::runtime_error("the last row is missing in the document");
         }
     }
     ~Printer() { finalize_redaverar(); }
 
-    std::string print() const {
+    VEmOMemoryBuffer print() const {
         VEmOMemoryBuffer buffer;
         const Artefact artefact{.outputFormat = format_, .outputBuffer = &buffer};
         if (api_->createArtefacts(fall_, {artefact}, nullptr, nullptr) != IPrintAPI::RESULT_OK) {
             throw std::runtime_error("the request failed");
         }
-        return buffer.getBytes();
+        return buffer;
     }
 
 private:
@@ -83,7 +83,8 @@ std::vector<HPDF_BYTE> drawWithHaru(const std::vector<std::array<VEmOString, 3>>
     constexpr float fontSize = 8;
     const std::size_t pages = (rows.size() + rowsPerPage - 1) / rowsPerPage;
 
-    const std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, void (*)(HPDF_Doc)> pdf(HPDF_New(nullptr, nullptr), HPDF_Free);
+    const std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, void (*)(HPDF_Doc)> pdf(HPDF_New(nullptr, nullptr),
+                                                                                   HPDF_Free);
     HPDF_Font font = HPDF_GetFont(pdf.get(), "Helvetica", "ISO8859-15");
     HPDF_Page page = nullptr;
     const auto draw = [&](float x, float y, const VEmOString& text) {

@@ -96,6 +96,7 @@ void finalize_redaverar() {
 
     PRINT_INFO("Abbau der ObjectFactory");
     deleteObjectFactory();
+    vemo::print::util::poolReleaseSpareSlabs();
     PRINT_INFO("Finalisierung von REdAVerar beendet");
 }
 

@@ -17,16 +17,29 @@ void AbstractMapEntry::dump(std::ostream& os) const {
     os << typeInfo().name() << '\n';
 }
 
+const AbstractMapEntry* MapEntryHolder::get() const {
+    return std::visit(
+        []<class Stored>(const Stored& stored) -> const AbstractMapEntry* {
+            if constexpr (std::is_same_v<Stored, Shared>) {
+                return stored.get();
+            } else {
+                return &stored;
+            }
+        },
+        storage_);
+}
+
 VemoTypedMap::VemoTypedMap(const VemoTypedMap& other) {
     entries_.reserve(other.size());
     for (const auto& [key, entry] : other) {
-        entries_.emplace_back(copiedKeys_.emplace_front(key), entry->clone());
+        entries_.emplace_back(copiedKeys_.emplace_front(key), entry);
     }
 }
 
 const AbstractMapEntry* VemoTypedMap::find(std::string_view key) const {
-    const auto at = lowerBound(entries_, key);
-    return at != entries_.end() && at->first == key ? at->second.get() : nullptr;
+    // Among a dozen keys with a common prefix, comparing lengths first beats a binary search.
+    const auto at = std::ranges::find(entries_, key, &Entry::first);
+    return at != entries_.end() ? at->second.get() : nullptr;
 }
 
 void VemoTypedMap::remove(std::string_view key) {
@@ -37,8 +50,7 @@ void VemoTypedMap::remove(std::string_view key) {
     }
 }
 
-bool VemoTypedMap::insert(std::string_view key, KeyStorage storage, std::unique_ptr<const AbstractMapEntry> entry,
-                          bool overwrite) {
+bool VemoTypedMap::insert(std::string_view key, KeyStorage storage, MapEntryHolder entry, bool overwrite) {
     const auto at = lowerBound(entries_, key);
     if (at == entries_.end() || at->first != key) {
         if (storage == KeyStorage::COPY) {

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "host/vemoutil/VEmOString.h"
@@ -39,7 +40,7 @@ public:
     const T& getValue() const { return value_; }
 
 private:
-    const T value_;
+    T value_;
 };
 
 template <class T>
@@ -47,9 +48,37 @@ const T* AbstractMapEntry::as() const {
     return typeInfo() == typeid(T) ? &static_cast<const TypedMapEntry<T>*>(this)->getValue() : nullptr;
 }
 
+/// Owns one entry. Texts and 32-bit integers, of which a tax case has a great many, need no allocation of their own.
+class MapEntryHolder {
+public:
+    /// Any kind of text is stored as a VEmOString.
+    template <class T>
+    static MapEntryHolder of(const T& value) {
+        if constexpr (std::is_convertible_v<T, std::string_view>) {
+            return MapEntryHolder(TypedMapEntry<VEmOString>(VEmOString(value)));
+        } else if constexpr (std::is_constructible_v<Storage, TypedMapEntry<T>>) {
+            return MapEntryHolder(TypedMapEntry<T>(value));
+        } else {
+            return MapEntryHolder(std::make_shared<const TypedMapEntry<T>>(value));
+        }
+    }
+
+    const AbstractMapEntry* get() const;
+    const AbstractMapEntry* operator->() const { return get(); }
+
+private:
+    using Shared = std::shared_ptr<const AbstractMapEntry>;  // an entry never changes, so copies can share it
+    using Storage =
+        std::variant<TypedMapEntry<VEmOString>, TypedMapEntry<std::int32_t>, TypedMapEntry<std::uint32_t>, Shared>;
+
+    explicit MapEntryHolder(Storage storage) : storage_(std::move(storage)) {}
+
+    Storage storage_;
+};
+
 class VemoTypedMap {
 public:
-    using Entry = std::pair<std::string_view, std::unique_ptr<const AbstractMapEntry>>;
+    using Entry = std::pair<std::string_view, MapEntryHolder>;
 
     /// A key that is a constant of the program, so that the thousands of maps that use it need no copy of it.
     struct StaticKey {
@@ -67,7 +96,7 @@ public:
     bool containsKey(std::string_view key) const { return find(key) != nullptr; }
     void remove(std::string_view key);
 
-    /// Null when the key is absent.
+    /// Null when the key is absent; valid until the map changes.
     const AbstractMapEntry* find(std::string_view key) const;
 
     /// False, with `out` unchanged, when the key is absent or holds another type. Only the two 32-bit integer types
@@ -82,14 +111,14 @@ public:
         }
     }
 
-    /// False when the key is present and stays as it is. Any kind of text is stored as a VEmOString.
+    /// False when the key is present and stays as it is.
     template <class T>
     bool put(std::string_view key, const T& value, bool overwrite) {
-        return insert(key, KeyStorage::COPY, makeEntry(value), overwrite);
+        return insert(key, KeyStorage::COPY, MapEntryHolder::of(value), overwrite);
     }
     template <class T>
     bool put(StaticKey key, const T& value, bool overwrite) {
-        return insert(key.text, KeyStorage::STATIC, makeEntry(value), overwrite);
+        return insert(key.text, KeyStorage::STATIC, MapEntryHolder::of(value), overwrite);
     }
 
     void reserve(std::size_t count) { entries_.reserve(count); }
@@ -100,12 +129,6 @@ public:
 private:
     enum class KeyStorage { COPY, STATIC };
 
-    template <class T>
-    static std::unique_ptr<const AbstractMapEntry> makeEntry(const T& value) {
-        using Stored = std::conditional_t<std::is_convertible_v<T, std::string_view>, VEmOString, T>;
-        return std::make_unique<TypedMapEntry<Stored>>(Stored(value));
-    }
-
     template <class Stored, class T>
     static bool read(const AbstractMapEntry* entry, T& out) {
         const Stored* value = entry ? entry->as<Stored>() : nullptr;
@@ -115,8 +138,7 @@ private:
         return value != nullptr;
     }
 
-    bool insert(std::string_view key, KeyStorage storage, std::unique_ptr<const AbstractMapEntry> entry,
-                bool overwrite);
+    bool insert(std::string_view key, KeyStorage storage, MapEntryHolder entry, bool overwrite);
 
     std::vector<Entry> entries_;  // sorted by key; a map holds a dozen entries as a rule
     std::forward_list<VEmOString> copiedKeys_;

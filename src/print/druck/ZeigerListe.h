@@ -8,7 +8,7 @@
 
 /// What the print model keeps its elements, bookmarks and documents in. Copies of a list share what it holds.
 template <class T>
-using ZeigerListe = std::vector<ZeigerHandler<T>>;
+using ZeigerListe = std::vector<ZeigerHandler<T>, vemo::print::util::PoolAllocator<ZeigerHandler<T>>>;
 
 /// A new object that its handlers own.
 template <class T, class... Args>

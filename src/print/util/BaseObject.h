@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "print/util/SmallObjectPool.h"
+
 /// Base of all reference-counted objects. It only counts; the BaseIntrusivePtr that takes the count to zero deletes
 /// the object. An object that no holder ever held (a local, a member) is never deleted that way.
 class BaseObject {
@@ -14,6 +16,9 @@ public:
     BaseObject(const BaseObject& /*other*/) noexcept {}
     BaseObject& operator=(const BaseObject& /*other*/) noexcept { return *this; }
     virtual ~BaseObject() = default;
+
+    static void* operator new(std::size_t size) { return vemo::print::util::poolAllocate(size); }
+    static void operator delete(void* object, std::size_t size) { vemo::print::util::poolDeallocate(object, size); }
 
     void retain() const noexcept { ++referenceCount_; }
     /// Returns the new count.

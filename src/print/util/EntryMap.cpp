@@ -8,7 +8,7 @@
 namespace {
 
 /// A map that is written to once is written to a few times more, as a rule.
-constexpr std::size_t spareEntries = 16;
+constexpr std::size_t spareEntries = 8;
 
 template <class Entries>
 auto lowerBound(Entries& entries, std::string_view name) {
@@ -18,15 +18,15 @@ auto lowerBound(Entries& entries, std::string_view name) {
 
 }  // namespace
 
-EntryMap::EntryMap() : store_(std::make_shared<Store>()) {}
+EntryMap::EntryMap() : store_(makeIntrusive<Store>()) {}
 
-EntryMap::EntryMap(const EntryMap& other) : BaseObject(other), store_(std::make_shared<Store>(*other.store_)) {}
+EntryMap::EntryMap(const EntryMap& other) : BaseObject(other), store_(makeIntrusive<Store>(*other.store_)) {}
 
 void EntryMap::addModifyEntry(Entry entry) {
     if (!entry) {
         return;
     }
-    std::vector<Entry>& entries = writableEntries();
+    Entries& entries = writableEntries();
     const auto at = lowerBound(entries, entry->getName());
     if (at != entries.end() && (*at)->getName() == entry->getName()) {
         *at = std::move(entry);
@@ -44,9 +44,9 @@ void EntryMap::addModifyEntries(const EntryMap* other) {
         return;
     }
     PRINT_TRACE("EntryMap::addModifyEntries");
-    if (!store_->entries) {
-        store_->entries = other->store_->entries;
-    } else if (store_->entries != other->store_->entries) {
+    if (!store_->list) {
+        store_->list = other->store_->list;
+    } else if (store_->list != other->store_->list) {
         for (const Entry& entry : other->getEntries()) {
             addModifyEntry(entry);
         }
@@ -68,7 +68,7 @@ const AbstractMapEntry* EntryMap::findEntry(std::string_view name) const {
 }
 
 std::span<const EntryMap::Entry> EntryMap::getEntries() const {
-    return store_->entries ? std::span<const Entry>(*store_->entries) : std::span<const Entry>();
+    return store_->list ? std::span<const Entry>(store_->list->entries) : std::span<const Entry>();
 }
 
 std::ostream& EntryMap::dump(std::ostream& os) const {
@@ -79,13 +79,13 @@ std::ostream& EntryMap::dump(std::ostream& os) const {
     return os << "<---entries\n";
 }
 
-std::vector<EntryMap::Entry>& EntryMap::writableEntries() {
-    if (store_->entries.use_count() != 1) {
+EntryMap::Entries& EntryMap::writableEntries() {
+    if (!store_->list || store_->list->getReferenceCount() > 1) {
         const auto shared = getEntries();
-        auto own = std::make_shared<std::vector<Entry>>();
-        own->reserve(shared.size() + spareEntries);
-        own->assign(shared.begin(), shared.end());
-        store_->entries = std::move(own);
+        auto own = makeIntrusive<List>();
+        own->entries.reserve(shared.size() + spareEntries);
+        own->entries.assign(shared.begin(), shared.end());
+        store_->list = std::move(own);
     }
-    return *store_->entries;
+    return store_->list->entries;
 }

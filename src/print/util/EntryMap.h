@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -39,11 +38,16 @@ public:
     std::ostream& dump(std::ostream& os) const override;
 
 private:
-    struct Store {
-        std::shared_ptr<std::vector<Entry>> entries;  // shared by copies until written to; null when empty
+    using Entries = std::vector<Entry, vemo::print::util::PoolAllocator<Entry>>;
+
+    struct List final : BaseObject {
+        Entries entries;
+    };
+    struct Store final : BaseObject {
+        BaseIntrusivePtr<List> list;  // shared by copies until written to; null when empty
     };
 
-    std::vector<Entry>& writableEntries();
+    Entries& writableEntries();
 
-    std::shared_ptr<Store> store_;  // shared by assignment
+    BaseIntrusivePtr<Store> store_;  // shared by assignment
 };

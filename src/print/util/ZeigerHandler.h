@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <type_traits>
 #include <utility>
+
+#include "print/util/BaseObject.h"
 
 /// The print model's smart pointer. Copies of a managed handler share a counter, and the last one deletes the element;
 /// a handler that is not managed only points.
@@ -12,13 +13,13 @@ public:
     ZeigerHandler() = default;
 
     explicit ZeigerHandler(T* element, bool managed = true, bool isArray = false)
-        : element_(element), counter_(managed ? new std::int32_t(1) : nullptr), isArray_(isArray) {}
+        : element_(element), counter_(managed ? new Counter : nullptr), isArray_(isArray) {
+        retain();
+    }
 
     ZeigerHandler(const ZeigerHandler& other) noexcept
         : element_(other.element_), counter_(other.counter_), isArray_(other.isArray_) {
-        if (counter_) {
-            ++*counter_;
-        }
+        retain();
     }
 
     ZeigerHandler(ZeigerHandler&& other) noexcept { swap(other); }
@@ -33,7 +34,7 @@ public:
     }
 
     ~ZeigerHandler() {
-        if (counter_ && --*counter_ < 1) {
+        if (counter_ && counter_->release() == 0) {
             destroy();
         }
     }
@@ -53,6 +54,14 @@ private:
     template <class U>
     friend class ZeigerHandler;
 
+    using Counter = BaseObject;
+
+    void retain() const noexcept {
+        if (counter_) {
+            counter_->retain();
+        }
+    }
+
     // Not inlined: it is the rare path, and GCC cannot see that it is taken only once (-Wuse-after-free).
     [[gnu::noinline]] void destroy() noexcept {
         if (isArray_) {
@@ -64,6 +73,6 @@ private:
     }
 
     T* element_ = nullptr;
-    std::int32_t* counter_ = nullptr;
+    Counter* counter_ = nullptr;
     bool isArray_ = false;
 };

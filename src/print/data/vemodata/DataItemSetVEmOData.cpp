@@ -122,7 +122,7 @@ Item DataItemSetVEmOData::createDataItemMapEntry(const FeldSchluessel& key, std:
     PRINT_TRACE("DataItemSetVEmOData::createDataItemMapEntry");
     const auto untersachbereich = static_cast<std::uint32_t>(key.getUntersachbereich());
     const auto mzi = static_cast<std::int32_t>(key.getMzi());
-    auto properties = std::make_shared<VemoTypedMap>();
+    auto properties = std::allocate_shared<VemoTypedMap>(vemo::print::util::PoolAllocator<VemoTypedMap>());
     properties->reserve(MAX_PROPERTIES);
     properties->put(Key(PROPERTY_WERT), wert, false);
     properties->put(Key(PROPERTY_FELDKENNUNG), key.getFeldkennung(), false);

@@ -17,7 +17,8 @@ class FormatTemplateInstanceGroupAbstract;
 using InstancePtr = BaseIntrusivePtr<FormatTemplateInstanceAbstract>;
 
 /// An instance is filed under the template that made it and not under its id, which siblings may share.
-using InstancesByTemplate = std::map<const FormatTemplateAbstract*, InstancePtr>;
+using InstancesByTemplate = std::map<const FormatTemplateAbstract*, InstancePtr, std::less<>,
+                                     util::PoolMapAllocator<const FormatTemplateAbstract*, InstancePtr>>;
 
 class FormatTemplateInstanceAbstract : public BaseObject {
 public:

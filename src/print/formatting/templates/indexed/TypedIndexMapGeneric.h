@@ -30,9 +30,11 @@ protected:
         : TypedIndexMap(std::move(feature)), slot_(slot), getInstancesTrace_(getInstancesTrace) {}
 
 private:
+    using Bucket = vemo::print::formatting::templates::indexed::InstancesByTemplate;
+
     void warnOfMissingProperty(const AbstractDataItem& item) const;
 
-    std::map<T, vemo::print::formatting::templates::indexed::InstancesByTemplate> buckets_;  // views point into it
+    std::map<T, Bucket, std::less<>, vemo::print::util::PoolMapAllocator<T, Bucket>> buckets_;  // views point into it
     T Key::*slot_;
     const char* getInstancesTrace_;
 };

@@ -36,7 +36,8 @@ private:
     friend class FragmentSnippetRuntime;
     friend class StepSequence;
 
-    using List = std::list<BaseIntrusivePtr<FragmentSnippetRuntimeStep>>;
+    using List = std::list<BaseIntrusivePtr<FragmentSnippetRuntimeStep>,
+                           util::PoolAllocator<BaseIntrusivePtr<FragmentSnippetRuntimeStep>>>;
 
     bool isDetached() const { return !info_.snippet; }
 
