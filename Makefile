@@ -12,7 +12,8 @@ demo: release
 	examples/print-all build/release/bin/redaverar-print out
 
 bench: release
-	build/release/bin/redaverar-bench --benchmark_min_time=2
+	build/release/bin/redaverar-bench --benchmark_repetitions=7 --benchmark_enable_random_interleaving \
+	    --benchmark_display_aggregates_only
 	bench/peak-memory build/release/bin/redaverar-print out/bench
 
 release: packages

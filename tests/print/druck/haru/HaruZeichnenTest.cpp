@@ -51,6 +51,7 @@ TEST_F(HaruTexte, BreakBetweenWordsAndWithinThemOnlyWhenTheyMust) {
         {"1234567890", 4.5, {"1234", "5678", "90"}},
         {"12 3", 0.5, {"1", "2", "3"}},
         {"12", -3, {"1", "2"}},
+        {"12\r\n34\t56", 20, {"12 34 56"}},
     };
     for (const auto& [text, digits, lines] : cases) {
         addText(dokument, text, flowing(20, {.neueSeite = true})).setBreite(mm(digits * DIGIT));

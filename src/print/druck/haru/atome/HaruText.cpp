@@ -35,14 +35,24 @@ const HPDF_BYTE* bytesOf(std::string_view text) {
     return reinterpret_cast<const HPDF_BYTE*>(text.data());
 }
 
-/// libharu would drop all that follows a NUL.
-void showText(HPDF_Page page, const VEmOString& text) {
-    constexpr std::string_view nul("\0", 1);
-    if (text.find('\0') == VEmOString::npos) {
-        HPDF_Page_ShowText(page, text.c_str());
-    } else {
-        HPDF_Page_ShowText(page, vemo::util::replacePattern(text, nul, "?").c_str());
+/// libharu would drop all that follows a NUL. A tab or a line break takes no room, so that "12\n34" would read as one
+/// number: where it alone parts two words, a blank is drawn.
+VEmOString drawable(VEmOString text) {
+    std::ranges::replace(text, '\0', '?');
+    constexpr std::string_view invisible = "\t\r\n";
+    for (auto at = text.find_first_of(invisible); at != VEmOString::npos;) {
+        const auto next = text.find_first_not_of(invisible, at);
+        if (at > 0 && next != VEmOString::npos && text[at - 1] != ' ' && text[next] != ' ') {
+            text[at] = ' ';
+        }
+        at = text.find_first_of(invisible, next);
     }
+    return text;
+}
+
+void showText(HPDF_Page page, const VEmOString& text) {
+    const bool plain = std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
+    HPDF_Page_ShowText(page, plain ? text.c_str() : drawable(text).c_str());
 }
 
 }  // namespace
