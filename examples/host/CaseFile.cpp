@@ -148,7 +148,7 @@ void readAngaben(JsonValue& json, SteuerFallAngaben& angaben) {
 
 void readField(JsonValue json, VEmOSteuerFallBase& fall) {
     std::int32_t untersachbereich = 0;
-    std::int32_t vordruck = 1;
+    std::uint32_t vordruck = 1;
     std::int32_t mzi = 1;
     json.read("untersachbereich", untersachbereich, -1);
     json.read("vordruck", vordruck);

@@ -65,6 +65,12 @@ void JsonValue::read(std::string_view key, std::int32_t& value, std::int32_t min
     }
 }
 
+void JsonValue::read(std::string_view key, std::uint32_t& value) {
+    if (const auto member = find(key)) {
+        value = static_cast<std::uint32_t>(member->wholeNumber(0, std::numeric_limits<std::uint32_t>::max()));
+    }
+}
+
 void JsonValue::warnOfUnknownKeys() const {
     for (auto member = value_->begin(); member != value_->end(); ++member) {
         if (std::ranges::find(askedKeys_, member.key()) == askedKeys_.end()) {
@@ -84,12 +90,16 @@ VEmOString JsonValue::text() const {
 }
 
 std::int32_t JsonValue::number(std::int32_t min, std::int32_t max) const {
+    return static_cast<std::int32_t>(wholeNumber(min, max));
+}
+
+std::int64_t JsonValue::wholeNumber(std::int64_t min, std::int64_t max) const {
     require(value_->is_number_integer(), "a whole number");
     const auto number = value_->get<double>();  // holds every signed and unsigned value well enough for the test
     if (number < min || number > max) {
         fail("must be from " + std::to_string(min) + " to " + std::to_string(max));
     }
-    return static_cast<std::int32_t>(number);
+    return static_cast<std::int64_t>(number);
 }
 
 bool JsonValue::isText() const {

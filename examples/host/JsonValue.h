@@ -26,6 +26,7 @@ public:
     void read(std::string_view key, VEmOString& value);
     void read(std::string_view key, bool& value);
     void read(std::string_view key, std::int32_t& value, std::int32_t min = 0);
+    void read(std::string_view key, std::uint32_t& value);
 
     /// Warns of the members that nobody has asked for: a misspelt key must not pass for an absent one.
     void warnOfUnknownKeys() const;
@@ -44,6 +45,7 @@ private:
         : value_(std::move(value)), place_(std::move(place)) {}
 
     JsonValue child(const nlohmann::json& value, std::string_view step) const;
+    std::int64_t wholeNumber(std::int64_t min, std::int64_t max) const;
     void require(bool condition, const char* expected) const;
     void warn(const std::string& complaint) const;
 

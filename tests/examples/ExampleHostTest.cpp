@@ -153,7 +153,7 @@ TEST_F(ExampleHost, ReadsEveryKeyOfADeclaration) {
         "versandart": 2, "uebermittlungsZeitpunkt": "2011-03-05T09:07:03", "telenummer": "n", "langtextMerkmal": "l",
         "datenLieferant": {"name": "1", "strasseMitHausNr": "2", "plz": "3", "ort": "4", "email": "5", "telefonnr": "6"},
         "ohneKennzahlzuordnung": ["A"],
-        "felder": [{"kennung": "A", "wert": "", "vordruck": 2, "mzi": 3, "untersachbereich": 4}])");
+        "felder": [{"kennung": "A", "wert": "", "vordruck": 4000000000, "mzi": 3, "untersachbereich": 4}])");
     const auto& erklaerung = dynamic_cast<const VEmOErklSteuerFall&>(*fall);
     const DatenLieferant& lieferant = fall->getDatenLieferant();
     EXPECT_THAT((std::vector{fall->getSteuerFallId().getStnr(), fall->getSteuernummerTyp(), fall->getTransferTicket(),
@@ -172,7 +172,7 @@ TEST_F(ExampleHost, ReadsEveryKeyOfADeclaration) {
     EXPECT_TRUE(fall->getUebermittlungsZeitpunkt(zeitpunkt));
     EXPECT_EQ(zeitpunkt.getFormatted("%d.%m.%Y %H:%M:%S"), "05.03.2011 09:07:03");
     EXPECT_TRUE(fall->istKennzahlzuordnungIgnoriert(FeldSchluessel("A")));
-    EXPECT_TRUE(fall->hatFeldWert(4, "A", 2, 3));
+    EXPECT_TRUE(fall->hatFeldWert(4, "A", 4000000000U, 3));
 }
 
 TEST_F(ExampleHost, ReadsRegistrationReturnsAndTheirPeriods) {
