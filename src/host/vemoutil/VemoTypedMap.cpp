@@ -45,8 +45,9 @@ const AbstractMapEntry* VemoTypedMap::find(std::string_view key) const {
 void VemoTypedMap::remove(std::string_view key) {
     const auto at = lowerBound(entries_, key);
     if (at != entries_.end() && at->first == key) {
+        const VEmOString removed(key);  // `key` may be a text of this map, and the entries move
         entries_.erase(at);
-        copiedKeys_.remove(VEmOString(key));
+        copiedKeys_.remove(removed);
     }
 }
 

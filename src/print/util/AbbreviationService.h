@@ -76,6 +76,7 @@ public:
         return factory->create<AbbreviationService>("AbbreviationService");
     }
 
+    std::int32_t getTypeCode() const override { return TYPE_CODE; }
     const VEmOString& getServiceName() const override;
 
     /// Throws what Regex throws for a malformed expression.

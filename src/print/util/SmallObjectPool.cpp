@@ -135,7 +135,8 @@ void* poolAllocate(std::size_t size) {
 }
 
 void poolDeallocate(void* block, std::size_t size) noexcept {
-    USE_POOL ? libraryPool.deallocate(block, size) : ::operator delete(block);
+    // With the size, so that the sanitizer reports a wrong one.
+    USE_POOL ? libraryPool.deallocate(block, size) : ::operator delete(block, size);
 }
 
 void poolReleaseSpareSlabs() noexcept {

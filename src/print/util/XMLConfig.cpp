@@ -17,6 +17,12 @@ namespace {
     PRINT_THROW(IncorrectXMLException, "Ausnahmefehler beim Parsen der XML!");
 }
 
+/// Otherwise the parser assumes that an entity it does not know is declared in the DTD that it has not read, and drops
+/// the reference without a word. The document begins with an XML declaration.
+void declareStandalone(VEmOString& document) {
+    document.insert(document.find("?>"), R"( standalone="yes")");
+}
+
 void logTree(const XMLConfigObject& element, std::size_t depth) {
     PRINT_INFO("%s%s", VEmOString(depth, '\t'), element.getTagname());
     for (auto child = element.getChildren().rbegin(); child != element.getChildren().rend(); ++child) {
@@ -42,6 +48,7 @@ void XMLConfig::registerClass(std::string_view tagName, AllocateFunction allocat
 XMLConfig::Element XMLConfig::parseString(std::string_view text, std::string_view encoding) {
     PRINT_TRACE("XMLConfig::parse");
     document_ = XmlUtils::convertXmlEncoding("UTF-8", text, encoding);
+    declareStandalone(document_);
     return parseInputSource(xercesc::MemBufInputSource(reinterpret_cast<const XMLByte*>(document_.data()),
                                                        document_.size(), "xmlconfigSample"));
 }

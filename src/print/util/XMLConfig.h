@@ -18,7 +18,8 @@ namespace xercesc = XERCES_CPP_NAMESPACE;
 /// The binder: turns an XML text into a tree of element objects. It knows no language of its own; its user registers
 /// a class for every tag. An "ID" attribute, in any case, names its element, and an "IDREF" refers to one so named.
 ///
-/// Nothing outside the text is read: no external DTD and no external entity.
+/// Nothing outside the text is read: no external DTD and no external entity. A reference to an entity that the text
+/// does not declare is an error.
 class XMLConfig : public BaseObject {
 public:
     using Element = std::shared_ptr<XMLConfigObject>;

@@ -24,6 +24,18 @@ TEST(VemoTypedMap, OverwritesOnlyWhenAskedAndNeverInACopy) {
     EXPECT_FALSE(map.containsKey("k"));
 }
 
+TEST(VemoTypedMap, RemovesAKeyThatOneOfItsOwnTextsNames) {
+    VemoTypedMap map;
+    map.put("a", "a", true);
+    map.put("b", "c", true);
+    map.put("c", "kept", true);
+
+    map.remove(*map.find("a")->as<VEmOString>());
+
+    EXPECT_FALSE(map.containsKey("a"));
+    EXPECT_TRUE(map.containsKey("c"));
+}
+
 TEST(VemoTypedMap, AnotherTypeCountsAsAbsentExceptBetweenIntAndUnsigned) {
     VemoTypedMap map;
     map.put("number", -1, true);

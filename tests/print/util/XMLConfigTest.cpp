@@ -168,6 +168,16 @@ TEST_F(XMLConfigTest, ReadsNothingOutsideTheText) {
     expectRefused("<!DOCTYPE a [<!ENTITY % e SYSTEM '" + dtd + "'>%e;]><a/>", HasSubstr("Ausnahmefehler"));
 }
 
+TEST_F(XMLConfigTest, AnEntityOfTheUnreadDtdIsRefusedNotDropped) {
+    expectRefused("<!DOCTYPE a SYSTEM 'a.dtd'><a>1 &euro;</a>", HasSubstr("Ausnahmefehler"));
+    expectRefused("<!DOCTYPE a SYSTEM 'a.dtd'><a word='1 &euro;'/>", HasSubstr("Ausnahmefehler"));
+
+    const auto declared = parse(R"(<?xml version="1.0" standalone="no"?>
+        <!DOCTYPE a SYSTEM "a.dtd" [<!ENTITY % p "<!ENTITY euro 'EUR'>">%p;]><a word="1 &euro;">2 &euro;</a>)");
+    EXPECT_EQ(declared->word.get(), "1 EUR");
+    EXPECT_EQ(declared->text.get(), "2 EUR");
+}
+
 TEST_F(XMLConfigTest, RefusesEntitiesThatExpandWithoutMeasure) {
     // Each level holds ten references to the one below; the highest is declared first.
     const auto pyramid = [](const std::string& kind, const std::string& sign, const std::string& bottom) {
