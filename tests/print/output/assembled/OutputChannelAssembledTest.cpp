@@ -187,6 +187,14 @@ TEST_F(Assembled, LeavesOutChildrenWhoseFragmentIsMissingOrMalformedAndTriesThem
     EXPECT_EQ(html(), "ab(drei)");
 }
 
+TEST_F(Assembled, ParsesAMalformedFragmentOncePerRequestAndReportsEveryLostNode) {
+    addFragment("root", "@@@<includeChildren/>@@@@@@<includeChildren/>@@@");
+    addFragment("b", "b@@@</if/>@@@");
+    EXPECT_EQ(html(), "(eins)(drei)(eins)(drei)");
+    EXPECT_THAT(log.errors(), Contains(HasSubstr("Fehler bei der Interpretation")).Times(1));
+    EXPECT_THAT(log.errors(), Contains(HasSubstr("Kann Fragment fuer Fragment-Id=\"b\"")).Times(2));
+}
+
 TEST_F(Assembled, ASmallCacheForgetsFragments) {
     channel = R"(fragmentCacheSize="1")";
     configure();

@@ -13,6 +13,7 @@ BaseIntrusivePtr<AssembledOutputDocument> FragmentSnippetRuntime::renderFragment
     PRINT_TRACE("FragmentSnippetRuntime::renderFragmentDocument");
     sequence_.clear();
     inclusions_.clear();
+    unloadable_.clear();
     for (const auto& fragment : document->getFragments()) {
         for (const Snippet& snippet : fragment->getSnippets()) {
             sequence_.append(createRuntimeStep({document, fragment, snippet, root}));
@@ -178,8 +179,9 @@ BaseIntrusivePtr<const Fragment> FragmentSnippetRuntime::findFragment(const Outp
         PRINT_ERROR("Kann fuer Vorlage mit id=\"%s\" keine Fragment-Id zuordnen - Ausgabe wird ignoriert", formatId);
         return nullptr;
     }
-    auto fragment = cache_->getOrLoadFragment(id, *reader_);
+    auto fragment = unloadable_.contains(id->toString()) ? nullptr : cache_->getOrLoadFragment(id, *reader_);
     if (!fragment) {
+        unloadable_.insert(id->toString());
         PRINT_ERROR("Kann Fragment fuer Fragment-Id=\"%s\" nicht lesen - wird ignoriert", id->getFormatId());
     }
     return fragment;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -91,6 +92,8 @@ private:
     common::VemoTypedMap runtimeVariables_;
     StepSequence sequence_;
     std::unordered_map<const OutputNode*, int> inclusions_;
+    /// The fragments that failed to load. The cache does not keep them, so each node would parse them anew.
+    std::set<VEmOString> unloadable_;
     std::int32_t stepCounter_ = 0;
     VEmOString formatIdVariable_{CONTEXT_VARIABLE_AS_FORMAT_ID};
     Registry registry_;
