@@ -1,7 +1,8 @@
 JOBS ?= $(shell nproc)
+CLANG_TIDY = clang-tidy-22
 SOURCES = $(shell find $(wildcard src tests examples bench) -name '*.h' -o -name '*.cpp')
 
-.PHONY: demo test bench release format check-format check-install packages clean
+.PHONY: demo test bench release format check-format check-install tidy packages clean
 
 test: packages
 	cmake --preset sanitize
@@ -28,6 +29,11 @@ format: packages
 
 check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy:
+	@scripts/install-packages $(CLANG_TIDY)
+	cmake --preset release
+	@find src examples bench -name '*.cpp' | xargs -P $(JOBS) -n 1 $(CLANG_TIDY) -p build/release --quiet
 
 packages:
 	@scripts/install-packages

@@ -13,9 +13,9 @@ using vemo::data::anmst::VEmOAnmeldeSteuerFall;
 
 namespace {
 
-constexpr std::string_view registrationKinds[] = {"KapEStA", "KapEStInvStG", "ZMDO"};
+constexpr std::string_view REGISTRATION_KINDS[] = {"KapEStA", "KapEStInvStG", "ZMDO"};
 
-constexpr std::pair<std::string_view, VEmOString SteuerFallAngaben::*> caseTexts[] = {
+constexpr std::pair<std::string_view, VEmOString SteuerFallAngaben::*> CASE_TEXTS[] = {
     {"steuernummerTyp", &SteuerFallAngaben::steuernummerTyp},
     {"transferTicket", &SteuerFallAngaben::transferTicket},
     {"vorgang", &SteuerFallAngaben::vorgang},
@@ -25,7 +25,7 @@ constexpr std::pair<std::string_view, VEmOString SteuerFallAngaben::*> caseTexts
     {"programmVersion", &SteuerFallAngaben::programmVersion},
 };
 
-constexpr std::pair<std::string_view, VEmOString DatenLieferant::*> supplierTexts[] = {
+constexpr std::pair<std::string_view, VEmOString DatenLieferant::*> SUPPLIER_TEXTS[] = {
     {"name", &DatenLieferant::name},   {"strasseMitHausNr", &DatenLieferant::strasseMitHausNr},
     {"plz", &DatenLieferant::plz},     {"ort", &DatenLieferant::ort},
     {"email", &DatenLieferant::email}, {"telefonnr", &DatenLieferant::telefonnr},
@@ -82,7 +82,7 @@ SteuerFallId readId(JsonValue& json) {
 bool isRegistration(JsonValue& json, const Unterfallart& unterfallart) {
     const auto isThisKind = [&](std::string_view kind) { return Unterfallart(kind) == unterfallart; };
     VEmOString art =
-        json.find("anmeldeTyp") || std::ranges::any_of(registrationKinds, isThisKind) ? "anmeldung" : "erklaerung";
+        json.find("anmeldeTyp") || std::ranges::any_of(REGISTRATION_KINDS, isThisKind) ? "anmeldung" : "erklaerung";
     json.read("art", art);
     if (art != "anmeldung" && art != "erklaerung") {
         json.at("art").fail(R"(must be "erklaerung" or "anmeldung")");
@@ -110,6 +110,7 @@ std::unique_ptr<VEmOSteuerFallBase> makeCase(JsonValue& json) {
 VemoDate readDate(const JsonValue& json) {
     const VEmOString text = json.text();
     VemoDate date;
+    // NOLINTNEXTLINE(bugprone-unchecked-string-to-number-conversion): the date is written back and compared
     std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &date.year, &date.month, &date.day, &date.hour, &date.minute,
                 &date.second);
     const bool isTime =
@@ -121,7 +122,7 @@ VemoDate readDate(const JsonValue& json) {
 }
 
 void readAngaben(JsonValue& json, SteuerFallAngaben& angaben) {
-    for (const auto& [key, member] : caseTexts) {
+    for (const auto& [key, member] : CASE_TEXTS) {
         json.read(key, angaben.*member);
     }
     json.read("signiert", angaben.signiert);
@@ -134,7 +135,7 @@ void readAngaben(JsonValue& json, SteuerFallAngaben& angaben) {
         angaben.uebermittlungsZeitpunkt = readDate(*zeitpunkt);
     }
     if (auto lieferant = json.find("datenLieferant")) {
-        for (const auto& [key, member] : supplierTexts) {
+        for (const auto& [key, member] : SUPPLIER_TEXTS) {
             lieferant->read(key, angaben.datenLieferant.*member);
         }
         lieferant->warnOfUnknownKeys();

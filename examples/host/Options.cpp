@@ -34,20 +34,20 @@ namespace {
 using log4cxx::Level;
 using vemo::print::Artefact;
 
-constexpr std::pair<std::string_view, Artefact::output_format_t> formats[] = {
+constexpr std::pair<std::string_view, Artefact::output_format_t> FORMATS[] = {
     {"pdf", Artefact::FORMAT_PDF}, {"html", Artefact::FORMAT_HTML}, {"xml", Artefact::FORMAT_XML}};
-constexpr std::pair<std::string_view, Artefact::client_t> clients[] = {
+constexpr std::pair<std::string_view, Artefact::client_t> CLIENTS[] = {
     {"swhersteller", Artefact::CLIENT_SOFTWAREHERSTELLER},
     {"server", Artefact::CLIENT_SERVER},
     {"vaq", Artefact::CLIENT_VAQ}};
-constexpr std::pair<std::string_view, IPrintAPI::redaverar_mode_t> modes[] = {
+constexpr std::pair<std::string_view, IPrintAPI::redaverar_mode_t> MODES[] = {
     {"preview", IPrintAPI::MODE_PREVIEW}, {"live", IPrintAPI::MODE_LIVE}, {"debug", IPrintAPI::MODE_DEBUG}};
-constexpr std::pair<std::string_view, Level> levels[] = {
+constexpr std::pair<std::string_view, Level> LEVELS[] = {
     {"debug", Level::DEBUG}, {"info", Level::INFO}, {"warn", Level::WARN}, {"error", Level::ERROR}};
 
 enum OptionId { DATA = 1, OUT, FORMAT, CLIENT, MODE, PARAM, LOG, HELP };
 
-constexpr option longOptions[] = {
+constexpr option LONG_OPTIONS[] = {
     {"data", required_argument, nullptr, DATA},
     {"out", required_argument, nullptr, OUT},
     {"format", required_argument, nullptr, FORMAT},
@@ -98,20 +98,20 @@ void apply(Options& options, OptionId id, const std::string& value) {
             options.out = absolutePath(value);
             break;
         case FORMAT:
-            options.artefact.outputFormat = choose(formats, "format", value);
+            options.artefact.outputFormat = choose(FORMATS, "format", value);
             options.format = value;
             break;
         case CLIENT:
-            options.artefact.client = choose(clients, "client", value);
+            options.artefact.client = choose(CLIENTS, "client", value);
             break;
         case MODE:
-            options.artefact.printMode = choose(modes, "mode", value);
+            options.artefact.printMode = choose(MODES, "mode", value);
             break;
         case PARAM:
             addParameter(options.artefact, value);
             break;
         case LOG:
-            options.logLevel = choose(levels, "log level", value);
+            options.logLevel = choose(LEVELS, "log level", value);
             break;
         case HELP:
             options.help = true;
@@ -132,7 +132,7 @@ void requireComplete(const Options& options) {
 
 Options parseOptions(int argc, char** argv) {
     Options options;
-    for (int id; (id = getopt_long(argc, argv, "", longOptions, nullptr)) != -1;) {
+    for (int id; (id = getopt_long(argc, argv, "", LONG_OPTIONS, nullptr)) != -1;) {
         if (id == '?') {
             badUsage("bad usage");  // getopt_long has named the option
         }

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::pair<IPrintAPI::print_result_t, const char*> resultTexts[] = {
+constexpr std::pair<IPrintAPI::print_result_t, const char*> RESULT_TEXTS[] = {
     {IPrintAPI::RESULT_NO_DATA, "the data source has no data for the case"},
     {IPrintAPI::RESULT_NOT_FINALIZED, "the document could not be completed"},
     {IPrintAPI::RESULT_NO_CHANNEL, "the page description has no output channel for this format and client"},
@@ -33,7 +33,7 @@ constexpr std::pair<IPrintAPI::print_result_t, const char*> resultTexts[] = {
 
 std::string describe(IPrintAPI::print_result_t result) {
     std::string text = "printing failed";
-    for (const auto& [known, knownText] : resultTexts) {
+    for (const auto& [known, knownText] : RESULT_TEXTS) {
         if (known == result) {
             text = knownText;
         }

@@ -31,12 +31,12 @@ struct ClientKind {
 };
 
 // Both in the order of the artefact's codes, which begin at 1.
-constexpr std::string_view outputTypes[] = {
+constexpr std::string_view OUTPUT_TYPES[] = {
     vemo::print::KOMPONENTEN_AUSGABETYP_PDF,
     vemo::print::KOMPONENTEN_AUSGABETYP_HTML,
     vemo::print::KOMPONENTEN_AUSGABETYP_XML,
 };
-constexpr ClientKind clientKinds[] = {
+constexpr ClientKind CLIENT_KINDS[] = {
     {vemo::print::KOMPONENTEN_CLIENT_SOFTWAREHERSTELLER, "2"},
     {vemo::print::KOMPONENTEN_CLIENT_SERVER, "1"},
     {vemo::print::KOMPONENTEN_CLIENT_VAQ, "3"},
@@ -44,13 +44,13 @@ constexpr ClientKind clientKinds[] = {
 
 bool getOutputTypeAndClient(const Artefact& artefact, std::string_view& type, std::string_view& client) {
     PRINT_TRACE("PrintAPI::getOutputTypeAndClient");
-    if (artefact.outputFormat < 1 || artefact.outputFormat > std::size(outputTypes)) {
+    if (artefact.outputFormat < 1 || artefact.outputFormat > std::size(OUTPUT_TYPES)) {
         PRINT_ERROR("Unbekanntes Ausgabeformat %u angegeben - Abbruch", artefact.outputFormat);
-    } else if (artefact.client < 1 || artefact.client > std::size(clientKinds)) {
+    } else if (artefact.client < 1 || artefact.client > std::size(CLIENT_KINDS)) {
         PRINT_ERROR("Unbekannte Klientenangabe %u - Abbruch", artefact.client);
     } else {
-        type = outputTypes[artefact.outputFormat - 1];
-        client = clientKinds[artefact.client - 1].name;
+        type = OUTPUT_TYPES[artefact.outputFormat - 1];
+        client = CLIENT_KINDS[artefact.client - 1].name;
         return true;
     }
     PRINT_TRACE_OMIT_END();
@@ -72,7 +72,8 @@ FormatEngine::InitialParameters convertVEmOTypedMapToInitialParameterMap(const v
 /// The artefact's client must be a known one.
 void fillInitialParameterMapWithArtefactInfo(FormatEngine::InitialParameters& parameters, const Artefact& artefact) {
     PRINT_TRACE("PrintAPI::fillInitialParameterMapWithArtefactInfo");
-    parameters[VEmOString(PrintAPI::INITIAL_MAP_PARAMETER_RUNNING_MODE)] = clientKinds[artefact.client - 1].runningMode;
+    parameters[VEmOString(PrintAPI::INITIAL_MAP_PARAMETER_RUNNING_MODE)] =
+        CLIENT_KINDS[artefact.client - 1].runningMode;
 }
 
 IPrintAPI::redaverar_mode_t frameworkModeOf(const Artefact& artefact) {

@@ -16,7 +16,7 @@ using boost::property_tree::ptree;
 constexpr double A4_HEIGHT = 297;
 
 double mm(double points) {
-    return points * 25.4 / 72;
+    return points * MM_PER_POINT;
 }
 
 ptree parseJson(const std::string& json) {

@@ -7,6 +7,8 @@
 
 #include "support/TempDir.h"
 
+inline constexpr double MM_PER_POINT = 25.4 / 72;
+
 /// A PDF read back with qpdf and poppler. Texts are UTF-8, pages count from 1, and lengths are millimetres from the
 /// top left corner of the page.
 class PdfDocument {

@@ -18,18 +18,18 @@ inline testing::Matcher<PdfDocument::Stroke> IsLine(double x1, double y1, double
 
 /// The width of the pen is one point unless it is given.
 inline testing::Matcher<PdfDocument::Stroke> IsRectangle(double x1, double y1, double x2, double y2,
-                                                         double width = 25.4 / 72, const std::string& dash = "") {
+                                                         double width = MM_PER_POINT, const std::string& dash = "") {
     return testing::FieldsAre(true, NearMm(x1), NearMm(y1), NearMm(x2), NearMm(y2), NearMm(width), dash);
 }
 
 /// The height of one line of regular Helvetica.
 constexpr double lineHeight(double fontSize) {
-    return 1.156 * fontSize * 25.4 / 72;
+    return 1.156 * fontSize * MM_PER_POINT;
 }
 
 /// The y at which the line of a word in regular Helvetica begins.
 inline double lineTop(const PdfDocument::Word& word, double fontSize) {
-    return word.top - 0.213 * fontSize * 25.4 / 72;
+    return word.top - 0.213 * fontSize * MM_PER_POINT;
 }
 
 /// The word stands on that page, in a line of regular Helvetica that begins at x, y.

@@ -14,9 +14,9 @@ using vemo::util::utf8ToLatin9;
 
 namespace {
 
-constexpr const char* xmlComponents = R"(<komponente name="FormatOutputChannel" klassenname="OutputChannelDump"/>)";
+constexpr const char* XML_COMPONENTS = R"(<komponente name="FormatOutputChannel" klassenname="OutputChannelDump"/>)";
 
-constexpr const char* htmlComponents = R"(
+constexpr const char* HTML_COMPONENTS = R"(
     <komponente name="FormatOutputChannel" klassenname="OutputChannelAssembled"
                 benutzeKomponenten="mapper,writer,formatter"/>
     <komponente name="formatter" klassenname="AssembledFormatterHTML"/>
@@ -27,7 +27,7 @@ constexpr const char* htmlComponents = R"(
 }  // namespace
 
 PrintFixture::PrintFixture()
-    : components{{FORMAT_PDF, ""}, {FORMAT_HTML, htmlComponents}, {FORMAT_XML, xmlComponents}},
+    : components{{FORMAT_PDF, ""}, {FORMAT_HTML, HTML_COMPONENTS}, {FORMAT_XML, XML_COMPONENTS}},
       api(static_cast<PrintAPI*>(init_redaverar())) {
     std::filesystem::current_path(folder.path());
     newFall(SteuerFallId("9143011310010", Unterfallart(10), Veranlagungszeitraum::ofJahr(2010)));

@@ -45,8 +45,10 @@ public:
         return std::make_unique<Format>(static_cast<const Format&>(*this));
     }
 
-protected:
-    using FeldFormat::FeldFormat;
+private:
+    friend Format;
+
+    CopyableFeldFormat(FeldFormatID_t idTyp, char formatZeichen) : FeldFormat(idTyp, formatZeichen) {}
 };
 
 /// A DATUM such as "TT.MM.JJJJ"; a DATUM_BEREICH if the layout has a "-".

@@ -6,14 +6,14 @@
 
 namespace {
 
-constexpr std::size_t stnrLength = 13;
+constexpr std::size_t STNR_LENGTH = 13;
 
 struct StateLayout {
     std::string_view prefix;
     std::string_view layout;  // '#' prints the next digit, '_' skips it, all else stands for itself
 };
 
-constexpr StateLayout stateLayouts[] = {
+constexpr StateLayout STATE_LAYOUTS[] = {
     {"10", "_###/_###/#####"},   // Saarland
     {"11", "__##/_###/#####"},   // Berlin
     {"21", "__##/_###/#####"},   // Schleswig-Holstein
@@ -31,9 +31,9 @@ constexpr StateLayout stateLayouts[] = {
 
 VEmOString printedForm(std::string_view stnr) {
     const auto* state =
-        std::ranges::find_if(stateLayouts, [&](const StateLayout& each) { return stnr.starts_with(each.prefix); });
-    const bool uniform = stnr.size() == stnrLength && vemo::util::isNumeric(stnr) && stnr[4] == '0';
-    if (!uniform || state == std::end(stateLayouts)) {
+        std::ranges::find_if(STATE_LAYOUTS, [&](const StateLayout& each) { return stnr.starts_with(each.prefix); });
+    const bool uniform = stnr.size() == STNR_LENGTH && vemo::util::isNumeric(stnr) && stnr[4] == '0';
+    if (!uniform || state == std::end(STATE_LAYOUTS)) {
         return VEmOString(stnr);
     }
     VEmOString printed;
@@ -51,5 +51,5 @@ VEmOString printedForm(std::string_view stnr) {
 }  // namespace
 
 void Format_StNr(std::string_view stnr, char (&printed)[STNR_BUFFER_SIZE]) {
-    printed[printedForm(stnr.substr(0, stnrLength)).copy(printed, STNR_BUFFER_SIZE - 1)] = '\0';
+    printed[printedForm(stnr.substr(0, STNR_LENGTH)).copy(printed, STNR_BUFFER_SIZE - 1)] = '\0';
 }

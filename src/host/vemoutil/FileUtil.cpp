@@ -10,18 +10,18 @@
 namespace vemo::util::inline file {
 namespace {
 
-constexpr std::string_view separators = "/\\";
+constexpr std::string_view SEPARATORS = "/\\";
 
 }  // namespace
 
 VEmOString getOnlyFilenameOfFullFilename(std::string_view path) {
-    return VEmOString(path.substr(path.find_last_of(separators) + 1));
+    return VEmOString(path.substr(path.find_last_of(SEPARATORS) + 1));
 }
 
 void extractPathFilenameExtention(std::string_view path, VEmOString& directory, VEmOString& baseName,
                                   VEmOString& extension) {
     const VEmOString name = getOnlyFilenameOfFullFilename(path);
-    const auto separator = path.find_last_of(separators);
+    const auto separator = path.find_last_of(SEPARATORS);
     const auto dot = name.rfind('.');
     directory = separator == std::string_view::npos ? "." : path.substr(0, separator);
     baseName = name.substr(0, dot);

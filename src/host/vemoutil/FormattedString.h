@@ -49,8 +49,9 @@ struct CheckedFormat {
     consteval CheckedFormat(const char* format) : text(format) {
         std::size_t placeholders = 0;
         for (const char* c = format; *c != '\0'; ++c) {
-            if (*c == '%' && *++c != '%') {
-                ++placeholders;
+            if (*c == '%') {
+                ++c;
+                placeholders += *c != '%' ? 1 : 0;
             }
         }
         if (placeholders != Count) {

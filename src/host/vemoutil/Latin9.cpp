@@ -3,7 +3,7 @@
 namespace vemo::util {
 
 char32_t latin9ToUnicode(char byte) {
-    for (const auto& [extraByte, codePoint] : detail::latin9Extras) {
+    for (const auto& [extraByte, codePoint] : detail::LATIN9_EXTRAS) {
         if (byte == extraByte) {
             return codePoint;
         }
@@ -13,7 +13,7 @@ char32_t latin9ToUnicode(char byte) {
 
 bool isUtf8(std::string_view text) {
     while (!text.empty()) {
-        if (detail::takeUtf8(text) == detail::replacementCharacter) {
+        if (detail::takeUtf8(text) == detail::REPLACEMENT_CHARACTER) {
             return false;
         }
     }

@@ -13,12 +13,12 @@ namespace vemo::util {
 namespace detail {
 
 /// The eight places where Latin-9 differs from the first 256 code points of Unicode.
-inline constexpr std::pair<char, char32_t> latin9Extras[] = {
+inline constexpr std::pair<char, char32_t> LATIN9_EXTRAS[] = {
     {'\xA4', U'€'}, {'\xA6', U'Š'}, {'\xA8', U'š'}, {'\xB4', U'Ž'},
     {'\xB8', U'ž'}, {'\xBC', U'Œ'}, {'\xBD', U'œ'}, {'\xBE', U'Ÿ'},
 };
 
-inline constexpr char32_t replacementCharacter = 0xFFFD;
+inline constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 
 /// Takes one character off the front of a non-empty text. A malformed sequence is one replacement character.
 constexpr char32_t takeUtf8(std::string_view& text) {
@@ -28,19 +28,19 @@ constexpr char32_t takeUtf8(std::string_view& text) {
         return lead;
     }
     if (lead < 0xC2 || lead > 0xF4) {
-        return replacementCharacter;
+        return REPLACEMENT_CHARACTER;
     }
     const int trailing = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
     char32_t codePoint = lead & (0x3FU >> trailing);
     for (int i = 0; i < trailing; ++i) {
         if (text.empty() || (text.front() & 0xC0) != 0x80) {
-            return replacementCharacter;
+            return REPLACEMENT_CHARACTER;
         }
         codePoint = codePoint << 6 | (text.front() & 0x3F);
         text.remove_prefix(1);
     }
     const bool overlong = trailing > 1 && codePoint < 0x800;
-    return overlong ? replacementCharacter : codePoint;
+    return overlong ? REPLACEMENT_CHARACTER : codePoint;
 }
 
 }  // namespace detail
@@ -50,7 +50,7 @@ constexpr std::optional<char> unicodeToLatin9(char32_t codePoint) {
     if (codePoint < 0x80) {
         return static_cast<char>(codePoint);
     }
-    for (const auto& [byte, extra] : detail::latin9Extras) {
+    for (const auto& [byte, extra] : detail::LATIN9_EXTRAS) {
         if (codePoint == extra) {
             return byte;
         }
@@ -79,7 +79,8 @@ struct Latin9Literal {
     consteval Latin9Literal(const char (&utf8)[Size]) {
         std::string_view rest(utf8, Size - 1);
         for (char* out = bytes; !rest.empty(); ++out) {
-            *out = unicodeToLatin9(takeUtf8(rest)).value();  // does not compile if Latin-9 lacks the character
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a character that Latin-9 lacks must not compile
+            *out = unicodeToLatin9(takeUtf8(rest)).value();
         }
     }
 };

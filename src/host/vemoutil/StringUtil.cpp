@@ -11,8 +11,8 @@
 namespace vemo::util::inline string {
 namespace {
 
-constexpr std::string_view upperLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŠŽŒŸ"_latin9;
-constexpr std::string_view lowerLetters = "abcdefghijklmnopqrstuvwxyzàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþšžœÿ"_latin9;
+constexpr std::string_view UPPER_LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŠŽŒŸ"_latin9;
+constexpr std::string_view LOWER_LETTERS = "abcdefghijklmnopqrstuvwxyzàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþšžœÿ"_latin9;
 
 using CaseTable = std::array<char, 256>;
 
@@ -47,10 +47,6 @@ std::string_view withoutSign(std::string_view text) {
     return text.starts_with('+') || text.starts_with('-') ? text.substr(1) : text;
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 /// Drops what may precede a number and std::from_chars refuses.
 std::string_view startOfNumber(std::string_view text) {
     text = withoutLeading(text, WHITESPACE);
@@ -70,12 +66,12 @@ Number parseSaturating(std::string_view text) {
 }  // namespace
 
 VEmOString toupper(std::string_view text) {
-    static constexpr CaseTable table = makeCaseTable(lowerLetters, upperLetters);
+    static constexpr CaseTable table = makeCaseTable(LOWER_LETTERS, UPPER_LETTERS);
     return mapCase(text, table);
 }
 
 VEmOString tolower(std::string_view text) {
-    static constexpr CaseTable table = makeCaseTable(upperLetters, lowerLetters);
+    static constexpr CaseTable table = makeCaseTable(UPPER_LETTERS, LOWER_LETTERS);
     return mapCase(text, table);
 }
 

@@ -38,6 +38,10 @@ inline constexpr std::uint32_t NOT_FOUND = 0xFFFFFFFF;
 /// The position at which the first `length` characters of `part` first occur in `text`.
 std::uint32_t find(std::string_view text, std::string_view part, std::size_t length);
 
+constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 /// An optional sign and at least one digit, however many, and nothing else.
 bool isNumeric(std::string_view text);
 

@@ -29,9 +29,7 @@ void publish(FormatStateVariables& variables, std::string_view variable, const A
 void PropertyPublisherAttendant::beginIteration(FormatState*, FormatTemplateInstanceGroupAbstract*) {
     PRINT_TRACE("PropertyPublisherAttendant::beginIteration");
     VEmOString modus;
-    if (getParameters()->getEntryType(PARAMETER_EXPORT_MODUS) == SimplyTypedMap::STRING) {
-        getParameters()->getStringVariable(PARAMETER_EXPORT_MODUS, modus);
-    }
+    getParameters()->findStringVariable(PARAMETER_EXPORT_MODUS, modus);
     exportMode_ = vemo::util::toupper(modus) == "MAPPING" ? ExportMode::MAPPING : ExportMode::PROPERTY_NAMES;
     if (exportMode_ == ExportMode::MAPPING) {
         initMapping();

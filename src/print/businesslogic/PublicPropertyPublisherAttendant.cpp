@@ -3,6 +3,7 @@
 #include <span>
 
 #include "print/formatting/FormatState.h"
+#include "print/formatting/StateLookup.h"
 #include "print/formatting/templates/indexed/FormatTemplateInstanceField.h"
 #include "print/util/Log.h"
 
@@ -42,21 +43,8 @@ constexpr std::string_view STEUERNUMMER_SOURCES[] = {
     "steuernummer_oder_ordnungsbegriff_seite1_sb",
 };
 
-BaseIntrusivePtr<FormatStateVariables> getLocalVariables(const FormatState* state) {
-    BaseIntrusivePtr<FormatStateVariables> variables;
-    if (!state->getVariables(variables, FormatState::SCOPE_LOCAL)) {
-        PRINT_ERROR("Kein lokaler Gueltigkeitsbereich fuer Variablen verfuegbar - Abbruch");
-    }
-    return variables;
-}
-
-/// A variable that holds a number counts as missing.
-bool getText(const FormatStateVariables& variables, std::string_view name, VariableText& text) {
-    return variables.getEntryType(name) == SimplyTypedMap::STRING && variables.getStringVariable(name, text);
-}
-
 void republishEntry(FormatStateVariables& variables, const Republication& entry) {
-    if (VariableText text; getText(variables, entry.source, text)) {
+    if (VariableText text; variables.findStringVariable(entry.source, text)) {
         variables.setStringVariable(entry.target, std::move(text));
     } else if (entry.whenMissing) {
         variables.setStringVariable(entry.target, entry.whenMissing);
@@ -65,7 +53,7 @@ void republishEntry(FormatStateVariables& variables, const Republication& entry)
 
 void republishSteuernummer(FormatStateVariables& variables) {
     for (const std::string_view source : STEUERNUMMER_SOURCES) {
-        if (VariableText text; getText(variables, source, text) && !text.empty()) {
+        if (VariableText text; variables.findStringVariable(source, text) && !text.empty()) {
             variables.setStringVariable(STEUERNUMMER, std::move(text));
             return;
         }
@@ -75,8 +63,8 @@ void republishSteuernummer(FormatStateVariables& variables) {
 
 /// False when there is no local scope.
 bool publishElement(const FormatState* state, const Instance* instance, std::span<const Republication> entries = {}) {
-    const auto variables = getLocalVariables(state);
-    if (!variables) {
+    BaseIntrusivePtr<FormatStateVariables> variables;
+    if (!formatting::lookUpLocalVariables(state, variables)) {
         return false;
     }
     for (const Republication& entry : entries) {
@@ -97,7 +85,7 @@ void publishElementTraced(const char* event, const FormatState* state, const Ins
 }  // namespace
 
 void PublicPropertyPublisherAttendant::beginIteration(FormatState* state, FormatTemplateInstanceGroupAbstract*) {
-    if (const auto variables = getLocalVariables(state)) {
+    if (BaseIntrusivePtr<FormatStateVariables> variables; formatting::lookUpLocalVariables(state, variables)) {
         republishSteuernummer(*variables);
         for (const Republication& entry : CASE_VARIABLES) {
             republishEntry(*variables, entry);

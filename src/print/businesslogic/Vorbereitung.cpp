@@ -59,7 +59,7 @@ void Vorbereitung::exportMitwirkung(const FormatState* state, const MitwirkungFe
     };
     for (const auto& [variable, feldId] : exports) {
         if (!feldId.empty()) {
-            exportDataField(state, feldId, out, variable, true);
+            exportDataField(state, feldId, out, variable, /*quiet=*/true);
         }
     }
 }

@@ -4,9 +4,7 @@
 
 void AbstractDataItemSetFactory::setParameters(const BaseIntrusivePtr<SimplyTypedMap>& parameters) {
     XMLConfigComponent::setParameters(parameters);
-    VEmOString list;
-    if (getParameters()->getEntryType(XML_ATTRIBUTE_DATA_ITEM_ID_FEATURES) == SimplyTypedMap::STRING &&
-        getParameters()->getStringVariable(XML_ATTRIBUTE_DATA_ITEM_ID_FEATURES, list)) {
+    if (VEmOString list; getParameters()->findStringVariable(XML_ATTRIBUTE_DATA_ITEM_ID_FEATURES, list)) {
         setDataItemIdFeatures(list);
     }
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "host/vemoutil/StringUtil.h"
+
 namespace {
 
 bool isOneOf(char c, std::string_view characters) {
@@ -11,7 +13,7 @@ bool isOneOf(char c, std::string_view characters) {
 
 /// Any other character than a digit leaves the number as it is.
 std::int32_t withDigit(std::int32_t number, char c) {
-    if (c < '0' || c > '9') {
+    if (!vemo::util::isDigit(c)) {
         return number;
     }
     using Limits = std::numeric_limits<std::int32_t>;

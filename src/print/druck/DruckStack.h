@@ -7,6 +7,7 @@
 #include "host/vemoutil/VEmOString.h"
 #include "print/druck/DruckZeile.h"
 #include "print/util/BaseIntrusivePtr.h"
+#include "print/util/VemoHashmap.h"
 
 namespace vemo::print::druck {
 
@@ -42,10 +43,7 @@ public:
     }
 
     /// Null when there is none.
-    const DruckSpalteDef* findDefinition(std::string_view id) const {
-        const auto found = definitionen_.find(id);
-        return found == definitionen_.end() ? nullptr : &found->second;
-    }
+    const DruckSpalteDef* findDefinition(std::string_view id) const { return common::findValue(definitionen_, id); }
 
 private:
     ZeigerHandler<DruckZeile> zeile_;

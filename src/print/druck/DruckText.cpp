@@ -4,6 +4,8 @@
 #include <ostream>
 #include <utility>
 
+#include "host/vemoutil/StringUtil.h"
+
 namespace {
 
 struct Stil {
@@ -97,7 +99,7 @@ VEmOString DruckTextSeite::getTextFuerSeite(std::int32_t nummer, std::int32_t an
     VEmOString text = getText();
     for (const auto& [stelle, zahl] : {hinten, vorn}) {  // in this order neither moves the other
         if (stelle != VEmOString::npos) {
-            text.replace(stelle, SEITENNUMMER.size(), std::to_string(zahl));
+            text.replace(stelle, SEITENNUMMER.size(), vemo::util::int2String(zahl));
         }
     }
     return text;

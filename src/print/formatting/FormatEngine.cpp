@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::string_view rootContextName = "_rootContext_";
+constexpr std::string_view ROOT_CONTEXT_NAME = "_rootContext_";
 
 template <class T>
 bool handOut(const BaseIntrusivePtr<T>& component, BaseIntrusivePtr<T>& out) {
@@ -136,7 +136,7 @@ FormatEngineState::state_t FormatEngine::prepareRun(FormatEngineState& state,
         return failed("Kein Input-Iterator gesetzt");
     }
 
-    const auto rootContext = state.newAndPushContext(rootContextName, false);
+    const auto rootContext = state.newAndPushContext(ROOT_CONTEXT_NAME, /*merge=*/false);
     for (const auto& [key, value] : initialParameters) {
         rootContext->setStringVariable(key, value);
     }
@@ -239,7 +239,7 @@ void FormatEngine::renderTemplateTree(FormatEngineState& state) {
         return;
     }
     const VEmOString& rootId = root->getXMLConfigObject()->getId();
-    state.newAndPushContext(rootId, true);
+    state.newAndPushContext(rootId, /*merge=*/true);
     pushContainerNode(state);
 
     try {

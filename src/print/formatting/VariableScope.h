@@ -33,6 +33,11 @@ public:
         return variables_->getUnsignedVariable(name, value);
     }
 
+    template <class Text>
+    bool findStringVariable(std::string_view name, Text& value) const {
+        return variables_->findStringVariable(name, value);
+    }
+
     bool hasEntry(std::string_view name) const { return variables_->hasEntry(name); }
     SimplyTypedMap::entry_type_t getEntryType(std::string_view name) const { return variables_->getEntryType(name); }
     bool getEntryInfo(std::string_view name, SimplyTypedMap::EntryInfo& info) const {

@@ -52,7 +52,7 @@ private:
 /// A word that belongs to no phrase.
 class AbbreviationService::DefaultAction : public Action {
 public:
-    DefaultAction() : Action({}, DEFAULT) {}
+    DefaultAction() noexcept : Action({}, DEFAULT) {}
 
     void apply(Env& env) const override;
 };

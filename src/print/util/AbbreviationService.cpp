@@ -56,10 +56,11 @@ VEmOString AbbreviationService::replace(std::string_view text) {
     std::size_t position = 0;
     for (const Regex::Match& match : words_->findAll(text)) {
         const std::string_view word = match.front();
-        const std::string_view prefix(text.data() + position, word.data());
+        const auto start = static_cast<std::size_t>(word.data() - text.data());
+        const std::string_view prefix = text.substr(position, start - position);
         PRINT_DEBUG("***[%s][%s]", prefix, word);
         env.step(prefix, word);
-        position += prefix.size() + word.size();
+        position = start + word.size();
     }
     env.step(text.substr(position), {});
     return std::move(env.out);

@@ -8,7 +8,7 @@
 namespace {
 
 /// A map that is written to once is written to a few times more, as a rule.
-constexpr std::size_t spareEntries = 8;
+constexpr std::size_t SPARE_ENTRIES = 8;
 
 template <class Entries>
 auto lowerBound(Entries& entries, std::string_view name) {
@@ -83,7 +83,7 @@ EntryMap::Entries& EntryMap::writableEntries() {
     if (!store_->list || store_->list->getReferenceCount() > 1) {
         const auto shared = getEntries();
         auto own = makeIntrusive<List>();
-        own->entries.reserve(shared.size() + spareEntries);
+        own->entries.reserve(shared.size() + SPARE_ENTRIES);
         own->entries.assign(shared.begin(), shared.end());
         store_->list = std::move(own);
     }

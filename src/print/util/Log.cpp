@@ -8,18 +8,18 @@ using vemo::util::getOnlyFilenameOfFullFilename;
 
 namespace {
 
-constexpr const char* loggerName = "redaverar";
+constexpr const char* LOGGER_NAME = "redaverar";
 
 }  // namespace
 
 Logger* PrintUtil_getLogger() {
-    static Logger* const logger = Logger::getInstance(loggerName);
+    static Logger* const logger = Logger::getInstance(LOGGER_NAME);
     return logger;
 }
 
 Logger* PrintUtil_getDebugLogger(const char* name) {
     return Logger::getInstance(
-        vemo::util::getFormattedString(50, "%s.%s", loggerName, getOnlyFilenameOfFullFilename(name)));
+        vemo::util::getFormattedString(50, "%s.%s", LOGGER_NAME, getOnlyFilenameOfFullFilename(name)));
 }
 
 VEmOString PrintUtil_getLogString(const char* /*levelMark*/, const char* file, int line, std::string_view message) {

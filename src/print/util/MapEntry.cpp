@@ -3,6 +3,7 @@
 #include <ostream>
 #include <typeinfo>
 
+#include "host/vemoutil/StringUtil.h"
 #include "print/util/PrintException.h"
 #include "print/util/StringFormat.h"
 
@@ -44,9 +45,9 @@ const VariableText& PrimitiveMapEntry::getText() const {
 VEmOString PrimitiveMapEntry::toString() const {
     switch (getType()) {
         case INT:
-            return std::to_string(static_cast<std::int32_t>(number_));
+            return vemo::util::int2String(static_cast<std::int32_t>(number_));
         case UNSIGNED:
-            return std::to_string(number_);
+            return vemo::util::long2String(number_);
         case STRING:
             return text_.str();
     }

@@ -6,7 +6,7 @@ ObjectFactory* objectFactory = nullptr;
 
 namespace {
 
-constexpr std::string_view allocatorPrefix = "Allocator";
+constexpr std::string_view ALLOCATOR_PREFIX = "Allocator";
 
 void deleteAllocator(std::string_view name, const ObjectAllocator* allocator) {
     try {
@@ -35,7 +35,7 @@ BaseObject* ObjectFactory::allocateObject(std::string_view allocatorName) {
 }
 
 BaseObject* ObjectFactory::allocateObjectForClassname(std::string_view className) {
-    return allocateObject(VEmOString(allocatorPrefix).append(className));
+    return allocateObject(VEmOString(ALLOCATOR_PREFIX).append(className));
 }
 
 void ObjectFactory::registerAllocator(std::string_view name, ObjectAllocator* allocator) {

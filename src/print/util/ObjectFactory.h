@@ -9,6 +9,7 @@
 #include "print/util/VemoHashmap.h"
 
 /// Registers an allocator with an ObjectFactory* under its name as written here, so without a namespace.
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the second argument is a type
 #define PRINT_REGISTER(factory, AllocatorClass) (factory)->registerAllocator(#AllocatorClass, new AllocatorClass)
 
 /// Makes instances of one class.

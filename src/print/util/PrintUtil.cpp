@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::pair<vemo_print_basic_type_id_t, char> typeLetters[] = {
+constexpr std::pair<vemo_print_basic_type_id_t, char> TYPE_LETTERS[] = {
     {BASIC_TYPE_STRING, 'S'},
     {BASIC_TYPE_INTEGER, 'I'},
     {BASIC_TYPE_UNSIGNED, 'U'},
@@ -51,7 +51,7 @@ void PrintUtil_splitStringX(std::string_view text, std::string_view separator, s
 }
 
 VEmOString PrintUtil_basicTypeId2String(vemo_print_basic_type_id_t type) {
-    for (const auto& [knownType, letter] : typeLetters) {
+    for (const auto& [knownType, letter] : TYPE_LETTERS) {
         if (type == knownType) {
             return {letter};
         }
@@ -61,7 +61,7 @@ VEmOString PrintUtil_basicTypeId2String(vemo_print_basic_type_id_t type) {
 }
 
 vemo_print_basic_type_id_t PrintUtil_string2BasicTypeId(std::string_view text) {
-    for (const auto& [type, letter] : typeLetters) {
+    for (const auto& [type, letter] : TYPE_LETTERS) {
         if (text.starts_with(letter)) {
             return type;
         }

@@ -28,6 +28,12 @@ public:
     bool getIntVariable(std::string_view name, std::int32_t& value) const;
     bool getUnsignedVariable(std::string_view name, std::uint32_t& value) const;
 
+    /// Like getStringVariable, but a name that holds a number counts as absent.
+    template <class Text>
+    bool findStringVariable(std::string_view name, Text& value) const {
+        return getEntryType(name) == STRING && getStringVariable(name, value);
+    }
+
     /// UNKNOWN when the name is absent.
     entry_type_t getEntryType(std::string_view name) const;
     bool getEntryInfo(std::string_view name, EntryInfo& info) const;

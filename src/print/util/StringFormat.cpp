@@ -7,7 +7,7 @@ namespace {
 
 // Variables that refer to each other multiply at every level of the output tree, until they fill the memory.
 constexpr std::size_t MAX_INSERTED_REFERENCES = 1000;
-constexpr std::size_t MAX_SUBSTITUTED_SIZE = 1024 * 1024;
+constexpr std::size_t MAX_SUBSTITUTED_SIZE = std::size_t{1024} * 1024;
 
 std::size_t countOf(std::string_view marker, std::string_view text) {
     std::size_t count = 0;

@@ -29,6 +29,13 @@ struct hash<VEmOString> {
 template <class Key, class Value>
 using VemoHashmap = std::unordered_map<Key, Value, hash<Key>, std::equal_to<>>;
 
+/// Null when the map lacks the key.
+template <class Map, class Key>
+const typename Map::mapped_type* findValue(const Map& map, const Key& key) {
+    const auto found = map.find(key);
+    return found != map.end() ? &found->second : nullptr;
+}
+
 /// Copies the value of `key` into `out`. False, with `out` unchanged, when the map lacks the key.
 template <class Map, class Key, class Value>
 bool lookup(const Map& map, const Key& key, Value& out) {

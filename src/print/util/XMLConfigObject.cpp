@@ -22,7 +22,7 @@ constexpr std::int32_t NO_INT = std::numeric_limits<std::int32_t>::max();
 constexpr double NO_DOUBLE = std::numeric_limits<double>::max();
 
 template <class T>
-bool storeUnless(T notGiven, T value, void* target) {
+bool storeUnless(const T& notGiven, T value, void* target) {
     if (value == notGiven) {
         return false;
     }
@@ -74,8 +74,7 @@ XMLConfigObject::XMLConfigObject(std::string_view tagName) : tagName_(tagName) {
 XMLConfigObject::~XMLConfigObject() = default;
 
 const VEmOString* XMLConfigObject::findParameter(std::string_view name) const {
-    const auto found = parameters_.find(name);
-    return found != parameters_.end() ? &found->second : nullptr;
+    return vemo::common::findValue(parameters_, name);
 }
 
 VEmOString XMLConfigObject::getParameterAsString(std::string_view name, std::string_view defaultValue) const {

@@ -28,7 +28,7 @@ std::vector<std::string> split(const std::string& text) {
 std::vector<std::string> placesOfWords(const PdfDocument& pdf) {
     std::vector<std::string> places;
     for (const auto& word : pdf.words()) {
-        const int size = static_cast<int>(std::lround((word.bottom - word.top) / 0.925 * 72 / 25.4));
+        const int size = static_cast<int>(std::lround((word.bottom - word.top) / 0.925 / MM_PER_POINT));
         places.push_back(formatString("%s@%d,%d%s", word.text, std::lround(word.left - XPOS),
                                       std::lround(lineTop(word, size) - TOP),
                                       size == 6 ? "" : "/" + std::to_string(size)));

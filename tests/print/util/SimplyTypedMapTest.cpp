@@ -32,6 +32,7 @@ TEST(SimplyTypedMap, ANameHoldsOneKindAndIsNeverConverted) {
     EXPECT_TRUE(map.getIntVariable("x", number));
     EXPECT_EQ(number, 5);
     VEmOString text;
+    EXPECT_FALSE(map.findStringVariable("x", text));
     EXPECT_THAT([&] { map.getStringVariable("x", text); },
                 ThrowsMessage<IllegalArgumentException>(HasSubstr("Variable named\"x\" is not of type with id=3")));
     EXPECT_THAT([&] { PrimitiveMapEntry("n", 1U).getValue(number); },

@@ -1,6 +1,7 @@
 #include "print/businesslogic/formatter/DefaultFormatter.h"
 
 #include "host/ruduzaziz/FeldFormat.h"
+#include "host/vemoutil/StringUtil.h"
 #include "print/data/DataField.h"
 #include "print/util/Log.h"
 
@@ -8,7 +9,7 @@ namespace vemo::print::businesslogic::formatter {
 namespace {
 
 VEmOString digitsOf(VEmOString text) {
-    std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+    std::erase_if(text, [](char c) { return !vemo::util::isDigit(c); });
     return text;
 }
 

@@ -22,7 +22,7 @@ struct Number {
 };
 
 bool isDigits(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return std::ranges::all_of(text, vemo::util::isDigit);
 }
 
 /// A plain number is digits with an optional sign and at most one "," or ".". The empty value counts as one.
@@ -53,7 +53,8 @@ VEmOString inGermanNotation(const Number& number) {
     std::size_t remaining = number.whole.size();
     for (const char digit : number.whole) {
         text += digit;
-        if (--remaining > 0 && remaining % 3 == 0) {
+        --remaining;
+        if (remaining > 0 && remaining % 3 == 0) {
             text += '.';
         }
     }

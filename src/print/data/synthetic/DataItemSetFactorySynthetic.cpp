@@ -24,13 +24,12 @@ bool DataItemSetFactorySynthetic::getDataItemSet(const BaseIntrusivePtr<DataItem
 }
 
 bool DataItemSetFactorySynthetic::getCsvPath(VEmOString& path) const {
-    if (getParameters()->getEntryType(XML_ATTRIBUTE_CSV_FILE) != SimplyTypedMap::STRING) {
+    if (!getParameters()->findStringVariable(XML_ATTRIBUTE_CSV_FILE, path)) {
         PRINT_FATAL(
             "Parameter >%s< nicht gesetzt oder konnte nicht geladen werden - Nutzdatensatz kann nicht ermittelt werden",
             XML_ATTRIBUTE_CSV_FILE);
         return false;
     }
-    getParameters()->getStringVariable(XML_ATTRIBUTE_CSV_FILE, path);
     if (path.empty() || !vemo::util::fileExists(path)) {
         PRINT_FATAL("Datei >%s< existiert nicht - Nutzdatensatz kann nicht ermittelt werden", path);
         return false;

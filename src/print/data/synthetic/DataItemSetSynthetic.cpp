@@ -57,7 +57,7 @@ void addDefaultCells(Row& row) {
 
 void putProperty(vemo::common::VemoTypedMap& properties, const Cell& cell) {
     const auto put = [&](const char* kind, const auto& value) {
-        properties.put(cell.name, value, false);
+        properties.put(cell.name, value, /*overwrite=*/false);
         PRINT_DEBUG("Setze %s-Variable >%s< auf >%s<", kind, cell.name, cell.value);
     };
     switch (cell.type) {

@@ -52,7 +52,7 @@ bool DataItemSetVEmOData::getDataItem(const DataItemId& id, Item& item) const {
     getIdFactory()->getIdFeature(id, PROPERTY_MZI, mzi);
     getIdFactory()->getIdFeature(id, PROPERTY_UNTERSACHBEREICH, untersachbereich);
 
-    if (!steuerfall().hatFeldWert(untersachbereich, feldkennung, lfdNrVordruck, mzi)) {
+    if (!steuerfall().hatFeldWert(static_cast<std::int32_t>(untersachbereich), feldkennung, lfdNrVordruck, mzi)) {
         PRINT_DEBUG("Konnte Datenelement fuer ID >%s< nicht laden.", id.toString());
         return false;
     }
@@ -109,13 +109,14 @@ Item DataItemSetVEmOData::createDataItemMapEntry(const SteuerFallFeldWerteIterat
 Item DataItemSetVEmOData::createDataItemMapEntry(std::string_view feldkennung, std::uint32_t lfdNrVordruck,
                                                  std::uint32_t mzi, std::uint32_t untersachbereich) const {
     PRINT_TRACE("DataItemSetVEmOData::createDataItemMapEntry");
+    const auto bereich = static_cast<std::int32_t>(untersachbereich);
     bool found = false;
-    const VEmOString& wert = steuerfall().getFeldWert(found, untersachbereich, feldkennung, lfdNrVordruck, mzi);
+    const VEmOString& wert = steuerfall().getFeldWert(found, bereich, feldkennung, lfdNrVordruck, mzi);
     if (!found) {
         PRINT_ERROR("Datenelement konnte nicht erstellt werden!");
         return {};
     }
-    return createDataItemMapEntry(FeldSchluessel(untersachbereich, feldkennung, lfdNrVordruck, mzi), wert);
+    return createDataItemMapEntry(FeldSchluessel(bereich, feldkennung, lfdNrVordruck, mzi), wert);
 }
 
 Item DataItemSetVEmOData::createDataItemMapEntry(const FeldSchluessel& key, std::string_view wert) const {
@@ -124,11 +125,11 @@ Item DataItemSetVEmOData::createDataItemMapEntry(const FeldSchluessel& key, std:
     const auto mzi = static_cast<std::int32_t>(key.getMzi());
     auto properties = std::allocate_shared<VemoTypedMap>(vemo::print::util::PoolAllocator<VemoTypedMap>());
     properties->reserve(MAX_PROPERTIES);
-    properties->put(Key(PROPERTY_WERT), wert, false);
-    properties->put(Key(PROPERTY_FELDKENNUNG), key.getFeldkennung(), false);
-    properties->put(Key(PROPERTY_LFDNR_VORDRUCK), key.getLfdNrVordruck(), false);
-    properties->put(Key(PROPERTY_UNTERSACHBEREICH), untersachbereich, false);
-    properties->put(Key(PROPERTY_MZI), mzi, false);
+    properties->put(Key(PROPERTY_WERT), wert, /*overwrite=*/false);
+    properties->put(Key(PROPERTY_FELDKENNUNG), key.getFeldkennung(), /*overwrite=*/false);
+    properties->put(Key(PROPERTY_LFDNR_VORDRUCK), key.getLfdNrVordruck(), /*overwrite=*/false);
+    properties->put(Key(PROPERTY_UNTERSACHBEREICH), untersachbereich, /*overwrite=*/false);
+    properties->put(Key(PROPERTY_MZI), mzi, /*overwrite=*/false);
     PRINT_DEBUG("Erstelle DataItem aus: FK [%s], LFDNRV [%u], USB [%u], MZI [%d], Wert [%s]", key.getFeldkennung(),
                 key.getLfdNrVordruck(), untersachbereich, mzi, wert);
     parseMetaInfo(key, *properties);
@@ -149,14 +150,15 @@ void DataItemSetVEmOData::parseMetaInfo(const FeldSchluessel& key, VemoTypedMap&
     }
     if (steuerfall().istKennzahlzuordnungIgnoriert(key)) {
         PRINT_DEBUG("Fuer folgendes Feld wird die Kennzahlzuordnung ignoriert: %s", key.toString());
-        properties.put(Key(PROPERTY_KENNZAHL_IGNORIERT), std::int32_t{1}, false);
+        properties.put(Key(PROPERTY_KENNZAHL_IGNORIERT), std::int32_t{1}, /*overwrite=*/false);
     } else {
-        properties.put(Key(PROPERTY_KENNZAHL), meta.kennzahl, false);
-        properties.put(Key(PROPERTY_SACHBEREICH), meta.sachbereich, false);
+        properties.put(Key(PROPERTY_KENNZAHL), meta.kennzahl, /*overwrite=*/false);
+        properties.put(Key(PROPERTY_SACHBEREICH), meta.sachbereich, /*overwrite=*/false);
     }
-    properties.put(Key(PROPERTY_SONDERDRUCK), meta.sonderdruck, false);
+    properties.put(Key(PROPERTY_SONDERDRUCK), meta.sonderdruck, /*overwrite=*/false);
     if (meta.feldFormat) {
-        properties.put(Key(PROPERTY_FELDFORMAT), meta.feldFormat, false);  // it never changes, so items share it
+        properties.put(Key(PROPERTY_FELDFORMAT), meta.feldFormat,
+                       /*overwrite=*/false);  // it never changes, so items share it
     }
     PRINT_DEBUG("Ergaenze um Metainfos: SB [%s], KZ [%s], FormatTyp [%d], Sonderdruck [%s]", meta.sachbereich,
                 meta.kennzahl, meta.feldFormat ? meta.feldFormat->getIDTyp() : 0, meta.sonderdruck);

@@ -45,7 +45,7 @@ bool DataSetServiceVEmODataImpl::getDataField(std::string_view feldkennung, Base
         return false;
     }
     vemo::common::VemoTypedMap properties;
-    properties.put(FeldProperties::PROPERTY_FELDKENNUNG, feldkennung, false);
+    properties.put(FeldProperties::PROPERTY_FELDKENNUNG, feldkennung, /*overwrite=*/false);
     BaseIntrusivePtr<DataItemId> id;
     BaseIntrusivePtr<AbstractDataItem> item;
     // A factory without features gives every field the empty id, under which any Feldkennung would be found.

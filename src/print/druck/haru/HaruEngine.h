@@ -13,7 +13,7 @@ public:
     static constexpr std::uint32_t PDF_PERMISSIONS_DOCUMENT_ASSEMBLY = 0x400;
     static constexpr std::uint32_t PDF_PERMISSION_HIGH_QUALITY_PRINTING = 0x800;
 
-    /// Encrypted output is not supported any more: with this on, ausgabe throws IllegalStateException.
+    /// Encrypted output is not supported: with this on, ausgabe throws IllegalStateException.
     void enableEncryption(bool verschluesselung) { verschluesselung_ = verschluesselung; }
 
     /// False when the file yields no page, in which case the writer gets nothing, or when the PDF may be damaged.

@@ -24,6 +24,7 @@ void HaruBereich::vereinige(const HaruBereich& anderer) {
 void HaruSeite::belege(const HaruBereich& belegt) {
     const float mitteX = (frei.links + frei.rechts) / 2;
     const float mitteY = (frei.oben + frei.unten) / 2;
+    // NOLINTNEXTLINE(bugprone-branch-clone): the order of the tests decides which edge moves
     if (belegt.unten() < mitteY) {
         frei.oben = std::max(frei.oben, belegt.unten());
     } else if (belegt.y > mitteY) {

@@ -23,7 +23,7 @@ struct GroupEvents {
     Event end;
 };
 
-constexpr GroupEvents groupEvents[] = {
+constexpr GroupEvents GROUP_EVENTS[] = {
     {TAG_LAUFDATEN, "Iteration", &IteratorAttendant::beginIteration, &IteratorAttendant::endIteration},
     {TAG_BLOCK, "Block", &IteratorAttendant::beginBlock, &IteratorAttendant::endBlock},
     {TAG_STATISCHERBLOCK, "Block", &IteratorAttendant::beginBlock, &IteratorAttendant::endBlock},
@@ -88,7 +88,7 @@ private:
 
     void raiseMapEvent() const {
         const XDBase& element = *instance_->getTemplate()->getXMLConfigObject();
-        for (const GroupEvents& events : groupEvents) {
+        for (const GroupEvents& events : GROUP_EVENTS) {
             if (events.tagId == element.getTagId()) {
                 return raiseGroupEvent(events);
             }

@@ -8,8 +8,8 @@ BaseIntrusivePtr<SimplyTypedMap> FormatFixation::readVariables(const FormatEngin
     const XDVariableInterpreter interpreter;
     const auto context = state.topContext();
     if (!context) {
-        return interpreter.getVariables(*this, true, false);
+        return interpreter.getVariables(*this, /*withAttributes=*/true, /*quiet=*/false);
     }
     const FormatContextAsStringFormatMap lookup(*context);
-    return interpreter.getVariablesWithSubstitutation(*this, &lookup, true);
+    return interpreter.getVariablesWithSubstitutation(*this, &lookup, /*withAttributes=*/true);
 }

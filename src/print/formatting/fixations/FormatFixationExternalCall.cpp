@@ -7,14 +7,14 @@
 namespace {
 
 /// The name under which the state holds the preparation from evaluate to finalize.
-constexpr std::string_view instanceName = "FormatFixationExternalCall::Instance";
+constexpr std::string_view INSTANCE_NAME = "FormatFixationExternalCall::Instance";
 
 }  // namespace
 
 void FormatFixationExternalCall::evaluate(FormatEngineState* state) const {
     PRINT_TRACE("FormatFixationExternalCall::evaluate");
     const auto instance = createInstance();
-    state->setComponentObject(instanceName, instance);
+    state->setComponentObject(INSTANCE_NAME, instance);
     if (instance) {
         performCall(*state, *instance);
     }
@@ -70,10 +70,10 @@ void FormatFixationExternalCall::performCall(FormatEngineState& state, FormatFix
 void FormatFixationExternalCall::finalize(FormatEngineState* state) const {
     PRINT_TRACE("FormatFixationExternalCall::finalize");
     BaseIntrusivePtr<FormatFixationExternalClass> instance;
-    if (!state->getComponentObject(instanceName, instance)) {
+    if (!state->getComponentObject(INSTANCE_NAME, instance)) {
         return;
     }
-    state->setComponentObject(instanceName, nullptr);
+    state->setComponentObject(INSTANCE_NAME, nullptr);
     try {
         instance->finalize(state->getFormatState());
     } catch (...) {

@@ -10,7 +10,7 @@ void FormatGenericFixation::evaluate(FormatEngineState* state) const {
     PRINT_TRACE("FormatGenericFixation::evaluate");
     const auto variables = readVariables(*state);
     if (localVariables_) {
-        state->newAndPushContext("FormatGenericFixation", true);
+        state->newAndPushContext("FormatGenericFixation", /*merge=*/true);
     }
     if (const auto context = state->topContext()) {
         context->addModifyEntries(variables.get());

@@ -90,9 +90,7 @@ OutputChannelAssembled::OutputChannelAssembled()
 void OutputChannelAssembled::setParameters(const BaseIntrusivePtr<SimplyTypedMap>& parameters) {
     PRINT_TRACE("OutputChannelAssembled::setParameters");
     OutputChannel::setParameters(parameters);
-    if (getParameters()->getEntryType(CONFIGURATION_KEY_FRAGMENT_CACHE_SIZE) == SimplyTypedMap::STRING) {
-        VEmOString size;
-        getParameters()->getStringVariable(CONFIGURATION_KEY_FRAGMENT_CACHE_SIZE, size);
+    if (VEmOString size; getParameters()->findStringVariable(CONFIGURATION_KEY_FRAGMENT_CACHE_SIZE, size)) {
         setFragmentCacheSize(vemo::util::string2Long(size));
     }
 }
@@ -204,7 +202,7 @@ void OutputChannelAssembled::createFragmentReader() {
 void OutputChannelAssembled::takeFragmentCache(common::VemoTypedMap& parameters) {
     if (!parameters.get(OUTPUT_CHANNEL_GLOBAL_VARS_KEY_CACHE, cache_)) {
         cache_ = makeIntrusive<FragmentCache>(fragmentCacheSize_);
-        parameters.put(OUTPUT_CHANNEL_GLOBAL_VARS_KEY_CACHE, cache_, false);
+        parameters.put(OUTPUT_CHANNEL_GLOBAL_VARS_KEY_CACHE, cache_, /*overwrite=*/false);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/vemoutil/StringUtil.h"
 #include "host/vemoutil/VEmOFileBuffer.h"
 #include "print/description/xml/XDVorlage.h"
 #include "print/formatting/OutputNode.h"
@@ -11,8 +12,8 @@
 namespace vemo::print::output::xml {
 namespace {
 
-constexpr std::string_view rootElement = "xmldump";
-constexpr int fileBufferKilobytes = 50;
+constexpr std::string_view ROOT_ELEMENT = "xmldump";
+constexpr int FILE_BUFFER_KILOBYTES = 50;
 
 void declVariable(XmlLineWriter& document, const AbstractMapEntry& entry) {
     const auto write = [&](std::string_view type, std::string_view value) {
@@ -39,7 +40,7 @@ OutputChannel::run_mode_t OutputChannelDump::prepareOutput(std::string_view /*na
     PRINT_TRACE("OutputChannelDump::prepareOutput");
     evaluateConfigParameters();
     document_.emplace(writer ? writer : openFile());
-    document().openTag(rootElement);
+    document().openTag(ROOT_ELEMENT);
     document().flush();
     return RUN_MODE_CONTINUE;
 }
@@ -56,7 +57,7 @@ OutputChannel::run_mode_t OutputChannelDump::addDynamicOutput(OutputNode* node) 
 
 OutputChannel::run_mode_t OutputChannelDump::finalizeOutput() {
     PRINT_TRACE("OutputChannelDump::finalizeOutput");
-    document().closeTag(rootElement);
+    document().closeTag(ROOT_ELEMENT);
     const bool complete = document().flush();
     document_.reset();
     if (!complete) {
@@ -103,7 +104,7 @@ void OutputChannelDump::evaluateConfigParameters() {
 
 BaseIntrusivePtr<OutputWriter> OutputChannelDump::openFile() {
     PRINT_INFO("OutputChannelDump: Aufruf über altes API, Dump-Dateiname=<%s>", fileName_);
-    fileBuffer_ = std::make_unique<VEmOFileBuffer>(fileName_, fileBufferKilobytes);
+    fileBuffer_ = std::make_unique<VEmOFileBuffer>(fileName_, FILE_BUFFER_KILOBYTES);
     return makeIntrusive<OutputWriterVEmOBuffer>(fileBuffer_.get());
 }
 
@@ -180,7 +181,7 @@ void OutputChannelDump::declFormatInfo(const XDVorlage* vorlage) {
 }
 
 void OutputChannelDump::declContext(const OutputContext& context) {
-    document().openTag("context", {{"id", std::to_string(context.getContextId())}});
+    document().openTag("context", {{"id", vemo::util::long2String(context.getContextId())}});
     for (const EntryMap::Entry& entry : context.getVariableMap()->getEntries()) {
         if (isPublicVariable(entry->getName())) {
             declVariable(document(), *entry);
@@ -202,11 +203,10 @@ std::vector<VEmOString> OutputChannelDump::tagValuesOf(const OutputNode& node) c
     std::vector<VEmOString> values;
     const OutputContext* context = node.getContext().get();
     for (const VEmOString& name : openingTagVariables_) {
-        if (!context || context->getEntryType(name) != SimplyTypedMap::STRING) {
+        VEmOString value;
+        if (!context || !context->findStringVariable(name, value)) {
             continue;
         }
-        VEmOString value;
-        context->getStringVariable(name, value);
         if (XmlLineWriter::isElementName(value)) {
             values.push_back(std::move(value));
         } else {

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "host/vemoutil/Latin9.h"
+#include "host/vemoutil/StringUtil.h"
 #include "host/vemoutil/VEmOBuffer.h"
 
 namespace vemo::print::output::xml {
 namespace {
 
-constexpr std::size_t indentation = 4;
-constexpr std::size_t pendingLimit = 32 * 1024;
+constexpr std::size_t INDENTATION = 4;
+constexpr std::size_t PENDING_LIMIT = std::size_t{32} * 1024;
 
 enum class Place { TEXT, ATTRIBUTE };
 
@@ -55,7 +56,7 @@ bool isNameStart(char c) {
 }
 
 bool isNameCharacter(char c) {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return isNameStart(c) || vemo::util::isDigit(c) || c == '-' || c == '.';
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ void XmlLineWriter::openTag(std::string_view name, Attributes attributes) {
 
 void XmlLineWriter::closeTag(std::string_view name) {
     --level_;
-    pending_.append(level_ * indentation, ' ').append("</").append(name);
+    pending_.append(level_ * INDENTATION, ' ').append("</").append(name);
     endLine(">");
 }
 
@@ -100,7 +101,7 @@ bool XmlLineWriter::flush() {
 }
 
 void XmlLineWriter::beginTag(std::string_view name, Attributes attributes) {
-    pending_.append(level_ * indentation, ' ').append("<").append(name);
+    pending_.append(level_ * INDENTATION, ' ').append("<").append(name);
     for (const auto& [attribute, value] : attributes) {
         pending_.append(" ").append(attribute).append("=\"");
         appendEscaped(pending_, value, Place::ATTRIBUTE);
@@ -110,7 +111,7 @@ void XmlLineWriter::beginTag(std::string_view name, Attributes attributes) {
 
 void XmlLineWriter::endLine(std::string_view ending) {
     pending_.append(ending) += '\n';
-    if (pending_.size() >= pendingLimit) {
+    if (pending_.size() >= PENDING_LIMIT) {
         writePending();
     }
 }

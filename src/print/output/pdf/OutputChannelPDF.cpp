@@ -83,7 +83,8 @@ void OutputChannelPDF::renderComplexNode(const OutputNode& node) {
     const XDVorlage* vorlage = node.getFormatInfo();
     if (!vorlage) {
         PRINT_DEBUG("Unable to add output for given complex node because it contains no format info!");
-        return PRINT_TRACE_OMIT_END();
+        PRINT_TRACE_OMIT_END();
+        return;
     }
     if (dokumente_.empty()) {
         PRINT_THROW(IllegalStateException, "prepareOutput wurde nicht erfolgreich aufgerufen");

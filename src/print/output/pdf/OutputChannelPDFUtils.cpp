@@ -10,7 +10,7 @@
 namespace {
 
 // clang-format off
-constexpr std::pair<std::string_view, std::int32_t> keywords[] = {
+constexpr std::pair<std::string_view, std::int32_t> KEYWORDS[] = {
     {"DURCHGEZOGEN", 0}, {"GESTRICHELT", 1},    {"GEPUNKTET", 2},
     {"SCHWARZ", 0},      {"ROT", 1},            {"GRUEN", 2},
     {"GROESSER", 0},     {"KLEINER", 1},        {"GLEICH", 2},       {"UNGLEICH", 3},
@@ -26,7 +26,7 @@ struct Rahmen {
     float dicke = 0;
 };
 
-bool parseSides(std::string_view spec, const std::vector<VEmOString>& parts, Rahmen& rahmen) {
+bool parseSides(std::string_view angabe, const std::vector<VEmOString>& parts, Rahmen& rahmen) {
     constexpr DruckAttribute::RahmenArt sides[] = {DruckAttribute::RAHMEN_OBEN, DruckAttribute::RAHMEN_RECHTS,
                                                    DruckAttribute::RAHMEN_UNTEN, DruckAttribute::RAHMEN_LINKS};
     std::size_t zeros = 0;
@@ -37,7 +37,7 @@ bool parseSides(std::string_view spec, const std::vector<VEmOString>& parts, Rah
         const float dicke = vemo::util::string2Float(parts[i]);
         if (dicke > 0) {
             if (rahmen.dicke > 0 && rahmen.dicke != dicke) {
-                PRINT_WARN("Verschiedene Strichdicken (außer '0') im Rahmen nicht erlaubt! [%s]", spec);
+                PRINT_WARN("Verschiedene Strichdicken (außer '0') im Rahmen nicht erlaubt! [%s]", angabe);
             }
             rahmen = {rahmen.art | sides[i] | DruckAttribute::GERAHMT, std::max(rahmen.dicke, dicke)};
         } else if (dicke == 0) {
@@ -47,15 +47,15 @@ bool parseSides(std::string_view spec, const std::vector<VEmOString>& parts, Rah
     return rahmen.dicke > 0 || zeros == parts.size();
 }
 
-bool parseClosedFrame(std::string_view spec, Rahmen& rahmen) {
-    if (!vemo::util::isFloat(spec)) {
+bool parseClosedFrame(std::string_view angabe, Rahmen& rahmen) {
+    if (!vemo::util::isFloat(angabe)) {
         return false;
     }
-    if (const float dicke = vemo::util::string2Float(spec); dicke > 0) {
+    if (const float dicke = vemo::util::string2Float(angabe); dicke > 0) {
         rahmen = {DruckAttribute::RAHMEN_GESCHLOSSEN, dicke};
         return true;
     }
-    return vemo::util::string2Int(spec) == 0;
+    return vemo::util::string2Int(angabe) == 0;
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void redaverar_finalize_output_channel_pdf_utils() {
 }
 
 bool OutputChannelPDFUtils_getKeywordValue(std::string_view keyword, std::int32_t& value) {
-    for (const auto& [word, number] : keywords) {
+    for (const auto& [word, number] : KEYWORDS) {
         if (word == keyword) {
             value = number;
             return true;
@@ -78,15 +78,15 @@ bool OutputChannelPDFUtils_getKeywordValue(std::string_view keyword, std::int32_
     return false;
 }
 
-bool OutputChannelPDFUtils_parseRahmen(std::string_view spec, DruckAttribute::RahmenArt& art, DruckPosition& dicke) {
+bool OutputChannelPDFUtils_parseRahmen(std::string_view angabe, DruckAttribute::RahmenArt& art, DruckPosition& dicke) {
     std::vector<VEmOString> parts;
-    PrintUtil_splitString(spec, ";", parts);
+    PrintUtil_splitString(angabe, ";", parts);
     Rahmen rahmen;
-    const bool valid = parts.size() == 4 ? parseSides(spec, parts, rahmen) : parseClosedFrame(spec, rahmen);
+    const bool valid = parts.size() == 4 ? parseSides(angabe, parts, rahmen) : parseClosedFrame(angabe, rahmen);
     art = static_cast<DruckAttribute::RahmenArt>(rahmen.art);
     dicke = DruckPosition(rahmen.dicke);
 
-    PRINT_DEBUG("Rahmen erhalten: %s", spec);
+    PRINT_DEBUG("Rahmen erhalten: %s", angabe);
     PRINT_DEBUG("Berechnete Rahmenart: %d", art);
     PRINT_DEBUG("Berechnete Rahmendicke: %f", dicke.get(0, DruckPosition::PUNKT));
     return valid;

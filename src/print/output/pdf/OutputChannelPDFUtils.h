@@ -29,7 +29,7 @@ bool OutputChannelPDFUtils_getKeywordValue(std::string_view keyword, Enum& value
 
 /// Reads a frame: one line width in millimetres for all sides, or four as "top;right;bottom;left" with 0 for a side
 /// that is not drawn. All sides get the largest width. False, with no frame, when the text is neither.
-bool OutputChannelPDFUtils_parseRahmen(std::string_view spec, DruckAttribute::RahmenArt& art, DruckPosition& dicke);
+bool OutputChannelPDFUtils_parseRahmen(std::string_view angabe, DruckAttribute::RahmenArt& art, DruckPosition& dicke);
 
 /// A text as it is, a number in decimal. False, with `text` unchanged, when there is no such variable.
 bool OutputChannelPDFUtils_getVariableAsString(const OutputContext& context, std::string_view name, VEmOString& text);

@@ -11,7 +11,8 @@ void XMLHaruDruckFliesstextBox::render(OutputChannelPDF& channel, DruckContainer
     if (!getPrintCoordinates(channel, node, posInfo)) {
         PRINT_ERROR(
             "Positionsermittlung fuer die Ausgabe von Fliestesxtrahmen fehlgeschlagen - Ausgabe wird ignoriert");
-        return PRINT_TRACE_OMIT_END();
+        PRINT_TRACE_OMIT_END();
+        return;
     }
     const auto box = makeZeiger<DruckFliesstextBox>(posInfo);
     rahmen_.applyTo(*box);

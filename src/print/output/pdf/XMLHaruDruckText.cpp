@@ -20,18 +20,21 @@ void XMLHaruDruckText::renderText(OutputChannelPDF& channel, DruckContainer& con
     const OutputContext& context = *node.getContext();
     VEmOString wert;
     if (!requireInhalt() || !requireBreite(breite.has_value()) || !getWert(context, wert)) {
-        return PRINT_TRACE_OMIT_END();
+        PRINT_TRACE_OMIT_END();
+        return;
     }
     PRINT_DEBUG("Print text at position %d for field \"%s\"", getXpos(), getInhalt());
     DruckPosInfo posInfo;
     if (!platziere(channel, node, posInfo, getInhalt())) {
-        return PRINT_TRACE_OMIT_END();
+        PRINT_TRACE_OMIT_END();
+        return;
     }
 
     DruckText& text = ersetzeSeitenzahlen_.get()
                           ? addSeitenText(container, context, posInfo, std::move(wert))
                           : container.emplace<DruckText>(posInfo, std::move(wert), getGroesse(), DruckText::NORMAL,
                                                          DruckText::HELVETICA);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): requireBreite has checked it
     text.setBreite(DruckPosition(*breite));
     text.setKeinUmbruch(!textumbruch_.get());
     text.setUnterstreichen(unterstrichen_.get());
@@ -79,9 +82,7 @@ DruckText& XMLHaruDruckText::addSeitenText(DruckContainer& container, const Outp
     }
     auto& text = container.emplace<DruckTextSeite>(posInfo, std::move(wert), getGroesse(), DruckText::NORMAL,
                                                    DruckText::HELVETICA);
-    if (context.getEntryType(getInhalt()) == SimplyTypedMap::STRING) {
-        VariableText variable;
-        context.getStringVariable(getInhalt(), variable);
+    if (VariableText variable; context.findStringVariable(getInhalt(), variable)) {
         text.suchePlatzhalterIn(variable.searchable());
     }
     return text;

@@ -9,17 +9,20 @@ void XMLHaruDruckTextFrei::render(OutputChannelPDF& channel, DruckContainer& con
     VEmOString wert;
     if (!requireInhalt() || !requireAttribute("breite", hasBreite()) || !requireAttribute("winkel", winkel_.isSet()) ||
         !requireAttribute("ypos", hasYpos()) || !getWert(*node.getContext(), wert)) {
-        return PRINT_TRACE_OMIT_END();
+        PRINT_TRACE_OMIT_END();
+        return;
     }
     PRINT_DEBUG("Drucke Text mit Winkel >%f< für Feld >%s<", winkel_.get(), getInhalt());
     if (druckAbsolutLautContext(node, false) || istDruckAbsolut()) {
         PRINT_ERROR(">XMLHaruDruckTextFrei< kann nicht absolut gedruckt werden - Ausgabe von >%s< wird ignoriert",
                     getInhalt());
-        return PRINT_TRACE_OMIT_END();
+        PRINT_TRACE_OMIT_END();
+        return;
     }
     DruckPosInfo posInfo;
     if (!platziere(channel, node, posInfo, getInhalt())) {
-        return PRINT_TRACE_OMIT_END();
+        PRINT_TRACE_OMIT_END();
+        return;
     }
     applySchrift(container.emplace<DruckTextFrei>(posInfo, std::move(wert), getGroesse(), DruckText::HELVETICA, false,
                                                   false, false, static_cast<float>(winkel_.get())));

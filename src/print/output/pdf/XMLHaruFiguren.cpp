@@ -42,11 +42,13 @@ void XMLHaruDruckLinie::render(OutputChannelPDF& channel, DruckContainer& contai
     PRINT_DEBUG("Print linie at position %d", getXpos());
     if (!laenge_.isSet()) {
         PRINT_ERROR("no length specified - ignoring field...");
-        return PRINT_TRACE_OMIT_END();
+        PRINT_TRACE_OMIT_END();
+        return;
     }
     DruckPosInfo posInfo;
     if (!platziere(channel, node, posInfo, "XMLHaruDruckLinie")) {
-        return PRINT_TRACE_OMIT_END();
+        PRINT_TRACE_OMIT_END();
+        return;
     }
     container.emplace<DruckLinieWaagrecht>(posInfo, DruckPosition(laenge_.get()), DruckPosition(dicke_.get()),
                                            linienArt(stil_));
@@ -57,7 +59,8 @@ void XMLHaruDruckTrennlinie::render(OutputChannelPDF& channel, DruckContainer& c
     PRINT_TRACE("XMLHaruDruckTrennlinie::render");
     DruckPosInfo posInfo;
     if (!platziere(channel, node, posInfo, "XMLHaruDruckTrennlinie")) {
-        return PRINT_TRACE_OMIT_END();
+        PRINT_TRACE_OMIT_END();
+        return;
     }
     container.emplace<DruckTrennlinie>(posInfo, DruckPosition(dicke_.get()), linienArt(stil_));
 }
@@ -66,11 +69,13 @@ void XMLHaruDruckRechteck::render(OutputChannelPDF& channel, DruckContainer& con
     PRINT_TRACE("XMLHaruDruckRechteck::render");
     if (!hasXpos() || !hasYpos() || !hasBreite() || !hasHoehe()) {
         PRINT_ERROR("Rechteck benoetigt Angaben x,y,breite,hoehe - wird ignoriert");
-        return PRINT_TRACE_OMIT_END();
+        PRINT_TRACE_OMIT_END();
+        return;
     }
     DruckPosInfo posInfo;
     if (!platziere(channel, node, posInfo, "XMLHaruDruckRechteck")) {
-        return PRINT_TRACE_OMIT_END();
+        PRINT_TRACE_OMIT_END();
+        return;
     }
     container.emplace<DruckRechteck>(posInfo, DruckPosition(getBreite()), DruckPosition(getHoehe()));
 }

@@ -33,7 +33,8 @@ void XMLHaruErstellePuffer::render(OutputChannelPDF& channel, DruckContainer& /*
     PRINT_TRACE("XMLHaruErstellePuffer::render");
     if (!hasName()) {
         PRINT_ERROR("Kein >name< fuer XMLHaruErstellePuffer angegeben - wird ignoriert");
-        return PRINT_TRACE_OMIT_END();
+        PRINT_TRACE_OMIT_END();
+        return;
     }
     channel.createVorlagenPuffer(getName(), getChildren(), node);
 }
@@ -43,7 +44,8 @@ void XMLHaruDruckPuffer::render(OutputChannelPDF& channel, DruckContainer& conta
     PRINT_TRACE("XMLHaruDruckPuffer::render");
     if (!hasName()) {
         PRINT_ERROR("Kein >name< fuer XMLHaruDruckPuffer angegeben - wird ignoriert");
-        return PRINT_TRACE_OMIT_END();
+        PRINT_TRACE_OMIT_END();
+        return;
     }
     Elements elemente;
     BaseIntrusivePtr<const OutputNode> pufferNode;
@@ -66,12 +68,14 @@ void XMLHaruLaufdatenbereich::render(OutputChannelPDF& /*channel*/, DruckContain
         PRINT_ERROR(
             "Zur Angabe eines Laufdatenbereichs sind 4 Raender erforderlich. Mindestens eine Angabe fehlt in der "
             "Seitenbeschreibung - wird ignoriert");
-        return PRINT_TRACE_OMIT_END();
+        PRINT_TRACE_OMIT_END();
+        return;
     }
     auto* dokument = dynamic_cast<DruckDokument*>(&container);
     if (!dokument) {
         PRINT_ERROR("Die Angabe des Laufdatenbereichs ist nur direkt unter <vorlage> erlaubt - wird ignoriert");
-        return PRINT_TRACE_OMIT_END();
+        PRINT_TRACE_OMIT_END();
+        return;
     }
     PRINT_DEBUG("Laufdatenbereich wird gesetzt auf: {randoben=%d,randrechts=%d,randunten=%d,randlinks=%d}", oben_.get(),
                 rechts_.get(), unten_.get(), links_.get());

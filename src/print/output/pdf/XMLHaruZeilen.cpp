@@ -25,7 +25,8 @@ void XMLHaruDruckZeile::render(OutputChannelPDF& channel, DruckContainer& contai
     PRINT_TRACE("XMLHaruDruckZeile::render");
     if (!hasXpos()) {
         PRINT_ERROR("No x-position specified for HaruDruckZeile");
-        return PRINT_TRACE_OMIT_END();
+        PRINT_TRACE_OMIT_END();
+        return;
     }
     const auto zeile = makeZeile(*this, channel, node);
     container.add(zeile);

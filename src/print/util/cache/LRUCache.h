@@ -25,6 +25,7 @@ public:
             positions_.emplace(*key, key);
         }
     }
+    LRUStrategy(LRUStrategy&&) noexcept = default;
     LRUStrategy& operator=(const LRUStrategy&) = delete;
 
     void onAdd(const void* /*sender*/, const AddArgs& added) override {

@@ -12,7 +12,7 @@ using HaruTexte = HaruTest;
 using HaruFormen = HaruTest;
 
 /// The width of a digit.
-constexpr double DIGIT = 5.56 * 25.4 / 72;
+constexpr double DIGIT = 5.56 * MM_PER_POINT;
 
 TEST_F(HaruTexte, AreAlignedWithinTheirWidthAndAroundTheirY) {
     constexpr double height = LINE + 2 * 2;
@@ -96,13 +96,12 @@ TEST_F(HaruTexte, AreColouredUnderlinedAndTurnedWithoutAffectingTheNext) {
     dokument.emplace<DruckTextFrei>(on("2", 50, 200), "1234", SIZE, DruckText::HELVETICA, false, false, false, 90);
 
     const PdfDocument pdf = print();
-    constexpr double point = 25.4 / 72;
-    constexpr double y = 30 + (9.31 + 2.25 / 2) * point;
-    EXPECT_THAT(pdf.strokes(1), ElementsAre(IsLine(20, y, 20 + 2 * DIGIT, y, 2.25 / 5 * point)));
+    constexpr double y = 30 + (9.31 + 2.25 / 2) * MM_PER_POINT;
+    EXPECT_THAT(pdf.strokes(1), ElementsAre(IsLine(20, y, 20 + 2 * DIGIT, y, 2.25 / 5 * MM_PER_POINT)));
     EXPECT_THAT(pdf.content(1), ContainsRegex("1 0 0 rg.*\\(12\\).*0 0 0 rg.*Tj"));
     EXPECT_THAT(pdf.word("ÄÖÜäöüß€§"), IsAt(1, 20, 50));
     const PdfDocument::Word turned = pdf.word("1234");
-    EXPECT_THAT(turned.bottom, NearMm(200 + 9.31 * point));
+    EXPECT_THAT(turned.bottom, NearMm(200 + 9.31 * MM_PER_POINT));
     EXPECT_THAT(turned.bottom - turned.top, NearMm(4 * DIGIT));
 }
 

@@ -55,11 +55,11 @@ void EStVorbereitung::evaluate(FormatState* state, const ExportNames& /*exportNa
     exportIstSigniert(rootVariables, fall);
     exportNamenSteuerpflichtige(service, in, out);
     if (!BaseFixation::istSteuerfallSigniert(fall)) {
-        exportDataField(state, FELD_UNTERSCHRIFTENDATUM, out, EXPORT_UNTERSCHRIFTENDATUM, true);
+        exportDataField(state, FELD_UNTERSCHRIFTENDATUM, out, EXPORT_UNTERSCHRIFTENDATUM, /*quiet=*/true);
     }
     exportMitwirkung(state, MITWIRKUNG, out);
-    if (!exportDataField(state, FELD_MANDANTENNUMMER, out, EXPORT_MANDANTENNUMMER, true)) {
-        exportDataField(state, FELD_MANDANTENNUMMER_ERSATZ, out, EXPORT_MANDANTENNUMMER, true);
+    if (!exportDataField(state, FELD_MANDANTENNUMMER, out, EXPORT_MANDANTENNUMMER, /*quiet=*/true)) {
+        exportDataField(state, FELD_MANDANTENNUMMER_ERSATZ, out, EXPORT_MANDANTENNUMMER, /*quiet=*/true);
     }
     exportMetaDaten(service, *fall, rootVariables, in, out);
     BaseFixation::exportSteuernummerOderOrdnungsbegriff(service, fall, in, out);

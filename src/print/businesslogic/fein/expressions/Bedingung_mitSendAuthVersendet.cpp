@@ -10,9 +10,8 @@ bool Bedingung_mitSendAuthVersendet::evaluate(FormatState* state, const Paramete
         PRINT_TRACE_OMIT_END();
         return false;
     }
-    constexpr std::string_view SIGNIERT = EStVorbereitung::EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT;
     VEmOString signiert;
     return global->hasEntry(EStVorbereitung::EXPORT_meta_datenuebermittlung_datum) &&
-           global->getEntryType(SIGNIERT) == SimplyTypedMap::STRING && global->getStringVariable(SIGNIERT, signiert) &&
+           global->findStringVariable(EStVorbereitung::EXPORT_SCHLUESSEL_STEUERFALL_ISTSIGNIERT, signiert) &&
            signiert == EStVorbereitung::EXPORT_WERT_JA;
 }

@@ -11,6 +11,7 @@ void GewStGenericIteratorAttendant::formatiereWerte(FormatState* state, const Da
     if (field.getId() == FELD_RECHTSFORM) {
         kzWert = wert = mapRechtsform(field);
     } else {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): passes over the religion keys of income tax
         BasicIteratorAttendant::formatiereWerte(state, field, wert, kzWert);
     }
 }

@@ -11,6 +11,7 @@ public:
 
 protected:
     void formatiereWerte(FormatState* state, const DataField& field, VEmOString& wert, VEmOString& kzWert) override {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): passes over the religion keys of income tax
         BasicIteratorAttendant::formatiereWerte(state, field, wert, kzWert);
     }
 };

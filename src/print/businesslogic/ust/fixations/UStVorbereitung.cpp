@@ -32,7 +32,7 @@ void UStVorbereitung::evaluate(FormatState* state, const ExportNames& exportName
     }
     EStVorbereitung().evaluate(state, exportNames, in, out);
     if (!BaseFixation::istSteuerfallSigniert(service->getSteuerFall())) {
-        exportDataField(state, FELD_UNTERSCHRIFTENDATUM, out, EXPORT_UNTERSCHRIFTENDATUM, true);
+        exportDataField(state, FELD_UNTERSCHRIFTENDATUM, out, EXPORT_UNTERSCHRIFTENDATUM, /*quiet=*/true);
     }
     exportMitwirkung(state, MITWIRKUNG, out);
 }

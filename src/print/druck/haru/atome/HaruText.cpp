@@ -14,7 +14,7 @@ namespace {
 /// A line can break on either side of any other character. Amounts such as "1.234,56€" are one word.
 bool isWordCharacter(char c) {
     constexpr std::string_view others = "ÄÖÜäöüß()[]{}:.,§²³€"_latin9;
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || vemo::util::isDigit(c) ||
            others.find(c) != std::string_view::npos;
 }
 

@@ -7,18 +7,18 @@ namespace vemo::print::formatting::finder::expressions {
 
 namespace {
 
-constexpr std::string_view scopeAttribute = "sperrBereich";
-constexpr const char* globalScope = "GLOBAL";
-constexpr const char* localScope = "LOKAL";
-constexpr const char* parentScope = "VATER";
-constexpr std::int32_t locked = 1;
+constexpr std::string_view SCOPE_ATTRIBUTE = "sperrBereich";
+constexpr const char* GLOBAL_SCOPE = "GLOBAL";
+constexpr const char* LOCAL_SCOPE = "LOKAL";
+constexpr const char* PARENT_SCOPE = "VATER";
+constexpr std::int32_t LOCKED = 1;
 
 bool getVariablesOf(const FormatState& state, std::string_view scope,
                     BaseIntrusivePtr<FormatStateVariables>& variables) {
-    if (scope == parentScope) {
+    if (scope == PARENT_SCOPE) {
         return state.getVariablesOfParentScope(FormatState::SCOPE_LOCAL, variables);
     }
-    return state.getVariables(variables, scope == localScope ? FormatState::SCOPE_LOCAL : FormatState::SCOPE_GLOBAL);
+    return state.getVariables(variables, scope == LOCAL_SCOPE ? FormatState::SCOPE_LOCAL : FormatState::SCOPE_GLOBAL);
 }
 
 }  // namespace
@@ -37,18 +37,18 @@ bool Bedingung_einmaligWahr::evaluate(FormatState* state, const Parameters* /*ex
         PRINT_DEBUG("SperrVariable >%s< ist bereits gesetzt (VariablenScope: %s)", lock, scope);
         return logResult(false);
     }
-    PRINT_DEBUG("Setze SperrVariable >%s< auf >%u< (VariablenScope: %s)", lock, locked, scope);
-    variables->setIntVariable(lock, locked);
+    PRINT_DEBUG("Setze SperrVariable >%s< auf >%u< (VariablenScope: %s)", lock, LOCKED, scope);
+    variables->setIntVariable(lock, LOCKED);
     return logResult(true);
 }
 
 VEmOString Bedingung_einmaligWahr::getScopeName() const {
-    VEmOString scope = globalScope;
-    getParameter(scopeAttribute, scope);
+    VEmOString scope = GLOBAL_SCOPE;
+    getParameter(SCOPE_ATTRIBUTE, scope);
     scope = vemo::util::toupper(scope);
-    if (scope != globalScope && scope != localScope && scope != parentScope) {
-        PRINT_WARN("Ungueltiger Wert [%s] fuer Attribut [%s]  - ignoriere und verwende GLOBAL", scope, scopeAttribute);
-        return globalScope;
+    if (scope != GLOBAL_SCOPE && scope != LOCAL_SCOPE && scope != PARENT_SCOPE) {
+        PRINT_WARN("Ungueltiger Wert [%s] fuer Attribut [%s]  - ignoriere und verwende GLOBAL", scope, SCOPE_ATTRIBUTE);
+        return GLOBAL_SCOPE;
     }
     return scope;
 }

@@ -7,8 +7,8 @@ namespace vemo::print::formatting::finder::expressions {
 
 namespace {
 
-constexpr std::string_view nameAttribute = "varname";
-constexpr std::string_view valueAttribute = "varstringwert";
+constexpr std::string_view NAME_ATTRIBUTE = "varname";
+constexpr std::string_view VALUE_ATTRIBUTE = "varstringwert";
 
 }  // namespace
 
@@ -27,8 +27,8 @@ bool Bedingung_variablenWert::evaluate(FormatState* state, const Parameters* /*e
 bool Bedingung_variablenWert::hasExpectedValue(const FormatStateVariables& variables) const {
     VEmOString name;
     VEmOString expected;
-    if (!getParameter(nameAttribute, name) || !getParameter(valueAttribute, expected)) {
-        PRINT_ERROR("Benoetigter Parameter >%s< ODER >%s< nicht gesetzt!", nameAttribute, valueAttribute);
+    if (!getParameter(NAME_ATTRIBUTE, name) || !getParameter(VALUE_ATTRIBUTE, expected)) {
+        PRINT_ERROR("Benoetigter Parameter >%s< ODER >%s< nicht gesetzt!", NAME_ATTRIBUTE, VALUE_ATTRIBUTE);
         return false;
     }
     PRINT_DEBUG("Pruefe Variable >%s< auf den Wert >%s<", name, expected);

@@ -34,6 +34,7 @@ public:
     virtual FormatTemplateInstanceGroupAbstract* asGroup() { return nullptr; }
 
     /// Files the child, which was made for the item. An instance without data ignores it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the child
     virtual void addInstance(InstancePtr /*child*/, const AbstractDataItem& /*item*/) {}
 
     /// The variables with which the instance is rendered.

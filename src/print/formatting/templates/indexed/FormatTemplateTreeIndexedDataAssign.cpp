@@ -12,7 +12,7 @@
 namespace vemo::print::formatting::templates::indexed {
 namespace {
 
-constexpr std::string_view contextKey =
+constexpr std::string_view CONTEXT_KEY =
     "vemo::print::formatting::templates::indexed::FormatTemplateTreeIndexedDataAssign::Context";
 
 bool hidesDataItems(const FormatTemplateAbstract* formatTemplate) {
@@ -23,13 +23,13 @@ bool hidesDataItems(const FormatTemplateAbstract* formatTemplate) {
 
 void FormatTemplateTreeIndexedDataAssign::setFormatTemplateContext(FormatEngineState& state,
                                                                    BaseIntrusivePtr<FormatTemplateContext> context) {
-    state.setComponentObject(contextKey, std::move(context));
+    state.setComponentObject(CONTEXT_KEY, std::move(context));
 }
 
 bool FormatTemplateTreeIndexedDataAssign::getFormatTemplateContext(const FormatEngineState& state,
                                                                    BaseIntrusivePtr<FormatTemplateContext>& context) {
     PRINT_TRACE("FormatTemplateTreeIndexedDataAssign::getFormatContext");
-    return state.getComponentObject(contextKey, context);
+    return state.getComponentObject(CONTEXT_KEY, context);
 }
 
 void FormatTemplateTreeIndexedDataAssign::prepareDataAssignment(FormatEngineState& state) {

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "host/vemoutil/StringUtil.h"
+
 namespace vemo::print::formatting::templates::indexed {
 
 VEmOString _index_key_value_t::toString() const {
@@ -9,9 +11,9 @@ VEmOString _index_key_value_t::toString() const {
         case BASIC_TYPE_STRING:
             return stringValue;
         case BASIC_TYPE_INTEGER:
-            return std::to_string(intValue);
+            return vemo::util::int2String(intValue);
         case BASIC_TYPE_UNSIGNED:
-            return std::to_string(unsignedValue);
+            return vemo::util::long2String(unsignedValue);
         default:
             return "**UNKNOWN TYPE**";
     }

@@ -232,7 +232,7 @@ void TemplateTreeBuilder::assignId(FormatTemplateAbstract& target, std::string_v
 
 VEmOString TemplateTreeBuilder::getNextTemplateId() {
     PRINT_TRACE("FormatTemplateTreeIndexed::getNextTemplateId");
-    return idPrefix_ + std::to_string(idCounter_++);
+    return idPrefix_ + vemo::util::long2String(idCounter_++);
 }
 
 }  // namespace vemo::print::formatting::templates::indexed

@@ -53,7 +53,8 @@ auto TypedIndexMapGeneric<T>::getKeys() const -> std::vector<Key> {
 
 template <class T>
 void TypedIndexMapGeneric<T>::addMapping(const T& value, InstancePtr child, const AbstractDataItem& item) {
-    InstancePtr& place = buckets_[value][child->getTemplate()];
+    Bucket& bucket = buckets_[value];
+    InstancePtr& place = bucket[child->getTemplate()];
     if (place) {
         PRINT_WARN("Ein Element mit ID=\"%s\" existiert bereits im Index - vorhandenes Element wird ueberschrieben!",
                    item.getId()->toString());

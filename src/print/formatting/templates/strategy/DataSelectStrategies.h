@@ -8,7 +8,7 @@ namespace vemo::print::formatting::templates::indexed {
 
 class FormatTemplateSelectStrategyField : public FormatTemplateSelectStrategy {
 public:
-    static auto allocate(ObjectFactory* factory) {
+    static BaseIntrusivePtr<FormatTemplateSelectStrategyField> allocate(ObjectFactory* factory) {
         return factory->create<FormatTemplateSelectStrategyField>("FormatTemplateSelectStrategyField");
     }
 
@@ -23,7 +23,7 @@ private:
 /// For plain groups.
 class FormatTemplateSelectStrategySet : public FormatTemplateSelectStrategy {
 public:
-    static auto allocate(ObjectFactory* factory) {
+    static BaseIntrusivePtr<FormatTemplateSelectStrategySet> allocate(ObjectFactory* factory) {
         return factory->create<FormatTemplateSelectStrategySet>("FormatTemplateSelectStrategySet");
     }
 
@@ -39,7 +39,7 @@ private:
 /// Meanwhile the value is in the index table; so a block inside another over the same index throws.
 class FormatTemplateSelectStrategyIndexed : public FormatTemplateSelectStrategy {
 public:
-    static auto allocate(ObjectFactory* factory) {
+    static BaseIntrusivePtr<FormatTemplateSelectStrategyIndexed> allocate(ObjectFactory* factory) {
         return factory->create<FormatTemplateSelectStrategyIndexed>("FormatTemplateSelectStrategyIndexed");
     }
 

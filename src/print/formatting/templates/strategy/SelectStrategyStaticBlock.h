@@ -9,7 +9,7 @@ namespace vemo::print::formatting::templates::strategy::select {
 class SelectStrategyStaticBlock : public indexed::FormatTemplateSelectStrategy {
 public:
     /// The library registers no allocator for this class: the caller must have done so.
-    static auto allocate(ObjectFactory* factory) {
+    static BaseIntrusivePtr<SelectStrategyStaticBlock> allocate(ObjectFactory* factory) {
         return factory->create<SelectStrategyStaticBlock>("SelectStrategyStaticBlock");
     }
 

@@ -72,7 +72,7 @@ bool TextParser::extractSnippetStrings(std::string_view text, std::vector<snippe
         addStaticTextUpTo(start);
         position = start + match.front().size();
 
-        snippet_type_t type{};
+        snippet_type_t type = STATIC_TEXT;
         understood = determineType(match, type);
         if (!understood) {
             break;

@@ -164,9 +164,7 @@ BaseIntrusivePtr<AssembledOutputDocument> FragmentSnippetRuntime::takeStaticSnip
 VEmOString FragmentSnippetRuntime::getFormatId(const OutputNode& node) const {
     VEmOString formatId;
     const auto& context = node.getContext();
-    if (context && context->getEntryType(formatIdVariable_) == SimplyTypedMap::STRING) {
-        context->getStringVariable(formatIdVariable_, formatId);
-    } else {
+    if (!context || !context->findStringVariable(formatIdVariable_, formatId)) {
         PRINT_ERROR("Fuer einen gegebenen Ausgabeknoten kann keine Vorlage ermittelt werden - wird ignoriert");
     }
     return formatId;

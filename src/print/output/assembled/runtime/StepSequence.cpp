@@ -30,6 +30,7 @@ void StepSequence::insertBefore(const Step& anchor, const Step& step) {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the argument may be the list entry that is erased
 void StepSequence::remove(Step step) {
     if (step.get() == running_) {
         running_ = nullptr;

@@ -12,7 +12,7 @@ bool FragmentSnippetConfiguration::isCommandEnabled(Runtime& runtime, std::strin
 }
 
 void FragmentSnippetConfiguration::setEnableCommand(Runtime& runtime, std::string_view command, bool enable) {
-    runtime.getRuntimeVariables().put(createKeyForRuntimeVariableEnable(command), enable, true);
+    runtime.getRuntimeVariables().put(createKeyForRuntimeVariableEnable(command), enable, /*overwrite=*/true);
 }
 
 bool FragmentSnippetConfiguration::execute(Runtime& runtime, const Step& step) const {

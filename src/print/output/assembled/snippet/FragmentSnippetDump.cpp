@@ -29,6 +29,8 @@ public:
                 return dumpServiceRegistry();
             case FragmentSnippetDump::PARAMETER_INFO_VARIABLES:
                 return dumpVariables();
+            default:
+                return;
         }
     }
 

@@ -13,8 +13,7 @@ void FragmentSnippetDynamic::setParameterInfo(std::vector<VEmOString> names, Par
 }
 
 const VEmOString* FragmentSnippetDynamic::findParameter(std::string_view name) const {
-    const auto found = parameterValues_.find(name);
-    return found == parameterValues_.end() ? nullptr : &found->second;
+    return common::findValue(parameterValues_, name);
 }
 
 std::string_view FragmentSnippetDynamic::getParameter(std::string_view name) const {

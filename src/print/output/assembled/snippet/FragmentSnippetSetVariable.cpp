@@ -9,7 +9,7 @@ bool FragmentSnippetSetVariable::execute(Runtime& runtime, const Step& step) con
     if (name.empty()) {
         PRINT_ERROR("Kein Variablenname angegeben! - Operation wird ignoriert");
     } else {
-        runtime.getRuntimeVariables().put(name, getParameter(PARAMETER_VAR_VALUE), true);
+        runtime.getRuntimeVariables().put(name, getParameter(PARAMETER_VAR_VALUE), /*overwrite=*/true);
     }
     runtime.removeStep(step);
     return !name.empty();
