@@ -96,7 +96,7 @@ std::int32_t JsonValue::number(std::int32_t min, std::int32_t max) const {
 std::int64_t JsonValue::wholeNumber(std::int64_t min, std::int64_t max) const {
     require(value_->is_number_integer(), "a whole number");
     const auto number = value_->get<double>();  // holds every signed and unsigned value well enough for the test
-    if (number < min || number > max) {
+    if (number < static_cast<double>(min) || number > static_cast<double>(max)) {
         fail("must be from " + std::to_string(min) + " to " + std::to_string(max));
     }
     return static_cast<std::int64_t>(number);

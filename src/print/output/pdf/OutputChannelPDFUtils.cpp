@@ -4,22 +4,37 @@
 #include <utility>
 
 #include "host/vemoutil/StringUtil.h"
+#include "print/druck/DruckLinie.h"
 #include "print/formatting/OutputContext.h"
 #include "print/util/Log.h"
 
 namespace {
 
-// clang-format off
 constexpr std::pair<std::string_view, std::int32_t> KEYWORDS[] = {
-    {"DURCHGEZOGEN", 0}, {"GESTRICHELT", 1},    {"GEPUNKTET", 2},
-    {"SCHWARZ", 0},      {"ROT", 1},            {"GRUEN", 2},
-    {"GROESSER", 0},     {"KLEINER", 1},        {"GLEICH", 2},       {"UNGLEICH", 3},
-    {"LINKS", 0},        {"ZENTRIERT", 1},      {"RECHTS", 2},
-    {"LINKSOBEN", 0},    {"ZENTRIERTOBEN", 1},  {"RECHTSOBEN", 2},
-    {"LINKSMITTE", 4},   {"ZENTRIERTMITTE", 5}, {"RECHTSMITTE", 6},
-    {"LINKSUNTEN", 8},   {"ZENTRIERTUNTEN", 9}, {"RECHTSUNTEN", 10},
+    {"DURCHGEZOGEN", DruckLinie::DURCHGEZOGEN},
+    {"GESTRICHELT", DruckLinie::GESTRICHELT},
+    {"GEPUNKTET", DruckLinie::GEPUNKTET},
+    {"SCHWARZ", DruckFarbe::SCHWARZ},
+    {"ROT", DruckFarbe::ROT},
+    {"GRUEN", DruckFarbe::GRUEN},
+    {"LINKS", DruckAttribute::LINKS},
+    {"ZENTRIERT", DruckAttribute::ZENTRIERT},
+    {"RECHTS", DruckAttribute::RECHTS},
+    {"LINKSOBEN", DruckAttribute::LINKS},
+    {"ZENTRIERTOBEN", DruckAttribute::ZENTRIERT},
+    {"RECHTSOBEN", DruckAttribute::RECHTS},
+    {"LINKSMITTE", DruckAttribute::LINKSMITTE},
+    {"ZENTRIERTMITTE", DruckAttribute::ZENTRIERTMITTE},
+    {"RECHTSMITTE", DruckAttribute::RECHTSMITTE},
+    {"LINKSUNTEN", DruckAttribute::LINKSUNTEN},
+    {"ZENTRIERTUNTEN", DruckAttribute::ZENTRIERTUNTEN},
+    {"RECHTSUNTEN", DruckAttribute::RECHTSUNTEN},
+    // The operations of Bedingung_arithmetisch
+    {"GROESSER", 0},
+    {"KLEINER", 1},
+    {"GLEICH", 2},
+    {"UNGLEICH", 3},
 };
-// clang-format on
 
 struct Rahmen {
     std::int32_t art = DruckAttribute::KEIN_RAHMEN;
