@@ -7,7 +7,8 @@
 
 #include "host/vemoutil/Latin9.h"
 
-namespace vemo::util::inline file {
+namespace vemo::util {
+inline namespace file {
 namespace {
 
 constexpr std::string_view SEPARATORS = "/\\";
@@ -77,4 +78,5 @@ std::int64_t readBinaryFromFile(std::string_view path, VEmOString& bytes) {
     return readStringFromFile(path, bytes) ? std::ssize(bytes) : -1;
 }
 
-}  // namespace vemo::util::inline file
+}  // namespace file
+}  // namespace vemo::util

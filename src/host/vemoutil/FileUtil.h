@@ -7,7 +7,8 @@
 
 #include "host/vemoutil/VEmOString.h"
 
-namespace vemo::util::inline file {
+namespace vemo::util {
+inline namespace file {
 
 /// The last component of the path.
 VEmOString getOnlyFilenameOfFullFilename(std::string_view path);
@@ -37,4 +38,5 @@ bool readStringFromFile(std::string_view path, std::vector<VEmOString>& lines);
 /// The number of bytes read, or -1.
 std::int64_t readBinaryFromFile(std::string_view path, VEmOString& bytes);
 
-}  // namespace vemo::util::inline file
+}  // namespace file
+}  // namespace vemo::util

@@ -8,7 +8,8 @@
 
 #include "host/vemoutil/Latin9.h"
 
-namespace vemo::util::inline string {
+namespace vemo::util {
+inline namespace string {
 namespace {
 
 constexpr std::string_view UPPER_LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŠŽŒŸ"_latin9;
@@ -171,4 +172,5 @@ VEmOString long2String(std::int64_t number) {
     return std::to_string(number);
 }
 
-}  // namespace vemo::util::inline string
+}  // namespace string
+}  // namespace vemo::util

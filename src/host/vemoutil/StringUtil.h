@@ -6,7 +6,8 @@
 
 #include "host/vemoutil/VEmOString.h"
 
-namespace vemo::util::inline string {
+namespace vemo::util {
+inline namespace string {
 
 inline constexpr std::string_view WHITESPACE = " \t\r\n";
 
@@ -63,4 +64,5 @@ VEmOString bool2String(bool value);
 VEmOString int2String(std::int32_t number);
 VEmOString long2String(std::int64_t number);
 
-}  // namespace vemo::util::inline string
+}  // namespace string
+}  // namespace vemo::util
