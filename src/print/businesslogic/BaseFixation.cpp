@@ -193,6 +193,7 @@ bool BaseFixation::exportiereVeranlagungsZeitraumKomplex(const Veranlagungszeitr
 }
 
 bool BaseFixation::getMonatsname(int monat, VEmOString& name) {
+    PRINT_TRACE("BaseFixation::getMonatsname");
     if (monat < 1 || monat > std::ssize(MONATSNAMEN)) {
         return false;
     }

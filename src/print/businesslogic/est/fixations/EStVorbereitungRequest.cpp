@@ -57,8 +57,13 @@ void EStVorbereitung::prepareUebermittlungsZeitpunkt(const vemo::data::VEmOSteue
         PRINT_DEBUG("Uebermittlungszeitpunkt nicht gesetzt!");
         return;
     }
-    out->setStringVariable(EXPORT_meta_datenuebermittlung_datum, zeitpunkt.getFormatted("%d.%m.%Y"));
-    out->setStringVariable(EXPORT_meta_datenuebermittlung_zeit, zeitpunkt.getFormatted("%H:%M:%S"));
+    const auto exportFormatted = [&](std::string_view name, std::string_view pattern) {
+        if (VEmOString text = zeitpunkt.getFormatted(pattern); !text.empty()) {
+            out->setStringVariable(name, std::move(text));
+        }
+    };
+    exportFormatted(EXPORT_meta_datenuebermittlung_datum, "%d.%m.%Y");
+    exportFormatted(EXPORT_meta_datenuebermittlung_zeit, "%H:%M:%S");
 }
 
 void EStVorbereitung::exportHerstellerID(const vemo::data::VEmOSteuerFallBase* fall, const SimplyTypedMap* in,
