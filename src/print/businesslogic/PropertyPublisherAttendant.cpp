@@ -40,6 +40,7 @@ void PropertyPublisherAttendant::beginField(FormatState* state, FormatTemplateIn
     PRINT_TRACE("PropertyPublisherAttendant::beginField");
     BaseIntrusivePtr<FormatStateVariables> variables;
     if (!state->getVariables(variables, FormatState::SCOPE_LOCAL)) {
+        PRINT_TRACE_OMIT_END();
         return;
     }
     const auto* itemField = dynamic_cast<const DataItemDataField*>(field);
@@ -47,6 +48,7 @@ void PropertyPublisherAttendant::beginField(FormatState* state, FormatTemplateIn
         PRINT_ERROR(
             "Fehler: aufruf mit DataField, das keine DataItem ist! Dieser Iterator kann nur mit dem neuen Data API "
             "benutzt werden!");
+        PRINT_TRACE_OMIT_END();
         return;
     }
     const auto properties = itemField->getDataItem()->getPropertyInfoIterator();
