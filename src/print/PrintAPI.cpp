@@ -222,17 +222,18 @@ Result PrintAPI::createArtefact(const VEmOSteuerFallBase& steuerfall, const Arte
     }
 
     BaseIntrusivePtr<PrintStateListener> listener;
+    bool registered = false;
     Result result = RESULT_OK;
     try {
         if (observer) {
             listener = makeIntrusive<vemo::print::reporting::listener::PrintStateListenerImpl>(observer);
-            addPrintStateListener(listener);
+            registered = addPrintStateListener(listener);
         }
         result = printArtefact(steuerfall, artefact, source);
     } catch (...) {
         result = resultOfCurrentException();
     }
-    const bool removed = !listener || removeListener(*this, listener);
+    const bool removed = !registered || removeListener(*this, listener);
     return result == RESULT_OK && !removed ? RESULT_NOT_FINALIZED : result;
 }
 

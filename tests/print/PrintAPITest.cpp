@@ -1,4 +1,5 @@
 #include <functional>
+#include <typeinfo>
 
 #include "host/vemoutil/VEmOMemoryBuffer.h"
 #include "print/PrintInit.h"
@@ -222,6 +223,48 @@ TEST_F(Library, RefusesRequestsBetweenShutDownAndTheNextStartUp) {
     const Printout after = print(FORMAT_XML);
     EXPECT_EQ(after.result, 0);
     EXPECT_EQ(after.document, before);
+}
+
+TEST_F(Library, AnnouncesEachStepOfStartUpAndShutDown) {
+    const LogCapture info(LogCapture::Level::INFO);
+    const std::unique_ptr<IPrintAPI> second(init_redaverar());
+    finalize_redaverar();
+    EXPECT_THAT(info.messages(LogCapture::Level::INFO),
+                ElementsAre("Initialisierung der ObjectFactory...", "Initialisierung der VEmO-Schnittstellen... ",
+                            "Initialisierung der Businesslogik...", "Initialisierung des PDF-Ausgabekanals...",
+                            "Initialisierung der Print API...", "Initialisierung beendet!", "Finalisiere REdAVerar",
+                            "Finalisierung des PDF-Ausgabekanals", "Finalisierung des XML-Ausgabekanals",
+                            "Abbau der ObjectFactory", "Finalisierung von REdAVerar beendet"));
+}
+
+TEST_F(Library, CreatesTheClassesOfTheEngineByName) {
+    const char* classes[] = {"Bedingung_istWahr",
+                             "Bedingung_istGesetzt",
+                             "Bedingung_arithmetisch",
+                             "Bedingung_variablenWert",
+                             "Bedingung_einmaligWahr",
+                             "FormatFinder",
+                             "FormatTemplateTreeIndexed",
+                             "FormatTemplateRendererIndexed",
+                             "FormatTemplateUpdateStrategyIndexed",
+                             "FormatTemplateUpdateStrategyField",
+                             "FormatTemplateUpdateStrategySet",
+                             "FormatTemplateSelectStrategyField",
+                             "FormatTemplateSelectStrategyIndexed",
+                             "FormatTemplateSelectStrategySet",
+                             "IteratorAttendantDebug",
+                             "OutputChannelDump"};
+    for (const std::string name : classes) {
+        const BaseIntrusivePtr<BaseObject> byName(objectFactory->allocateObject("Allocator" + name));
+        const BaseIntrusivePtr<BaseObject> byClass(objectFactory->allocateObjectForClassname(name));
+        ASSERT_TRUE(byName && byClass) << name;
+        EXPECT_NE(byName, byClass);
+        const BaseObject& first = *byName;
+        const BaseObject& second = *byClass;
+        EXPECT_EQ(typeid(first), typeid(second)) << name;
+        // A mangled name holds each identifier after its length.
+        EXPECT_THAT(typeid(first).name(), HasSubstr(std::to_string(name.size()) + name));
+    }
 }
 
 TEST_F(Library, TellsItsVersions) {

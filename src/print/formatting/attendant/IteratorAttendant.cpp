@@ -133,6 +133,9 @@ private:
                 return raise(&IteratorAttendant::beginMultiBlock, &IteratorAttendant::endMultiBlock, view,
                              key.intValue);
             case TAG_INDEXIERTERBLOCK:
+                if (key.type < BASIC_TYPE_STRING || key.type > BASIC_TYPE_UNSIGNED) {
+                    PRINT_THROW(IllegalArgumentException, "Unbekannter Schluesseltyp %u - Abbruch", key.type);
+                }
                 return raise(&IteratorAttendant::beginIndexedBlock, &IteratorAttendant::endIndexedBlock, view, key);
             default:
                 PRINT_THROW(IllegalArgumentException, "Unbekanntes Element mit Tag-ID=%u - Abbruch",
