@@ -45,6 +45,14 @@ void XMLConfig::registerClass(std::string_view tagName, AllocateFunction allocat
     registrations_[VEmOString(tagName)] = {allocate, tagId, userData};
 }
 
+bool XMLConfig::getTagnameToConfigNode(vemo::common::VemoHashmap<VEmOString, AllocateFunction>& allocators) const {
+    allocators.clear();
+    for (const auto& [tagName, registration] : registrations_) {
+        allocators.emplace(tagName, registration.allocate);
+    }
+    return true;
+}
+
 XMLConfig::Element XMLConfig::parseString(std::string_view text, std::string_view encoding) {
     PRINT_TRACE("XMLConfig::parse");
     document_ = XmlUtils::convertXmlEncoding("UTF-8", text, encoding);

@@ -63,6 +63,9 @@ protected:
     /// Of the last parse; null when there is none.
     XMLConfigObject* getRootObject() const { return root_.get(); }
 
+    /// Replaces the contents of `allocators` by the allocate function of every registered tag. Always true.
+    virtual bool getTagnameToConfigNode(vemo::common::VemoHashmap<VEmOString, AllocateFunction>& allocators) const;
+
 private:
     /// Keeps the parser library, which counts its users, initialised.
     struct ParserPlatform {
