@@ -138,6 +138,17 @@ TEST_F(Assembled, AFailedIfThatIsNeverClosedHidesTheRestOfItsOwnFragment) {
     EXPECT_THAT(log.errors(), Contains(HasSubstr("Schliessender IF-Ausdruck nicht vorzufinden")).Times(2));
 }
 
+// All forms share one fragment, and their steps stand in the document before the first "if" runs.
+TEST_F(Assembled, AnIfOfASharedFragmentDecidesForEachNodeAndEndsAtItsOwnEnd) {
+    addFields({{.kennung = "A", .wert = "ja", .vordruck = 2},
+               {.kennung = "A", .wert = "nein", .vordruck = 3},
+               {.kennung = "A", .wert = "1", .vordruck = 4}});
+    addFragment("a", R"(<@@@<if expression="${feld.wert}">@@@@@@<echo message="${feld.wert}"/>@@@@@@</if>@@@>)");
+    EXPECT_EQ(htmlOfForm(R"(@@@<if expression="${x}">@@@@@@<includeChildren/>@@@@@@</if>@@@)"
+                         R"(@@@<set varname="x" varvalue="ja"/>@@@|)"),
+              "|<ja>|<>|<1>|");
+}
+
 TEST_F(Assembled, TextFromTheCaseIsNeitherReferenceNorCommandNorMarkup) {
     addFields({{.kennung = "A", .wert = R"(${vorlageID} \${x} ${x} @@@<h>@@@ "ü")", .vordruck = 2}});
     EXPECT_EQ(htmlOfForm(R"(@@@<set varname="x" varvalue="1"/>@@@@@@<includeChildren select="a"/>@@@)"),
