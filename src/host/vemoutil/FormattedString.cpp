@@ -1,5 +1,6 @@
 #include "host/vemoutil/FormattedString.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -12,6 +13,15 @@ template <class... Args>
 VEmOString toChars(Args... args) {
     std::array<char, 320> digits;  // the largest double has 309 digits
     return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), args...).ptr};
+}
+
+/// As printf pads: zeros go between the sign and the digits.
+VEmOString padded(std::string_view value, std::size_t width, bool withZeros) {
+    if (!withZeros) {
+        return formatRight(value, width, ' ');
+    }
+    const std::size_t signs = value.starts_with('-') ? 1 : 0;
+    return VEmOString(value.substr(0, signs)) + formatRight(value.substr(signs), width - std::min(width, signs), '0');
 }
 
 }  // namespace
@@ -43,8 +53,7 @@ VEmOString formatArguments(std::string_view format, std::initializer_list<Format
             text += '%';
         } else if (argument != arguments.end()) {
             const std::string_view width = format.substr(percent + 1, conversion - percent - 1);
-            const char fill = width.starts_with('0') ? '0' : ' ';
-            text += formatRight((argument++)->toString(format[conversion]), string2Int(width), fill);
+            text += padded((argument++)->toString(format[conversion]), string2Int(width), width.starts_with('0'));
         }
         format.remove_prefix(conversion + 1);
     }

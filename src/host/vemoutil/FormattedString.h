@@ -41,7 +41,7 @@ private:
     double real_ = 0;
 };
 
-/// A constant format that has been checked to hold `Count` placeholders.
+/// A constant format that has been checked to hold `Count` placeholders, each of them one that is understood.
 template <std::size_t Count>
 struct CheckedFormat {
     const char* text;
@@ -49,10 +49,16 @@ struct CheckedFormat {
     consteval CheckedFormat(const char* format) : text(format) {
         std::size_t placeholders = 0;
         for (const char* c = format; *c != '\0'; ++c) {
-            if (*c == '%') {
-                ++c;
-                placeholders += *c != '%' ? 1 : 0;
+            if (*c != '%' || *++c == '%') {
+                continue;
             }
+            while (*c >= '0' && *c <= '9') {
+                ++c;
+            }
+            if (*c != 's' && *c != 'd' && *c != 'u' && *c != 'X' && *c != 'f') {
+                throw "a placeholder other than %s, %d, %u, %X and %f, with a width at most";
+            }
+            ++placeholders;
         }
         if (placeholders != Count) {
             throw "the number of placeholders differs from the number of arguments";

@@ -39,8 +39,11 @@ constexpr char32_t takeUtf8(std::string_view& text) {
         codePoint = codePoint << 6 | (text.front() & 0x3F);
         text.remove_prefix(1);
     }
-    const bool overlong = trailing > 1 && codePoint < 0x800;
-    return overlong ? REPLACEMENT_CHARACTER : codePoint;
+    // A character written with more bytes than it needs, such as "<" in four, is malformed too.
+    const char32_t least = trailing == 1 ? 0x80 : trailing == 2 ? 0x800 : 0x10000;
+    const bool overlong = codePoint < least;
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    return overlong || surrogate || codePoint > 0x10FFFF ? REPLACEMENT_CHARACTER : codePoint;
 }
 
 }  // namespace detail

@@ -26,6 +26,12 @@ TEST(Latin9, EveryByteSurvivesTheWayThroughUtf8) {
 TEST(Latin9, WhatItLacksBecomesAQuestionMark) {
     EXPECT_EQ(utf8ToLatin9("a¤½Ł😀z"), "a????z");
     EXPECT_EQ(utf8ToLatin9("a\xC3z\xE0\x80\xAF\xE2\x82"), "a?z??");
+    // "<" in four bytes, a surrogate, and a code point beyond Unicode
+    for (const char* malformed : {"\xF0\x80\x80\xBC", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        EXPECT_EQ(utf8ToLatin9(malformed), "?");
+        EXPECT_FALSE(isUtf8(malformed));
+    }
+    EXPECT_TRUE(isUtf8("\xF0\x9F\x98\x80"));
 }
 
 TEST(FormattedString, WritesEachArgumentByItsOwnType) {
@@ -33,6 +39,7 @@ TEST(FormattedString, WritesEachArgumentByItsOwnType) {
     EXPECT_EQ(formatString("%s=%d, %u, %s, %d%%", VEmOString("a"), -4, 4294967295U, 'x', THIRD),
               "a=-4, 4294967295, x, 3%");
     EXPECT_EQ(formatString("%04X %f %3s", 0x10BU, 1.5F, "%s"), "010B 1.500000  %s");
+    EXPECT_EQ(formatString("%05d|%3d|%02d", -42, -4, -123), "-0042| -4|-123");
     EXPECT_EQ(getFormattedString(4, "%s!", "abcdef"), "abcd");
 }
 
