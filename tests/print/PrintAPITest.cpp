@@ -181,6 +181,12 @@ TEST_F(PrintRequest, AnswersAFaultOfTheChannelWithItsCodeAndForgetsTheObserver) 
     }
 }
 
+TEST(OutputChannelException, EndsInItsKind) {
+    const OutputChannelException e("kaputt", "Ort.cpp:1", OutputChannelException::ACCESS_DENIED,
+                                   std::runtime_error("innen"));
+    EXPECT_STREQ(e.what(), "Exception in: Ort.cpp:1, Grund: kaputt ---- Inner Exception: innen, Fehlercode: 4");
+}
+
 TEST_F(PrintRequest, FailsWithoutABuffer) {
     EXPECT_EQ(api->createArtefacts(*fall, {{.outputFormat = FORMAT_XML}}, nullptr, nullptr), 99);
     EXPECT_THAT(log.errors(),
