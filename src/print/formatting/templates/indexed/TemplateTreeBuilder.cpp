@@ -43,21 +43,30 @@ BaseIntrusivePtr<FormatTemplateIndexFeature> createIndexFeature(const XDIndexier
     return makeIntrusive<FormatTemplateIndexFeature>(name, type);
 }
 
-/// False when one of the two classes that the block names is no strategy of its kind.
+/// False when one of the two classes that the block names is no strategy of its kind. The select strategy is not
+/// asked for when the update strategy is wrong already. Both indexed strategies share one index feature.
 bool setStrategiesOfBlock(const XDIndexierterBlock& block, FormatTemplateAbstract& target) {
     const auto update = objectFactory->create<FormatTemplateUpdateStrategy>(block.getUpdateStrategyClass());
-    const auto select = objectFactory->create<FormatTemplateSelectStrategy>(block.getSelectStrategyClass());
-    if (!update || !select) {
+    if (!update) {
         return false;
     }
-    const auto feature = createIndexFeature(block);
+    BaseIntrusivePtr<FormatTemplateIndexFeature> feature;
     if (const auto indexed = dynamicPointerCast<FormatTemplateUpdateStrategyIndexed>(update)) {
-        indexed->setIndexFeature(feature);
-    }
-    if (const auto indexed = dynamicPointerCast<FormatTemplateSelectStrategyIndexed>(select)) {
+        feature = createIndexFeature(block);
         indexed->setIndexFeature(feature);
     }
     target.setUpdateStrategy(update);
+
+    const auto select = objectFactory->create<FormatTemplateSelectStrategy>(block.getSelectStrategyClass());
+    if (!select) {
+        return false;
+    }
+    if (const auto indexed = dynamicPointerCast<FormatTemplateSelectStrategyIndexed>(select)) {
+        if (!feature) {
+            feature = createIndexFeature(block);
+        }
+        indexed->setIndexFeature(feature);
+    }
     target.setSelectStrategy(select);
     return true;
 }
