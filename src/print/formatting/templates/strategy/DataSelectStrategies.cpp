@@ -60,7 +60,7 @@ void FormatTemplateSelectStrategySet::evaluate(FormatTemplateContext& context, I
                                                FormatTemplateEvaluationStrategy& evaluation) const {
     PRINT_TRACE("FormatTemplateSelectStrategySet::evaluate");
     PRINT_TRACE_OMIT_END();
-    evaluateMap(context, instance, evaluation);
+    evaluateMap(context, instance, evaluation, "FormatTemplateSelectStrategySet::getInstance");
 }
 
 InstancePtr FormatTemplateSelectStrategyIndexed::select(FormatTemplateContext& context, const Group* parent) const {
