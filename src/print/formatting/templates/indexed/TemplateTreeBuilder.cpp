@@ -1,5 +1,7 @@
 #include "print/formatting/templates/indexed/TemplateTreeBuilder.h"
 
+#include <optional>
+
 #include "host/vemoutil/StringUtil.h"
 #include "print/data/FeldProperties.h"
 #include "print/description/xml/XDIndexierterBlock.h"
@@ -50,10 +52,15 @@ bool setStrategiesOfBlock(const XDIndexierterBlock& block, FormatTemplateAbstrac
     if (!update) {
         return false;
     }
-    BaseIntrusivePtr<FormatTemplateIndexFeature> feature;
+    std::optional<BaseIntrusivePtr<FormatTemplateIndexFeature>> feature;  // read once, also when it cannot be
+    const auto indexFeature = [&] {
+        if (!feature) {
+            feature = createIndexFeature(block);
+        }
+        return *feature;
+    };
     if (const auto indexed = dynamicPointerCast<FormatTemplateUpdateStrategyIndexed>(update)) {
-        feature = createIndexFeature(block);
-        indexed->setIndexFeature(feature);
+        indexed->setIndexFeature(indexFeature());
     }
     target.setUpdateStrategy(update);
 
@@ -62,10 +69,7 @@ bool setStrategiesOfBlock(const XDIndexierterBlock& block, FormatTemplateAbstrac
         return false;
     }
     if (const auto indexed = dynamicPointerCast<FormatTemplateSelectStrategyIndexed>(select)) {
-        if (!feature) {
-            feature = createIndexFeature(block);
-        }
-        indexed->setIndexFeature(feature);
+        indexed->setIndexFeature(indexFeature());
     }
     target.setSelectStrategy(select);
     return true;
