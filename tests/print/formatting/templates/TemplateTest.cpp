@@ -328,12 +328,26 @@ TEST_F(Templates, AFieldIsALeaf) {
 }
 
 TEST_F(Templates, AStrategyOfTheWrongClassCostsOnlyItsBlock) {
-    factory.registerAllocator("AllocatorFormatTemplateSelectStrategyIndexed",
-                              new AllocatorFormatTemplateUpdateStrategySet);
-    run("<block id='B'><mzi><feld id='a'/></mzi><feld id='b'/></block>", {{"a", "1"}, {"b", "2"}});
-    EXPECT_EQ(nodes(), "L(B(b=2))");
-    EXPECT_THAT(log.messages(),
-                ElementsAre(HasSubstr("kann nicht vollstaendig konfiguriert werden"), HasSubstr("ID=a nicht finden")));
+    const std::function<void()> faults[] = {
+        [&] {
+            factory.registerAllocator("AllocatorFormatTemplateSelectStrategyIndexed",
+                                      new AllocatorFormatTemplateUpdateStrategySet);
+        },
+        [&] {  // the select strategy is not asked for once the update strategy is wrong
+            factory.registerAllocator("AllocatorFormatTemplateUpdateStrategyIndexed",
+                                      new AllocatorFormatTemplateSelectStrategySet);
+            ObjectAllocator* select = nullptr;
+            factory.unregisterAllocator("AllocatorFormatTemplateSelectStrategyIndexed", select);
+            delete select;
+        },
+    };
+    for (const auto& fault : faults) {
+        fault();
+        run("<block id='B'><mzi><feld id='a'/></mzi><feld id='b'/></block>", {{"a", "1"}, {"b", "2"}});
+        EXPECT_EQ(nodes(), "L(B(b=2))");
+        EXPECT_THAT(log.messages(), ElementsAre(HasSubstr("kann nicht vollstaendig konfiguriert werden"),
+                                                HasSubstr("ID=a nicht finden")));
+    }
 }
 
 TEST_F(Templates, AnExceptionLeavesNothingOnTheStacks) {

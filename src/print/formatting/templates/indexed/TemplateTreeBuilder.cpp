@@ -1,5 +1,7 @@
 #include "print/formatting/templates/indexed/TemplateTreeBuilder.h"
 
+#include <optional>
+
 #include "host/vemoutil/StringUtil.h"
 #include "print/data/FeldProperties.h"
 #include "print/description/xml/XDIndexierterBlock.h"
@@ -43,21 +45,32 @@ BaseIntrusivePtr<FormatTemplateIndexFeature> createIndexFeature(const XDIndexier
     return makeIntrusive<FormatTemplateIndexFeature>(name, type);
 }
 
-/// False when one of the two classes that the block names is no strategy of its kind.
+/// False when one of the two classes that the block names is no strategy of its kind. The select strategy is not
+/// asked for when the update strategy is wrong already. Both indexed strategies share one index feature.
 bool setStrategiesOfBlock(const XDIndexierterBlock& block, FormatTemplateAbstract& target) {
     const auto update = objectFactory->create<FormatTemplateUpdateStrategy>(block.getUpdateStrategyClass());
-    const auto select = objectFactory->create<FormatTemplateSelectStrategy>(block.getSelectStrategyClass());
-    if (!update || !select) {
+    if (!update) {
         return false;
     }
-    const auto feature = createIndexFeature(block);
+    std::optional<BaseIntrusivePtr<FormatTemplateIndexFeature>> feature;  // read once, also when it cannot be
+    const auto indexFeature = [&] {
+        if (!feature) {
+            feature = createIndexFeature(block);
+        }
+        return *feature;
+    };
     if (const auto indexed = dynamicPointerCast<FormatTemplateUpdateStrategyIndexed>(update)) {
-        indexed->setIndexFeature(feature);
-    }
-    if (const auto indexed = dynamicPointerCast<FormatTemplateSelectStrategyIndexed>(select)) {
-        indexed->setIndexFeature(feature);
+        indexed->setIndexFeature(indexFeature());
     }
     target.setUpdateStrategy(update);
+
+    const auto select = objectFactory->create<FormatTemplateSelectStrategy>(block.getSelectStrategyClass());
+    if (!select) {
+        return false;
+    }
+    if (const auto indexed = dynamicPointerCast<FormatTemplateSelectStrategyIndexed>(select)) {
+        indexed->setIndexFeature(indexFeature());
+    }
     target.setSelectStrategy(select);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "print/formatting/templates/strategy/DataSelectStrategies.h"
 
+#include "print/formatting/templates/indexed/FormatTemplateInstanceField.h"
 #include "print/formatting/templates/indexed/FormatTemplateInstanceGroupIndexed.h"
 #include "print/util/PrintException.h"
 
@@ -33,7 +34,7 @@ InstancePtr FormatTemplateSelectStrategyField::select(FormatTemplateContext& con
 
 void FormatTemplateSelectStrategyField::evaluate(FormatTemplateContext& /*context*/, Instance& instance,
                                                  FormatTemplateEvaluationStrategy& evaluation) const {
-    if (instance.getType() != Instance::FIELD) {
+    if (!dynamic_cast<const FormatTemplateInstanceField*>(&instance)) {
         PRINT_THROW(IllegalStateException,
                     "Feld-Select-Strategie aufgerufen. Instanz ist jedoch kein Feld. "
                     "TemplateId=\"%s\", Instanz-ID=\"%s\" - Abbruch",
@@ -59,7 +60,7 @@ void FormatTemplateSelectStrategySet::evaluate(FormatTemplateContext& context, I
                                                FormatTemplateEvaluationStrategy& evaluation) const {
     PRINT_TRACE("FormatTemplateSelectStrategySet::evaluate");
     PRINT_TRACE_OMIT_END();
-    evaluateMap(context, instance, evaluation);
+    evaluateMap(context, instance, evaluation, "FormatTemplateSelectStrategySet::getInstance");
 }
 
 InstancePtr FormatTemplateSelectStrategyIndexed::select(FormatTemplateContext& context, const Group* parent) const {

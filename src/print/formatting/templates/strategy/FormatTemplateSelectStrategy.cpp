@@ -16,7 +16,12 @@ bool FormatTemplateSelectStrategy::checkTopLevelId() const {
 }
 
 void FormatTemplateSelectStrategy::evaluateMap(FormatTemplateContext& context, FormatTemplateInstanceAbstract& instance,
-                                               FormatTemplateEvaluationStrategy& evaluation) {
+                                               FormatTemplateEvaluationStrategy& evaluation,
+                                               const char* typeTestTrace) {
+    {
+        PRINT_TRACE(typeTestTrace);
+        PRINT_TRACE_OMIT_END();
+    }
     if (auto* map = dynamic_cast<FormatTemplateInstanceMap*>(&instance)) {
         evaluation.evaluateGroupInstance(context, *map);
     } else {

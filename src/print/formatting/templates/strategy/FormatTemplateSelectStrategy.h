@@ -40,9 +40,10 @@ protected:
     /// False, after a log line, for a top-level template without an id.
     bool checkTopLevelId() const;
 
-    /// The evaluation of a plain group. An instance of another class is logged and left out.
+    /// The evaluation of a plain group. An instance of another class is logged and left out. The type test is traced
+    /// under the given name.
     static void evaluateMap(FormatTemplateContext& context, FormatTemplateInstanceAbstract& instance,
-                            FormatTemplateEvaluationStrategy& evaluation);
+                            FormatTemplateEvaluationStrategy& evaluation, const char* typeTestTrace);
 
 private:
     /// Null when the template prints nothing.

@@ -20,7 +20,7 @@ void SelectStrategyStaticBlock::evaluate(FormatTemplateContext& context, FormatT
                                          FormatTemplateEvaluationStrategy& evaluation) const {
     PRINT_TRACE("SelectStrategyStaticBlock::evaluate");
     PRINT_TRACE_OMIT_END();
-    evaluateMap(context, instance, evaluation);
+    evaluateMap(context, instance, evaluation, "SelectStrategyStaticBlock::getInstance");
 }
 
 }  // namespace vemo::print::formatting::templates::strategy::select

@@ -18,9 +18,10 @@ bool checkId(const FormatTemplateAbstract& content) {
     return content.hasId();
 }
 
-void requireType(const Instance& instance, Instance::instance_type_t type, const char* strategy,
-                 const VEmOString& templateId) {
-    if (instance.getType() != type) {
+/// The test is on the class: a generic instance may bear any type.
+template <class Expected>
+void requireType(const Instance& instance, const char* strategy, const VEmOString& templateId) {
+    if (!dynamic_cast<const Expected*>(&instance)) {
         PRINT_THROW(IllegalStateException,
                     "%s aufgerufen. Instanz ist jedoch kein statisches Feld. "
                     "TemplateId=\"%s\", Instanz-ID=\"%s\" - Abbruch",
@@ -44,7 +45,7 @@ InstancePtr FormatTemplateSelectStrategyStaticContent::select(FormatTemplateCont
 
 void FormatTemplateSelectStrategyStaticContent::evaluate(FormatTemplateContext& /*context*/, Instance& instance,
                                                          FormatTemplateEvaluationStrategy& evaluation) const {
-    requireType(instance, Instance::STATIC, "Statische-Select-Strategie", getTemplateId());
+    requireType<FormatTemplateInstanceStatic>(instance, "Statische-Select-Strategie", getTemplateId());
     evaluation.evaluateInstance(instance);
 }
 
@@ -69,7 +70,8 @@ InstancePtr FormatTemplateSelectStrategyStaticContentIndexed::select(FormatTempl
 
 void FormatTemplateSelectStrategyStaticContentIndexed::evaluate(FormatTemplateContext& /*context*/, Instance& instance,
                                                                 FormatTemplateEvaluationStrategy& evaluation) const {
-    requireType(instance, Instance::STATIC_INDEXED, "Statische-Indexierte-Select-Strategie", getTemplateId());
+    requireType<FormatTemplateInstanceStaticIndexed>(instance, "Statische-Indexierte-Select-Strategie",
+                                                     getTemplateId());
     evaluation.evaluateInstance(instance);
 }
 
