@@ -7,6 +7,7 @@
 #include "print/businesslogic/gewst/haru/VerfuegungGewSt.h"
 #include "print/businesslogic/gewstzer/haru/VerfuegungGewStZer.h"
 #include "print/businesslogic/kst/haru/VerfuegungKSt.h"
+#include "print/businesslogic/ust/haru/UStBearbeitungshinweis.h"
 #include "support/PdfMatchers.h"
 #include "support/PrintFixture.h"
 
@@ -280,6 +281,54 @@ TEST_F(TaxOfficeBox, GridsRefuseAHugeCount) {
             EXPECT_THAT(log.errors(), Contains(HasSubstr("Tabelle der variablen Angaben ist zu gross")));
         }
     }
+}
+
+std::vector<std::string> textsOf(const DruckZeile& zeile) {
+    std::vector<std::string> texts;
+    for (const auto& child : zeile.getElemente()) {
+        if (const auto* text = dynamic_cast<const DruckText*>(child.get())) {
+            texts.push_back(text->getText());
+        }
+    }
+    return texts;
+}
+
+/// Built from its texts one by one, each the name of its attribute, and from the same texts by name.
+template <class Box, std::size_t... I>
+void expectTheSameBox(std::index_sequence<I...> /*unused*/) {
+    SCOPED_TRACE(Box::ATTRIBUTE[0]);
+    const Box oneByOne(DruckPosInfo(), VEmOString(Box::ATTRIBUTE[I])...);
+    const Box byName(DruckPosInfo(), Box::byName(Box::ATTRIBUTE, {VEmOString(Box::ATTRIBUTE[I])...}));
+    EXPECT_THAT(textsOf(oneByOne),
+                IsSupersetOf(std::vector<std::string>(std::begin(Box::ATTRIBUTE), std::end(Box::ATTRIBUTE))));
+    EXPECT_EQ(textsOf(oneByOne), textsOf(byName));
+}
+
+template <class Box>
+void expectTheSameBox() {
+    expectTheSameBox<Box>(std::make_index_sequence<std::size(Box::ATTRIBUTE)>());
+}
+
+TEST(Verfuegung, TakesItsTextsInTheOrderOfItsAttributes) {
+    expectTheSameBox<Verfuegung>();
+    expectTheSameBox<VerfuegungKSt>();
+    expectTheSameBox<VerfuegungGewSt>();
+    expectTheSameBox<VerfuegungGewStZer>();
+    expectTheSameBox<VerfuegungFein>();
+}
+
+TEST(UStBearbeitungshinweis, KeepsHowItIsDrawn) {
+    const UStBearbeitungshinweis box(DruckPosInfo(), "Titel", "", "", "Vermerk", 40, 150, 2, 3, 7, 9, 0.5F);
+    EXPECT_EQ(box.getMasse().breite, 150);
+    EXPECT_EQ(box.getMasse().fontbig, 9);
+    const auto& elemente = box.getElemente();
+    ASSERT_EQ(elemente.size(), 16U);
+    // The first line, and the mark, 2 mm right of its box and 1 mm below it, before the offsets.
+    EXPECT_DOUBLE_EQ(elemente.front()->getPosInfo().getX().get(0, DruckPosition::MILLIMETER), 2);
+    EXPECT_DOUBLE_EQ(elemente.front()->getPosInfo().getY().get(0, DruckPosition::MILLIMETER), 3);
+    EXPECT_DOUBLE_EQ(elemente.back()->getPosInfo().getX().get(0, DruckPosition::MILLIMETER), 150 - 40 + 2 + 2);
+    EXPECT_DOUBLE_EQ(elemente.back()->getPosInfo().getY().get(0, DruckPosition::MILLIMETER), 21 + 3);
+    EXPECT_EQ(dynamic_cast<const DruckText&>(*elemente.back()).getGroesse(), 7);
 }
 
 TEST(DruckESt7, PrintsItsCodesOnlyWhenTheyAreGiven) {

@@ -12,6 +12,10 @@ public:
         "bearbeiter", "kontrollzahl"};
 
     Verfuegung(const DruckPosInfo& posInfo, const Texte& texte);
+    /// The texts in the order of ATTRIBUTE.
+    template <std::convertible_to<VEmOString>... T>
+    requires(sizeof...(T) == std::size(ATTRIBUTE)) explicit Verfuegung(const DruckPosInfo& posInfo, T&&... texte)
+        : Verfuegung(posInfo, byName(ATTRIBUTE, {VEmOString(std::forward<T>(texte))...})) {}
 };
 
 class XMLHaruDruckVerfuegung final : public vemo::print::businesslogic::XMLHaruDruckVerfuegungsKasten<Verfuegung> {

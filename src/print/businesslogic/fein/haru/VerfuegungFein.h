@@ -14,6 +14,10 @@ public:
                                                      "bearbeiter", "kontrollzahl"};
 
     VerfuegungFein(const DruckPosInfo& posInfo, const Texte& texte);
+    /// The texts in the order of ATTRIBUTE.
+    template <std::convertible_to<VEmOString>... T>
+    requires(sizeof...(T) == std::size(ATTRIBUTE)) explicit VerfuegungFein(const DruckPosInfo& posInfo, T&&... texte)
+        : VerfuegungFein(posInfo, byName(ATTRIBUTE, {VEmOString(std::forward<T>(texte))...})) {}
 };
 
 class XMLHaruDruckVerfuegungFein final

@@ -12,6 +12,10 @@ public:
                                                      "bearbeiter"};
 
     VerfuegungGewSt(const DruckPosInfo& posInfo, const Texte& texte);
+    /// The texts in the order of ATTRIBUTE.
+    template <std::convertible_to<VEmOString>... T>
+    requires(sizeof...(T) == std::size(ATTRIBUTE)) explicit VerfuegungGewSt(const DruckPosInfo& posInfo, T&&... texte)
+        : VerfuegungGewSt(posInfo, byName(ATTRIBUTE, {VEmOString(std::forward<T>(texte))...})) {}
 };
 
 class XMLHaruDruckVerfuegungGewSt final

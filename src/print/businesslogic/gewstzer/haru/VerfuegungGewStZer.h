@@ -11,6 +11,11 @@ public:
         "sachgebietsleiter", "bearbeiter"};
 
     VerfuegungGewStZer(const DruckPosInfo& posInfo, const Texte& texte);
+    /// The texts in the order of ATTRIBUTE.
+    template <std::convertible_to<VEmOString>... T>
+    requires(sizeof...(T) == std::size(ATTRIBUTE)) explicit VerfuegungGewStZer(const DruckPosInfo& posInfo,
+                                                                               T&&... texte)
+        : VerfuegungGewStZer(posInfo, byName(ATTRIBUTE, {VEmOString(std::forward<T>(texte))...})) {}
 };
 
 class XMLHaruDruckVerfuegungGewStZer final

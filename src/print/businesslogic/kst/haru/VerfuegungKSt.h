@@ -20,6 +20,10 @@ public:
                                                      "bearbeiter", "kontrollzahl"};
 
     VerfuegungKSt(const DruckPosInfo& posInfo, const Texte& texte);
+    /// The texts in the order of ATTRIBUTE.
+    template <std::convertible_to<VEmOString>... T>
+    requires(sizeof...(T) == std::size(ATTRIBUTE)) explicit VerfuegungKSt(const DruckPosInfo& posInfo, T&&... texte)
+        : VerfuegungKSt(posInfo, byName(ATTRIBUTE, {VEmOString(std::forward<T>(texte))...})) {}
 };
 
 class XMLHaruDruckVerfuegungKSt final

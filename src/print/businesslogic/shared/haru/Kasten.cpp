@@ -15,8 +15,8 @@ DruckPosInfo at(double x, double y) {
 
 }  // namespace
 
-Kasten::Kasten(const DruckPosInfo& posInfo, int xOffset, int yOffset)
-    : DruckZeile(posInfo), xOffset_(xOffset), yOffset_(yOffset) {
+Kasten::Kasten(const DruckPosInfo& posInfo, int xOffsetOfBox, int yOffsetOfBox)
+    : DruckZeile(posInfo), xOffset_(xOffsetOfBox), yOffset_(yOffsetOfBox) {
     setPlatzDavor(DruckPosition(10));
     setPlatzDanach(DruckPosition(2));
 }

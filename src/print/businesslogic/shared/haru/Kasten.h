@@ -11,13 +11,16 @@ namespace vemo::print::businesslogic {
 /// 2 mm from what follows. Nothing in it moves to make room: a text that is too long runs over what lies below.
 class Kasten : public DruckZeile {
 public:
+    /// What the primitives below add to the x and the y that they are given, unless the box says otherwise.
+    static constexpr int xOffset = 1;
+    static constexpr int yOffset = 1;
     static constexpr int fontsmall = 6;
     static constexpr int fontbig = 8;
     static constexpr float DICK = 0.3F;
     static constexpr float DUENN = 0.1F;
 
 protected:
-    explicit Kasten(const DruckPosInfo& posInfo, int xOffset = 1, int yOffset = 1);
+    explicit Kasten(const DruckPosInfo& posInfo, int xOffsetOfBox = xOffset, int yOffsetOfBox = yOffset);
 
     // These add the offsets to x and y.
     void linieWaagerecht(double x, double y, double laenge, float dicke);

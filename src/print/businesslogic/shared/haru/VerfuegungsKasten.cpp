@@ -1,5 +1,7 @@
 #include "print/businesslogic/shared/haru/VerfuegungsKasten.h"
 
+#include <algorithm>
+
 namespace vemo::print::businesslogic {
 namespace {
 
@@ -11,6 +13,15 @@ template <class... Cases>
 Overloaded(Cases...) -> Overloaded<Cases...>;
 
 }  // namespace
+
+VerfuegungsKasten::Texte VerfuegungsKasten::byName(std::span<const std::string_view> names,
+                                                   std::initializer_list<VEmOString> texte) {
+    Texte byName;
+    for (std::size_t i = 0; i < std::min(names.size(), texte.size()); ++i) {
+        byName[names[i]] = std::data(texte)[i];
+    }
+    return byName;
+}
 
 VerfuegungsKasten::VerfuegungsKasten(const DruckPosInfo& posInfo, std::span<const layout::Entry> entries,
                                      const Texte& texte)

@@ -2,6 +2,8 @@
 // first to last, and a list of the attributes by which a page description gives it its wording.
 #pragma once
 
+#include <concepts>
+#include <initializer_list>
 #include <map>
 #include <span>
 #include <variant>
@@ -67,6 +69,9 @@ class VerfuegungsKasten : public Kasten {
 public:
     /// By the name of the attribute. The place of a missing text stays blank.
     using Texte = std::map<std::string_view, VEmOString>;
+
+    /// Pairs each name with the text in the same place.
+    static Texte byName(std::span<const std::string_view> names, std::initializer_list<VEmOString> texte);
 
 protected:
     VerfuegungsKasten(const DruckPosInfo& posInfo, std::span<const layout::Entry> entries, const Texte& texte);

@@ -2,17 +2,32 @@
 
 UStBearbeitungshinweis::UStBearbeitungshinweis(const DruckPosInfo& posInfo, std::string_view titel,
                                                std::string_view textzeile1, std::string_view textzeile2,
-                                               std::string_view vermerk, double breitevermerk, const Masse& masse)
-    : Kasten(posInfo, masse.xOffset, masse.yOffset) {
+                                               std::string_view vermerk, std::int32_t breitevermerk,
+                                               std::int32_t breite, std::int32_t xOffsetOfBox,
+                                               std::int32_t yOffsetOfBox, std::int32_t fontsmallOfBox,
+                                               std::int32_t fontbigOfBox, float dicke)
+    : UStBearbeitungshinweis(posInfo, titel, textzeile1, textzeile2, vermerk, breitevermerk,
+                             Masse{.breite = breite,
+                                   .xOffset = xOffsetOfBox,
+                                   .yOffset = yOffsetOfBox,
+                                   .fontsmall = fontsmallOfBox,
+                                   .fontbig = fontbigOfBox,
+                                   .dicke = dicke}) {}
+
+UStBearbeitungshinweis::UStBearbeitungshinweis(const DruckPosInfo& posInfo, std::string_view titel,
+                                               std::string_view textzeile1, std::string_view textzeile2,
+                                               std::string_view vermerk, std::int32_t breitevermerk, const Masse& masse)
+    : Kasten(posInfo, masse.xOffset, masse.yOffset), masse_(masse) {
     const double breite = masse.breite;
-    const double xVermerk = breite - breitevermerk;
+    const double w = breitevermerk;
+    const double xVermerk = breite - w;
     rechteck(0, 0, breite, 40, masse.dicke);
     rechteck(0, 20, breite, 20, masse.dicke);
-    rechteck(xVermerk, 20, breitevermerk, 20, masse.dicke);
+    rechteck(xVermerk, 20, w, 20, masse.dicke);
     write(2, 1, titel, breite - 4, masse.fontbig);
     write(2, 8, textzeile1, breite - 4, masse.fontsmall);
     write(2, 14, textzeile2, breite - 4, masse.fontsmall);
-    write(xVermerk + 2, 21, vermerk, breitevermerk - 4, masse.fontsmall);
+    write(xVermerk + 2, 21, vermerk, w - 4, masse.fontsmall);
 }
 
 bool XMLHaruDruckUStBearbeitungshinweis::prepare(OutputChannelPDF& channel, const OutputNode& node) const {

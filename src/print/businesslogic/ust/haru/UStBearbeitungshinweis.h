@@ -7,6 +7,8 @@
 /// 40 mm high: a title and two lines of text in the upper half, and at the lower right a box for the data-entry mark.
 class UStBearbeitungshinweis final : public vemo::print::businesslogic::Kasten {
 public:
+    /// How the box is drawn: its width, the offsets that its primitives add, its two font sizes and the thickness of
+    /// its lines.
     struct Masse {
         int breite = 176;
         int xOffset = 1;
@@ -17,8 +19,17 @@ public:
     };
 
     UStBearbeitungshinweis(const DruckPosInfo& posInfo, std::string_view titel, std::string_view textzeile1,
-                           std::string_view textzeile2, std::string_view vermerk, double breitevermerk,
+                           std::string_view textzeile2, std::string_view vermerk, std::int32_t breitevermerk,
+                           std::int32_t breite, std::int32_t xOffsetOfBox, std::int32_t yOffsetOfBox,
+                           std::int32_t fontsmallOfBox, std::int32_t fontbigOfBox, float dicke);
+    UStBearbeitungshinweis(const DruckPosInfo& posInfo, std::string_view titel, std::string_view textzeile1,
+                           std::string_view textzeile2, std::string_view vermerk, std::int32_t breitevermerk,
                            const Masse& masse);
+
+    const Masse& getMasse() const { return masse_; }
+
+private:
+    Masse masse_;
 };
 
 /// Needs "titel" and "breitevermerk". Without "xpos" the box stands at 0.
