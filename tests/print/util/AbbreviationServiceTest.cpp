@@ -72,6 +72,19 @@ TEST_F(Abbreviation, AConfiguredExpressionLosesNoText) {
     EXPECT_THROW(configure(""), std::runtime_error);
 }
 
+TEST_F(Abbreviation, AnExpressionTooComplexForALongTextEndsInAnException) {
+    // A repeated group keeps a state for each character that it has taken; on the stack, that would overflow it.
+    parameters->setStringVariable("abbrev.regex", "(\\w)+|$");
+    configure("a|x");
+    EXPECT_EQ(replace("aaa a"), "aaa x");
+    EXPECT_THROW(replace(std::string(1'000'000, 'a')), std::runtime_error);
+
+    parameters = makeIntrusive<SimplyTypedMap>();  // the default expression takes any length
+    configure("Straße|Str.");
+    const std::string longWord(1'000'000, 'b');
+    EXPECT_EQ(replace(longWord + " Straße"), longWord + " Str.");
+}
+
 TEST_F(Abbreviation, WithoutMappingsTheTextStays) {
     LogCapture log;
     EXPECT_EQ(replace("Straße"), "Straße");
