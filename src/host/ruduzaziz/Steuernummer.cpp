@@ -16,12 +16,12 @@ struct StateLayout {
 constexpr StateLayout STATE_LAYOUTS[] = {
     {"10", "_###/_###/#####"},   // Saarland
     {"11", "__##/_###/#####"},   // Berlin
-    {"21", "__##/_###/#####"},   // Schleswig-Holstein
+    {"21", "__## _### #####"},   // Schleswig-Holstein
     {"22", "__##/_###/#####"},   // Hamburg
     {"23", "__##/_###/#####"},   // Niedersachsen
     {"24", "__## _### #####"},   // Bremen
     {"26", "0__## _### #####"},  // Hessen
-    {"27", "__##/_###/#####"},   // Rheinland-Pfalz
+    {"27", "__##/_###/####/#"},  // Rheinland-Pfalz
     {"28", "__##_###/#####"},    // Baden-Württemberg
     {"3", "_###/_###/#####"},    // Brandenburg, Sachsen, Sachsen-Anhalt
     {"4", "_###/_###/#####"},    // Mecklenburg-Vorpommern, Thüringen
