@@ -43,8 +43,13 @@ void padToCents(Number& number) {
         number.whole = vemo::util::formatRight(number.whole, CENT_DIGITS + 1, '0');
         number.decimals = vemo::util::right(number.whole, CENT_DIGITS);
         number.whole.resize(number.whole.size() - CENT_DIGITS);
-    } else if (number.decimals->size() < CENT_DIGITS) {
-        number.decimals->resize(CENT_DIGITS, '0');
+    } else {
+        if (number.whole.empty()) {
+            number.whole = "0";  // ",5" is half a unit, and prints as 0,50
+        }
+        if (number.decimals->size() < CENT_DIGITS) {
+            number.decimals->resize(CENT_DIGITS, '0');
+        }
     }
 }
 

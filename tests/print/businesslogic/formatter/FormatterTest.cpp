@@ -63,7 +63,9 @@ TEST(ZahlFormatter, GivenDecimalsArePaddedAndNeverCut) {
                    {"-1234.5", "-1.234,50"},
                    {"1,234", "1,234"},
                    {"0,99999", "0,99999"},
-                   {"7,", "7,00"}});
+                   {"7,", "7,00"},
+                   {",5", "0,50"},
+                   {"-.05", "-0,05"}});
 }
 
 TEST(ZahlFormatter, WithOtherDecimalPlacesItOnlyGroups) {
