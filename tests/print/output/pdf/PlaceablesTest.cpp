@@ -58,6 +58,16 @@ TEST_F(Placeables, ZusammenMitCountsTheElementsThatFollow) {
     }
 }
 
+TEST_F(Placeables, APageCountInTheFlowCountsEveryPageOfTheDocument) {
+    const std::string seite = text("s", "ersetzeSeitenzahlen='true'");
+    const PdfDocument result = run(text("a") + seite + text("b", "neueSeite='true'") + "<zeile xpos='5'>" + seite +
+                                       "</zeile>" + text("c", "neueSeite='true'"),
+                                   variable("s", "Seite \\${haru.seitennummer} von \\${haru.seitengesamt}"));
+    EXPECT_EQ(result.text(), "A\nSeite 1 von 3\nB\nSeite 2 von 3\nC\n");
+    EXPECT_THAT(result.word("Seite", 1), IsAt(1, 0, 10 + LINE));
+    EXPECT_THAT(result.word("Seite", 2), IsAt(2, 5, 10 + LINE));
+}
+
 TEST_F(Placeables, AFreeTextIsAWatermark) {
     const PdfDocument result = run("<frei inhalt='v' breite='1' winkel='90' xpos='100' ypos='40' farbe='rot'/>" +
                                        text("a") + text("b", "neueSeite='true'"),
