@@ -103,6 +103,11 @@ void HaruFluss::zeichne(HaruElement& element, const HaruSeite& seite, const Haru
         PRINT_ERROR("Ein Element reicht ueber den unteren Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",
                     seite.nummer);
     }
+    // A text that does not wrap keeps its length, and one aligned to the right grows to the left.
+    if (gezeichnet.x < seite.blatt.x - TOLERANZ || gezeichnet.rechts() > seite.blatt.rechts() + TOLERANZ) {
+        PRINT_ERROR("Ein Element reicht ueber den seitlichen Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",
+                    seite.nummer);
+    }
 }
 
 }  // namespace vemo::print::druck::haru

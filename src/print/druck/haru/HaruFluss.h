@@ -11,8 +11,9 @@ namespace vemo::print::druck::haru {
 class HaruDokument;
 
 /// Sets the flowing elements of a document one below the other and breaks the pages. An element is never split: one
-/// that is higher than a page runs off it, and an ERROR line says so. An element that shows the page count keeps the
-/// place that the flow gives it, but is drawn only once all pages exist, so that it shows their final number.
+/// that is higher than a page runs off it, and an ERROR line says so, as it does for one that runs off the side. An
+/// element that shows the page count keeps the place that the flow gives it, but is drawn only once all pages exist, so
+/// that it shows their final number.
 class HaruFluss {
 public:
     /// `elemente` are all top-level elements of the document, flowing or not.
