@@ -119,6 +119,7 @@ void HaruDokument::layoutElements() {
     for (HaruElement* element : zurueckgestellt) {
         renderOnPages(*element, vonVorn(element->getPosInfo().getVon()), vonVorn(element->getPosInfo().getBis()));
     }
+    fluss.zeichneSeitenTexte();
 }
 
 void HaruDokument::renderOnPages(HaruElement& element, std::int32_t von, std::int32_t bis) {

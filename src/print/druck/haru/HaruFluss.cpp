@@ -36,7 +36,11 @@ void HaruFluss::platziere(std::size_t index) {
 
     platz.x += punkte(position.getX(), platz.breite);
     platz.y += hoehen.davor + benutzteHoehe_;
-    pruefe(element, dokument_.zeichne(element, *seite_, platz), hoehen.element);
+    if (element.hatSeitenText()) {
+        seitenTexte_.push_back({index, seite_->nummer, platz, hoehen.element});
+    } else {
+        zeichne(element, *seite_, platz, hoehen.element);
+    }
     benutzteHoehe_ += hoehe;
 
     if (vorschau_.anfang == index) {
@@ -81,15 +85,28 @@ std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe, const Haru
     return seite_->nummer;
 }
 
-void HaruFluss::pruefe(const HaruElement& element, const HaruBereich& gezeichnet, float berechneteHoehe) const {
+void HaruFluss::zeichneSeitenTexte() {
+    for (const SeitenText& text : seitenTexte_) {
+        zeichne(*elemente_[text.index], dokument_.getPage(text.seite), text.platz, text.hoehe);
+    }
+    seitenTexte_.clear();
+}
+
+void HaruFluss::zeichne(HaruElement& element, const HaruSeite& seite, const HaruBereich& platz, float berechneteHoehe) {
+    const HaruBereich gezeichnet = dokument_.zeichne(element, seite, platz);
     if (std::abs(gezeichnet.hoehe - berechneteHoehe) > TOLERANZ) {
         PRINT_WARN("Fehler bei Berechnung der Elementhoehe!");
         PRINT_DEBUG("Fehler bei Berechnung der Elementhoehe fuer DruckElement: %s",
                     element.getDruckElement().dumpToString());
     }
-    if (gezeichnet.unten() > seite_->blatt.unten() + TOLERANZ) {
+    if (gezeichnet.unten() > seite.blatt.unten() + TOLERANZ) {
         PRINT_ERROR("Ein Element reicht ueber den unteren Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",
-                    seite_->nummer);
+                    seite.nummer);
+    }
+    // A text that does not wrap keeps its length, and one aligned to the right grows to the left.
+    if (gezeichnet.x < seite.blatt.x - TOLERANZ || gezeichnet.rechts() > seite.blatt.rechts() + TOLERANZ) {
+        PRINT_ERROR("Ein Element reicht ueber den seitlichen Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",
+                    seite.nummer);
     }
 }
 

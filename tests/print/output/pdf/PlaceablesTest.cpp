@@ -58,6 +58,34 @@ TEST_F(Placeables, ZusammenMitCountsTheElementsThatFollow) {
     }
 }
 
+TEST_F(Placeables, APageCountInTheFlowCountsEveryPageOfTheDocument) {
+    const std::string seite = text("s", "ersetzeSeitenzahlen='true'");
+    const PdfDocument result = run(text("a") + seite + text("b", "neueSeite='true'") + "<zeile xpos='5'>" + seite +
+                                       "</zeile>" + text("c", "neueSeite='true'"),
+                                   variable("s", "Seite \\${haru.seitennummer} von \\${haru.seitengesamt}"));
+    EXPECT_EQ(result.text(), "A\nSeite 1 von 3\nB\nSeite 2 von 3\nC\n");
+    EXPECT_THAT(result.word("Seite", 1), IsAt(1, 0, 10 + LINE));
+    EXPECT_THAT(result.word("Seite", 2), IsAt(2, 5, 10 + LINE));
+}
+
+TEST_F(Placeables, SaysWhenATextRunsOffTheSideOfThePage) {
+    const struct {
+        std::string elements;
+        std::size_t errors;
+    } cases[] = {
+        {text("a", "ausrichtung='rechts'"), 0},
+        {"<text inhalt='betrag' breite='10' ausrichtung='rechts'/>", 1},  // shows only the last digits
+        {"<text inhalt='betrag' breite='10' ausrichtung='rechts' textumbruch='true'/>", 0},
+        {"<zeile xpos='190'><text inhalt='betrag' breite='20'/></zeile>", 1},
+        {"<zeile xpos='180'><text inhalt='betrag' breite='30'/></zeile>", 0},
+    };
+    for (const auto& [elements, errors] : cases) {
+        describePdf(elements, variable("betrag", "1.234.567.890,00"));
+        const PdfDocument result(pdf());
+        EXPECT_THAT(log.messages(), AllOf(SizeIs(errors), Each(HasSubstr("seitlichen Rand von Seite 1")))) << elements;
+    }
+}
+
 TEST_F(Placeables, AFreeTextIsAWatermark) {
     const PdfDocument result = run("<frei inhalt='v' breite='1' winkel='90' xpos='100' ypos='40' farbe='rot'/>" +
                                        text("a") + text("b", "neueSeite='true'"),
