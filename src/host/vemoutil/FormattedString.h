@@ -49,7 +49,10 @@ struct CheckedFormat {
     consteval CheckedFormat(const char* format) : text(format) {
         std::size_t placeholders = 0;
         for (const char* c = format; *c != '\0'; ++c) {
-            if (*c != '%' || *++c == '%') {
+            if (*c != '%') {
+                continue;
+            }
+            if (*++c == '%') {
                 continue;
             }
             while (*c >= '0' && *c <= '9') {
