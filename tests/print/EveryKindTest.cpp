@@ -6,7 +6,6 @@
 
 #include "CaseFile.h"
 #include "DataFolder.h"
-#include "host/platform/FontsFolder.h"
 #include "host/vemoutil/FormattedString.h"
 #include "host/vemoutil/Latin9.h"
 #include "host/vemoutil/StringUtil.h"
@@ -20,6 +19,7 @@
 #include "support/LogCapture.h"
 #include "support/PdfDocument.h"
 #include "support/TempDir.h"
+#include "support/TrueTypeFonts.h"
 #include "support/XmlDump.h"
 
 using testing::HasSubstr;
@@ -195,26 +195,18 @@ TEST_F(SameDocument, WithoutTheCacheAndAfterANewStartUp) {
 }
 
 TEST_F(SameDocument, AfterDocumentsWithTrueTypeFonts) {
-    const TempDir fonts;  // the file names that the PDF channel looks for, with fonts of the same metrics behind them
-    for (const auto& [name, family] : {std::pair{"cour", "Mono"}, {"arial", "Sans"}, {"times", "Serif"}}) {
-        for (const auto& [suffix, style] :
-             {std::pair{"", "Regular"}, {"bd", "Bold"}, {"i", "Italic"}, {"bi", "BoldItalic"}}) {
-            std::filesystem::create_symlink(
-                std::string("/usr/share/fonts/truetype/liberation/Liberation") + family + "-" + style + ".ttf",
-                fonts.path(std::string(name) + suffix + ".ttf"));
+    {
+        const TrueTypeFonts fonts;
+        fonts.installAll();
+        HARU_USE_TRUETYPE_FONTS = true;
+        for (const Request& request : requests) {
+            const std::string first = print(*readCase(caseFile(request.name)), request.artefact);
+            EXPECT_TRUE(print(*readCase(caseFile(request.name)), request.artefact) == first) << request.name;
+            if (request.artefact.outputFormat == Artefact::FORMAT_PDF) {
+                EXPECT_TRUE(first != request.document) << request.name << " has not taken the TrueType fonts";
+            }
         }
     }
-    const VEmOString previousFolder = vemo::platform::setFontsFolder(fonts.path());
-    HARU_USE_TRUETYPE_FONTS = true;
-    for (const Request& request : requests) {
-        const std::string first = print(*readCase(caseFile(request.name)), request.artefact);
-        EXPECT_TRUE(print(*readCase(caseFile(request.name)), request.artefact) == first) << request.name;
-        if (request.artefact.outputFormat == Artefact::FORMAT_PDF) {
-            EXPECT_TRUE(first != request.document) << request.name << " has not taken the TrueType fonts";
-        }
-    }
-    HARU_USE_TRUETYPE_FONTS = false;
-    vemo::platform::setFontsFolder(previousFolder);
     expectAllSame("after documents with TrueType fonts");
 }
 

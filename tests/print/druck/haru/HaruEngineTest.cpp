@@ -8,6 +8,7 @@
 #include "print/druck/haru/HaruException.h"
 #include "print/druck/haru/HaruFile.h"
 #include "print/druck/haru/HaruSettings.h"
+#include "support/TrueTypeFonts.h"
 
 using namespace testing;
 using namespace vemo::print::druck::haru;
@@ -131,17 +132,7 @@ TEST(HaruException, ExplainsFileErrors) {
 
 class HaruFonts : public HaruTest {
 protected:
-    ~HaruFonts() override {
-        HARU_USE_TRUETYPE_FONTS = false;
-        HARU_EMBED_TRUETYPE_FONTS = true;
-        vemo::platform::setFontsFolder(previousFolder_);
-        std::filesystem::current_path(previousDirectory_);
-    }
-
-    void install(const char* name, const std::string& liberation) const {
-        std::filesystem::create_symlink("/usr/share/fonts/truetype/liberation/Liberation" + liberation + ".ttf",
-                                        fonts.path(name));
-    }
+    ~HaruFonts() override { std::filesystem::current_path(previousDirectory_); }
 
     void addSample(DruckText::SchriftArt art, DruckText::SchriftSchnitt schnitt) {
         dokument.emplace<DruckText>(flowing(20), "Größe€"_latin9, SIZE, schnitt, art);
@@ -152,10 +143,9 @@ protected:
         return HaruFile(pdf).getTrueTypeStatus();
     }
 
-    ::TempDir fonts;
+    TrueTypeFonts fonts;
 
 private:
-    VEmOString previousFolder_ = vemo::platform::setFontsFolder(fonts.path());
     std::filesystem::path previousDirectory_ = std::filesystem::current_path();
 };
 
@@ -171,9 +161,9 @@ TEST_F(HaruFonts, EachFamilyAndStyleHasItsBaseFont) {
 
 TEST_F(HaruFonts, ABaseFontStandsInForATrueTypeFileThatIsMissingOrBroken) {
     HARU_USE_TRUETYPE_FONTS = true;
-    install("arial.ttf", "Sans-Regular");
+    fonts.install("arial.ttf", "Sans-Regular");
     fonts.write("arialbd.ttf", "no font");
-    install("timesi.ttf", "Serif-Italic");
+    fonts.install("timesi.ttf", "Serif-Italic");
     addSample(DruckText::HELVETICA, DruckText::NORMAL);
     addSample(DruckText::HELVETICA, DruckText::FETT);
     addSample(DruckText::COURIER, DruckText::NORMAL);
@@ -196,7 +186,7 @@ TEST_F(HaruFonts, ABaseFontStandsInForATrueTypeFileThatIsMissingOrBroken) {
 
 TEST_F(HaruFonts, WithoutAFontsFolderTheWorkingDirectoryIsNotSearched) {
     HARU_USE_TRUETYPE_FONTS = true;
-    install("arial.ttf", "Sans-Regular");
+    fonts.install("arial.ttf", "Sans-Regular");
     std::filesystem::current_path(fonts.path());
     vemo::platform::setFontsFolder(fonts.path("missing"));
     addSample(DruckText::HELVETICA, DruckText::NORMAL);
