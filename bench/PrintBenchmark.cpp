@@ -15,6 +15,8 @@
 #include "host/vemoutil/FormattedString.h"
 #include "host/vemoutil/VEmOMemoryBuffer.h"
 #include "print/PrintInit.h"
+#include "print/util/XMLConfig.h"
+#include "print/util/XMLConfigObject.h"
 
 using vemo::data::VEmOErklSteuerFall;
 using vemo::print::Artefact;
@@ -160,6 +162,25 @@ void ManyRequests(benchmark::State& state, Artefact::output_format_t format) {
     state.counters["resident_growth_KiB"] = after.residentKiB - before.residentKiB;
 }
 
+/// A document of 2.6 MB whose comment holds 300,000 distinct references, read with N entity declarations. The
+/// declarations must cost about as much as the text they add, whatever the document holds besides.
+void ReadEntities(benchmark::State& state) {
+    std::string document = "<!DOCTYPE a [";
+    for (std::int64_t entity = 0; entity < state.range(0); ++entity) {
+        document += formatString("<!ENTITY e%d 'x'>", entity);
+    }
+    document += "]><a><!--";
+    for (std::int64_t reference = 0; reference < 300000; ++reference) {
+        document += formatString(" &r%d;", reference);
+    }
+    document += " --></a>";
+    XMLConfig binder;
+    binder.registerClass("a", XMLConfigObject::allocateElement<XMLConfigObject>, 1);
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(binder.parseString(document, "UTF-8"));
+    }
+}
+
 BENCHMARK_CAPTURE(ManyRequests, pdf, Artefact::FORMAT_PDF)->Arg(200)->Iterations(2000);
 BENCHMARK_CAPTURE(ManyRequests, html, Artefact::FORMAT_HTML)->Arg(200)->Iterations(2000);
 BENCHMARK_CAPTURE(Floor, styled_per_text, Styling::PER_TEXT)->Arg(10000);
@@ -167,6 +188,7 @@ BENCHMARK_CAPTURE(Floor, styled_per_page, Styling::PER_PAGE)->Arg(10000);
 BENCHMARK_CAPTURE(Print, pdf, Artefact::FORMAT_PDF)->Arg(200)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(Print, html, Artefact::FORMAT_HTML)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(Print, xml, Artefact::FORMAT_XML)->Arg(1000)->Arg(10000);
+BENCHMARK(ReadEntities)->Arg(0)->Arg(1000);
 
 }  // namespace
 

@@ -8,22 +8,66 @@ namespace {
 
 constexpr std::size_t TOO_LONG = EntityExpansionLimit::MAX_ADDED_CHARACTERS + 1;
 
+std::uint64_t hashOf(std::string_view reference) {
+    std::uint64_t hash = 0xCBF29CE484222325U;  // FNV-1a
+    for (const char c : reference) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3U;
+    }
+    return hash;
+}
+
+enum class Encoding { LATIN9, UTF8 };
+
+/// The markers are ASCII, so that a UTF-8 text has its references where its Latin-9 form would have them.
+std::vector<std::uint64_t> referencesIn(std::string_view text, Encoding encoding) {
+    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    std::vector<std::uint64_t> references;
+    for (std::size_t begin = text.find_first_of("&%"); begin < text.size();) {
+        const std::size_t end = text.find_first_of("&%;", begin + 1);
+        if (end < text.size() && text[end] == ';') {
+            const std::string_view reference = text.substr(begin, end - begin);
+            references.push_back(encoding == Encoding::LATIN9 || std::ranges::all_of(reference, isAscii)
+                                     ? hashOf(reference)
+                                     : hashOf(vemo::util::utf8ToLatin9(reference)));
+        }
+        begin = text.find_first_of("&%", end);
+    }
+    std::ranges::sort(references);
+    return references;
+}
+
+std::size_t countOf(std::uint64_t reference, const std::vector<std::uint64_t>& references) {
+    const auto [first, last] = std::ranges::equal_range(references, reference);
+    return static_cast<std::size_t>(last - first);
+}
+
+std::size_t saturatedSum(std::size_t sum, std::size_t count, std::size_t length) {
+    return std::min(TOO_LONG, sum + count * length);
+}
+
 }  // namespace
 
 void EntityExpansionLimit::declare(std::string_view name, std::string_view replacementText) {
-    if (entities_.empty()) {
-        countReferences(vemo::util::utf8ToLatin9(document_), documentReferences_);
+    if (declarations_++ == 0) {
+        documentReferences_ = referencesIn(document_, Encoding::UTF8);
     }
-    // Names that Latin-9 cannot tell apart add up in one entry.
-    Entity& entity = entities_[name.starts_with('%') ? VEmOString(name) : '&' + VEmOString(name)];
+    // Names that Latin-9 cannot tell apart add up in one entry; the parser holds each of them, so each counts.
+    Entity& entity = entities_[entityFor(name.starts_with('%') ? VEmOString(name) : '&' + VEmOString(name))];
     entity.length += replacementText.size();
-    countReferences(replacementText, entity.references);
+    const References references = referencesIn(replacementText, Encoding::LATIN9);
+    for (std::size_t index = 0; index < entities_.size(); ++index) {
+        if (const std::size_t count = countOf(entities_[index].hash, references); count > 0) {
+            entity.uses.emplace_back(index, count);
+        }
+    }
+    entity.references.insert(entity.references.end(), references.begin(), references.end());
+    std::ranges::sort(entity.references);
 
     // An earlier entity may refer to this one.
-    for (auto& [reference, known] : entities_) {
+    for (Entity& known : entities_) {
         known.expandedLength.reset();
     }
-    if (entities_.size() > MAX_ENTITIES || addedBy(documentReferences_) > MAX_ADDED_CHARACTERS) {
+    if (declarations_ > MAX_ENTITIES || addedToDocument() > MAX_ADDED_CHARACTERS) {
         PRINT_THROW(IncorrectXMLException, "Entity expansion limit exceeded at entity: %s", name);
     }
 }
@@ -35,21 +79,27 @@ void EntityExpansionLimit::countAttribute(std::string_view name, std::string_vie
     }
 }
 
-void EntityExpansionLimit::countReferences(std::string_view text, References& references) {
-    for (std::size_t begin = text.find_first_of("&%"); begin < text.size();) {
-        const std::size_t end = text.find_first_of("&%;", begin + 1);
-        if (end < text.size() && text[end] == ';') {
-            ++references[VEmOString(text.substr(begin, end - begin))];
+std::size_t EntityExpansionLimit::entityFor(const VEmOString& reference) {
+    const auto [found, added] = entityIndex_.try_emplace(reference, entities_.size());
+    if (added) {
+        const std::uint64_t hash = hashOf(reference);
+        for (Entity& earlier : entities_) {
+            if (const std::size_t count = countOf(hash, earlier.references); count > 0) {
+                earlier.uses.emplace_back(found->second, count);
+            }
         }
-        begin = text.find_first_of("&%", end);
+        Entity& entity = entities_.emplace_back();
+        entity.hash = hash;
+        entity.inDocument = countOf(hash, documentReferences_);
     }
+    return found->second;
 }
 
-std::size_t EntityExpansionLimit::addedBy(const References& references) {
+std::size_t EntityExpansionLimit::addedToDocument() {
     std::size_t added = 0;
-    for (const auto& [reference, count] : references) {
-        if (const auto found = entities_.find(reference); found != entities_.end()) {
-            added = std::min(TOO_LONG, added + count * expandedLength(found->second));
+    for (Entity& entity : entities_) {
+        if (entity.inDocument > 0) {
+            added = saturatedSum(added, entity.inDocument, expandedLength(entity));
         }
     }
     return added;
@@ -58,7 +108,11 @@ std::size_t EntityExpansionLimit::addedBy(const References& references) {
 std::size_t EntityExpansionLimit::expandedLength(Entity& entity) {
     if (!entity.expandedLength) {
         entity.expandedLength = TOO_LONG;  // what an entity that contains itself finds
-        entity.expandedLength = entity.length + addedBy(entity.references);
+        std::size_t length = std::min(TOO_LONG, entity.length);
+        for (const auto& [index, count] : entity.uses) {
+            length = saturatedSum(length, count, expandedLength(entities_[index]));
+        }
+        entity.expandedLength = length;
     }
     return *entity.expandedLength;
 }

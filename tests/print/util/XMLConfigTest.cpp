@@ -204,6 +204,17 @@ TEST_F(XMLConfigTest, RefusesEntitiesThatExpandWithoutMeasure) {
     for (const std::string& text : cases) {
         expectRefused(text, HasSubstr("Entity expansion limit exceeded"));
     }
+
+    // Latin-9 reads each of these names as "e?", but the parser holds them apart.
+    std::string alike;
+    for (char32_t c = U'\u4E00'; c <= U'\u4E00' + EntityExpansionLimit::MAX_ENTITIES; ++c) {
+        alike += "<!ENTITY e";
+        alike += {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+                  static_cast<char>(0x80 | (c & 0x3F))};
+        alike += " ''>";
+    }
+    EXPECT_THAT([&] { binder.parseString("<!DOCTYPE a [" + alike + "]><a/>", "UTF-8"); },
+                ThrowsMessage<IncorrectXMLException>(HasSubstr("Entity expansion limit exceeded")));
 }
 
 TEST_F(XMLConfigTest, RefusesDeepNesting) {
