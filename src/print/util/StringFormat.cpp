@@ -61,8 +61,9 @@ bool StringFormat::replaceReferences(const VariableText& in, VariableText& out, 
     for (std::size_t at = text.find(start_); at < text.size();) {
         const std::string_view rest = text.substr(at);
         if (rest.starts_with(start_) && at > copied && text[at - 1] == '\\') {
-            out.append(in, copied, at - 1 - copied);
-            copied = at++;
+            // The marker stays, and no later substitution, at any level below, takes it for one again.
+            out.append(in, copied, at - 1 - copied).append(escapedText(in.str().substr(at, 1)));
+            copied = ++at;
             openAt = none;
         } else if (rest.starts_with(start_)) {
             openAt = at;

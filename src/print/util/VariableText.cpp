@@ -4,6 +4,9 @@
 
 namespace {
 
+/// Stands in the searchable text where the text itself has an escaped character: no marker has it.
+constexpr char ESCAPED = '\0';
+
 bool isMarkerCharacter(char c) {
     return c == '$' || c == '{' || c == '}' || c == '\\';
 }
@@ -17,6 +20,22 @@ VariableText literalText(VEmOString text) {
         std::ranges::replace_if(*literal.masked_, isMarkerCharacter, ' ');
     }
     return literal;
+}
+
+VariableText escapedText(VEmOString text) {
+    VariableText escaped(std::move(text));
+    if (!escaped.text_.empty()) {
+        escaped.masked_ = std::make_shared<VEmOString>(escaped.text_.size(), ESCAPED);
+    }
+    return escaped;
+}
+
+VEmOString VariableText::writtenByAuthor() const {
+    VEmOString written(searchable());
+    for (std::size_t at = written.find(ESCAPED); at != VEmOString::npos; at = written.find(ESCAPED, at + 1)) {
+        written[at] = text_[at];
+    }
+    return written;
 }
 
 VariableText& VariableText::append(const VariableText& other, std::size_t from, std::size_t count) {

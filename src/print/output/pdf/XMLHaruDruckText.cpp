@@ -83,7 +83,7 @@ DruckText& XMLHaruDruckText::addSeitenText(DruckContainer& container, const Outp
     auto& text = container.emplace<DruckTextSeite>(posInfo, std::move(wert), getGroesse(), DruckText::NORMAL,
                                                    DruckText::HELVETICA);
     if (VariableText variable; context.findStringVariable(getInhalt(), variable)) {
-        text.suchePlatzhalterIn(variable.searchable());
+        text.suchePlatzhalterIn(variable.writtenByAuthor());
     }
     return text;
 }

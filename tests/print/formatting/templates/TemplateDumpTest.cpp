@@ -91,6 +91,24 @@ TEST_F(TemplateDump, TextFromTheTaxCasePrintsLiterally) {
     EXPECT_EQ(document.values("zeile", "text"), inBrackets);
 }
 
+TEST_F(TemplateDump, AnEscapedReferenceStaysTextAtEveryLevelBelow) {
+    describe(R"(
+        <fixierungen><globalevariablen geheim="verraten" attribut="\${geheim}">
+          <variable varname="variable" varstringwert="\${geheim}"/>
+        </globalevariablen></fixierungen>
+        <formatvorlagen><vorlage id="zeile"/></formatvorlagen>
+        <dateniterator><beobachter klasse="Publisher"/></dateniterator>
+        <laufdaten lauf="\${geheim}">
+          <variable varname="laufvariable" varstringwert="\${geheim}"/>
+          <block block="\${geheim}"><mzi>
+            <feld id="A" vorlageRef="zeile" text="${attribut} ${variable} ${lauf} ${laufvariable} ${block} \${wert}"/>
+          </mzi></block>
+        </laufdaten>)");
+    addFields({{.kennung = "A", .wert = "a", .mzi = 1}, {.kennung = "A", .wert = "b", .mzi = 2}});
+    const std::string printed = "${geheim} ${geheim} ${geheim} ${geheim} ${geheim} ${wert}";
+    EXPECT_THAT(dump().values("zeile", "text"), ElementsAre(printed, printed));
+}
+
 TEST_F(TemplateDump, SlipsInTheDescriptionNeitherDropNorDoubleAField) {
     describeLaufdaten(R"(
         <block id="gleich"><block>

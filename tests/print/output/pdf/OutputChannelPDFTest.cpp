@@ -57,6 +57,14 @@ TEST_F(PdfChannel, WhatATaxpayerTypedIsNoPagePlaceholder) {
     EXPECT_THAT(PdfDocument(pdf()).lines(1), ElementsAre("A", "${haru.seitennummer} Seite 1 B"));
 }
 
+TEST_F(PdfChannel, AnEscapedPagePlaceholderIsOneAtEveryLevelBelow) {
+    addField("NAME", "x");
+    describePdf(text("a"), "", "<vorlage id='fuss'>" + footer("zeile") + "</vorlage>",
+                "<block seite='Seite \\${haru.seitennummer} von \\${haru.seitengesamt}'>"
+                "<feld id='NAME' vorlageRef='fuss' zeile='${seite} ${b}'/></block>");
+    EXPECT_THAT(PdfDocument(pdf()).lines(1), ElementsAre("A", "Seite 1 von 1 B"));
+}
+
 TEST_F(PdfChannel, ANewDocumentTakesAllThatFollowsAndABufferKeepsItsVariables) {
     addFields({{"X", "Anlage Ü", 1}, {"X", "Anlage €", 2}});
     describePdf("<merke name='kopf'>" + text("v") + "</merke>", variable("v", "gemerkt"),
