@@ -127,6 +127,10 @@ float HaruFliesstextBox::getBreite(const HaruSeite& seite, float refBreite) {
     return breiteDerKinder(seite, refBreite, DruckPosition());
 }
 
+float HaruFliesstextBox::getHoeheOberhalb(const HaruSeite& seite, float refHoehe, float refBreite) {
+    return box_.getAusrichtung() & DruckAttribute::UNTEN ? getHoehe(seite, refHoehe, refBreite) : 0;
+}
+
 float HaruFliesstextBox::messeHoehe(const HaruSeite& seite, float refHoehe, float refBreite) {
     return std::max(hoeheGestapelt(seite, refHoehe, refBreite), punkte(box_.getMinHoehe(), refHoehe));
 }

@@ -97,6 +97,8 @@ public:
     const DruckElement& getDruckElement() const override { return box_; }
     HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
     float getBreite(const HaruSeite& seite, float refBreite) override;
+    /// A row still measures a box aligned at its foot as if it hung below its y.
+    float getHoeheOberhalb(const HaruSeite& seite, float refHoehe, float refBreite) override;
 
 private:
     float messeHoehe(const HaruSeite& seite, float refHoehe, float refBreite) override;

@@ -24,6 +24,8 @@ public:
     virtual float getHoehe(const HaruSeite& seite, float refHoehe, float refBreite) = 0;
     /// The part of the height that lies below the element's y.
     virtual float getHoeheUnterhalb(const HaruSeite& seite, float refHoehe, float refBreite);
+    /// The part of the height that zeichne() puts above the y that it is given, as one aligned at its foot does.
+    virtual float getHoeheOberhalb(const HaruSeite& /*seite*/, float /*refHoehe*/, float /*refBreite*/) { return 0; }
 
     /// What the element takes up in the flow.
     struct Hoehen {

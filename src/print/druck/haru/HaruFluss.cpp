@@ -34,8 +34,11 @@ void HaruFluss::platziere(std::size_t index) {
         benutzteHoehe_ = 0;
     }
 
+    // The space kept for the element begins at this y; one aligned at its foot or its middle would otherwise draw
+    // above it, over what came before or above the page.
+    const float oberhalb = element.getHoeheOberhalb(*seite_, platz.hoehe, platz.breite);
     platz.x += punkte(position.getX(), platz.breite);
-    platz.y += hoehen.davor + benutzteHoehe_;
+    platz.y += hoehen.davor + benutzteHoehe_ + oberhalb;
     if (element.hatSeitenText()) {
         seitenTexte_.push_back({index, seite_->nummer, platz, hoehen.element});
     } else {
@@ -98,6 +101,10 @@ void HaruFluss::zeichne(HaruElement& element, const HaruSeite& seite, const Haru
         PRINT_WARN("Fehler bei Berechnung der Elementhoehe!");
         PRINT_DEBUG("Fehler bei Berechnung der Elementhoehe fuer DruckElement: %s",
                     element.getDruckElement().dumpToString());
+    }
+    if (gezeichnet.y < seite.blatt.y - TOLERANZ) {
+        PRINT_ERROR("Ein Element reicht ueber den oberen Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",
+                    seite.nummer);
     }
     if (gezeichnet.unten() > seite.blatt.unten() + TOLERANZ) {
         PRINT_ERROR("Ein Element reicht ueber den unteren Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",

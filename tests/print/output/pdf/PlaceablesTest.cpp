@@ -86,6 +86,35 @@ TEST_F(Placeables, SaysWhenATextRunsOffTheSideOfThePage) {
     }
 }
 
+TEST_F(Placeables, AnElementAlignedAtItsFootFillsTheSpaceThatTheFlowKeepsForIt) {
+    const std::string box =
+        "<box xpos='0' breite='60' minhoehe='30' ausrichtung='linksunten' rahmen='1'>" + text("a") + "</box>";
+    const struct {
+        std::string elements;
+        double a;
+        double b;
+    } cases[] = {
+        {box + text("b"), 10, 40},
+        {text("b") + box, 10 + LINE, 10},
+        {text("a", "ausrichtung='linksunten'") + text("b"), 10, 10 + LINE},
+        {text("a", "ausrichtung='linksmitte'") + text("b"), 10, 10 + LINE},
+    };
+    for (const auto& [elements, a, b] : cases) {
+        SCOPED_TRACE(elements);
+        const PdfDocument result = run(elements);
+        EXPECT_THAT(result.word("A"), IsAt(1, 0, a));
+        EXPECT_THAT(result.word("B"), IsAt(1, 0, b));
+        EXPECT_THAT(log.messages(), IsEmpty());
+    }
+    EXPECT_THAT(run(box).strokes(1), ElementsAre(IsRectangle(0, 10, 60, 40, 1)));
+}
+
+TEST_F(Placeables, SaysWhenAnElementRunsOffTheTopOfThePage) {
+    run("<raender randOben='0' randRechts='0' randUnten='0' randLinks='0'/><zeile xpos='0'>" +
+        text("a", "ausrichtung='linksunten'") + "</zeile>");
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("oberen Rand von Seite 1")));
+}
+
 TEST_F(Placeables, AFreeTextIsAWatermark) {
     const PdfDocument result = run("<frei inhalt='v' breite='1' winkel='90' xpos='100' ypos='40' farbe='rot'/>" +
                                        text("a") + text("b", "neueSeite='true'"),

@@ -75,6 +75,11 @@ float HaruText::getHoeheUnterhalb(const HaruSeite& seite, float /*refHoehe*/, fl
     return hoehe_ - hoeheOberhalb();
 }
 
+float HaruText::getHoeheOberhalb(const HaruSeite& seite, float /*refHoehe*/, float refBreite) {
+    vorbereiten(seite, refBreite);
+    return hoeheOberhalb();
+}
+
 float HaruText::hoeheOberhalb() const {
     if (text_.getAusrichtung() & DruckAttribute::UNTEN) {
         return hoehe_;

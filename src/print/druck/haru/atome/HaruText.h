@@ -22,6 +22,7 @@ public:
     float getBreite(const HaruSeite& seite, float refBreite) override;
     float getHoehe(const HaruSeite& seite, float refHoehe, float refBreite) override;
     float getHoeheUnterhalb(const HaruSeite& seite, float refHoehe, float refBreite) override;
+    float getHoeheOberhalb(const HaruSeite& seite, float refHoehe, float refBreite) override;
     bool hatSeitenText() const override { return seitenText_; }
     bool isText() const override { return true; }
 
