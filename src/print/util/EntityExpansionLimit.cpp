@@ -48,26 +48,22 @@ std::size_t saturatedSum(std::size_t sum, std::size_t count, std::size_t length)
 }  // namespace
 
 void EntityExpansionLimit::declare(std::string_view name, std::string_view replacementText) {
-    if (declarations_++ == 0) {
+    if (declarations_.empty()) {
         documentReferences_ = referencesIn(document_, Encoding::UTF8);
     }
     // Names that Latin-9 cannot tell apart add up in one entry; the parser holds each of them, so each counts.
-    Entity& entity = entities_[entityFor(name.starts_with('%') ? VEmOString(name) : '&' + VEmOString(name))];
-    entity.length += replacementText.size();
-    const References references = referencesIn(replacementText, Encoding::LATIN9);
-    for (std::size_t index = 0; index < entities_.size(); ++index) {
-        if (const std::size_t count = countOf(entities_[index].hash, references); count > 0) {
-            entity.uses.emplace_back(index, count);
+    const std::size_t index = entityFor(name.starts_with('%') ? VEmOString(name) : '&' + VEmOString(name));
+    References references = referencesIn(replacementText, Encoding::LATIN9);
+    for (std::size_t used = 0; used < entities_.size(); ++used) {
+        if (const std::size_t count = countOf(entities_[used].hash, references); count > 0) {
+            use(index, used, count);
         }
     }
-    entity.references.insert(entity.references.end(), references.begin(), references.end());
-    std::ranges::sort(entity.references);
+    entities_[index].length += replacementText.size();
+    forgetLength(index);
+    declarations_.push_back({index, std::move(references)});
 
-    // An earlier entity may refer to this one.
-    for (Entity& known : entities_) {
-        known.expandedLength.reset();
-    }
-    if (declarations_ > MAX_ENTITIES || addedToDocument() > MAX_ADDED_CHARACTERS) {
+    if (declarations_.size() > MAX_ENTITIES || addedToDocument() > MAX_ADDED_CHARACTERS) {
         PRINT_THROW(IncorrectXMLException, "Entity expansion limit exceeded at entity: %s", name);
     }
 }
@@ -82,17 +78,33 @@ void EntityExpansionLimit::countAttribute(std::string_view name, std::string_vie
 std::size_t EntityExpansionLimit::entityFor(const VEmOString& reference) {
     const auto [found, added] = entityIndex_.try_emplace(reference, entities_.size());
     if (added) {
-        const std::uint64_t hash = hashOf(reference);
-        for (Entity& earlier : entities_) {
-            if (const std::size_t count = countOf(hash, earlier.references); count > 0) {
-                earlier.uses.emplace_back(found->second, count);
+        Entity& entity = entities_.emplace_back();
+        entity.hash = hashOf(reference);
+        entity.inDocument = countOf(entity.hash, documentReferences_);
+        // An earlier entity may refer to this one.
+        for (const Declaration& earlier : declarations_) {
+            if (const std::size_t count = countOf(entity.hash, earlier.references); count > 0) {
+                use(earlier.entity, found->second, count);
             }
         }
-        Entity& entity = entities_.emplace_back();
-        entity.hash = hash;
-        entity.inDocument = countOf(hash, documentReferences_);
     }
     return found->second;
+}
+
+void EntityExpansionLimit::use(std::size_t user, std::size_t used, std::size_t count) {
+    entities_[user].uses.push_back({used, count});
+    entities_[used].usedBy.push_back(user);
+    forgetLength(user);
+}
+
+void EntityExpansionLimit::forgetLength(std::size_t entity) {
+    // What is unknown already is unknown for all that uses it.
+    if (entities_[entity].expandedLength) {
+        entities_[entity].expandedLength.reset();
+        for (const std::size_t user : entities_[entity].usedBy) {
+            forgetLength(user);
+        }
+    }
 }
 
 std::size_t EntityExpansionLimit::addedToDocument() {
@@ -109,8 +121,8 @@ std::size_t EntityExpansionLimit::expandedLength(Entity& entity) {
     if (!entity.expandedLength) {
         entity.expandedLength = TOO_LONG;  // what an entity that contains itself finds
         std::size_t length = std::min(TOO_LONG, entity.length);
-        for (const auto& [index, count] : entity.uses) {
-            length = saturatedSum(length, count, expandedLength(entities_[index]));
+        for (const auto& [used, count] : entity.uses) {
+            length = saturatedSum(length, count, expandedLength(entities_[used]));
         }
         entity.expandedLength = length;
     }

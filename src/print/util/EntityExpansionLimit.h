@@ -13,8 +13,9 @@
 /// The parser's own limit does not do: it counts references but not their size, and none of those inside the DTD.
 /// The estimate here errs on the high side, as it takes whatever looks like a reference for one.
 ///
-/// A declaration costs time in proportion to its own text and to the entities declared before it, not to the
-/// document: the document's references are counted once, and only the declared names are looked up among them.
+/// A declaration costs time by its own text and by the entities declared before it, not by the size of the document:
+/// the document's references are counted once, only declared names are looked up among them, and a length is worked
+/// out again only for the entities that refer to what a declaration has changed.
 class EntityExpansionLimit {
 public:
     static constexpr std::size_t MAX_ENTITIES = 1000;
@@ -35,24 +36,37 @@ private:
     /// count as one, which errs on the high side too.
     using References = std::vector<std::uint64_t>;
 
+    /// An entity's text refers `count` times to the entity at `entity` in `entities_`.
+    struct Use {
+        std::size_t entity;
+        std::size_t count;
+    };
+
     struct Entity {
         std::uint64_t hash = 0;
         std::size_t length = 0;
         std::size_t inDocument = 0;
-        References references;  ///< all that its text refers to
-        std::vector<std::pair<std::size_t, std::size_t>>
-            uses;  ///< declared entities that the text refers to: index, count
+        std::vector<Use> uses;
+        std::vector<std::size_t> usedBy;
+        /// Unknown, or known together with the lengths of all that it uses.
         std::optional<std::size_t> expandedLength;
     };
 
+    struct Declaration {
+        std::size_t entity;
+        References references;
+    };
+
     std::size_t entityFor(const VEmOString& reference);
+    void use(std::size_t user, std::size_t used, std::size_t count);
+    void forgetLength(std::size_t entity);
     std::size_t addedToDocument();
     std::size_t expandedLength(Entity& entity);
 
     std::string_view document_;
     std::size_t attributeCharacters_ = 0;
-    std::size_t declarations_ = 0;
     References documentReferences_;
+    std::vector<Declaration> declarations_;
     std::vector<Entity> entities_;
     vemo::common::VemoHashmap<VEmOString, std::size_t> entityIndex_;
 };
