@@ -8,7 +8,7 @@ class StringFormatMap;
 /// Replaces the references "${name}" in a text by their values.
 ///
 /// A value is inserted as it is and not searched again. A reference to an unknown name, an empty one and one that is
-/// never closed stay as written; so does "\${name}", which loses its backslash: its "${" is an escapedText(), which no
+/// never closed stay as written; so does "\${name}", which loses its backslash: its "$" is an escapedText(), which no
 /// later substitution takes for a marker.
 class StringFormat : public BaseObject {
 public:
