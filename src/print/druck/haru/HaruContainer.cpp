@@ -138,7 +138,7 @@ float HaruFliesstextBox::messeHoehe(const HaruSeite& seite, float refHoehe, floa
 HaruBereich HaruFliesstextBox::zeichne(const HaruSeite& seite, const HaruBereich& platz) {
     const float breite = innenBreite(platz.breite);
     const float hoehe = getHoehe(seite, platz.hoehe, platz.breite);
-    const float y = box_.getAusrichtung() & DruckAttribute::UNTEN ? platz.y - hoehe : platz.y;
+    const float y = platz.y - getHoeheOberhalb(seite, platz.hoehe, platz.breite);
 
     HaruBereich bereich{platz.x, y};
     for (const auto& kind : kinder_) {
