@@ -25,13 +25,16 @@ bool isDigits(std::string_view text) {
     return std::ranges::all_of(text, vemo::util::isDigit);
 }
 
-/// A plain number is digits with an optional sign and at most one "," or ".". The empty value counts as one.
-std::optional<Number> parse(std::string_view wert) {
+/// A plain number is digits with an optional sign and at most one "," or ".", with or without blanks around it, which
+/// are no part of it. The empty value counts as one; blanks alone do not.
+std::optional<Number> parse(std::string_view value) {
+    const VEmOString trimmed = vemo::util::trim(value);
+    const std::string_view wert = trimmed;
     const std::size_t signLength = wert.starts_with('-') || wert.starts_with('+') ? 1 : 0;
     const std::size_t separator = std::min(wert.find_first_of(",."), wert.size());
     const std::string_view whole = wert.substr(signLength, separator - signLength);
     const std::string_view decimals = wert.substr(std::min(separator + 1, wert.size()));
-    if (!isDigits(whole) || !isDigits(decimals) || (whole.empty() && decimals.empty() && !wert.empty())) {
+    if (!isDigits(whole) || !isDigits(decimals) || (whole.empty() && decimals.empty() && !value.empty())) {
         return std::nullopt;
     }
     return Number{VEmOString(wert.substr(0, signLength)), VEmOString(whole),
@@ -78,14 +81,19 @@ VEmOString asArea(const Number& squareMetres) {
     return squareMetres.sign + text;
 }
 
+/// What cannot be printed as a number is printed as it stands, and said, for it may be an amount that reads wrong.
+VEmOString asGiven(const DataField& field) {
+    PRINT_WARN("Wert von Feld %s ist keine Zahl und wird unveraendert gedruckt", field.getId());
+    return field.getWert();
+}
+
 VEmOString numberText(const DataField& field, const FeldFormatZahl& format) {
-    const VEmOString& wert = field.getWert();
-    std::optional<Number> number = parse(wert);
+    std::optional<Number> number = parse(field.getWert());
     if (!number) {
-        return wert;
+        return asGiven(field);
     }
     if (field.getSonderDruck() == SONDERDRUCK_FLAECHE) {
-        return number->decimals ? wert : asArea(*number);
+        return number->decimals ? asGiven(field) : asArea(*number);
     }
     if (format.getAnzahlNachkommastellen() == CENT_DIGITS) {
         padToCents(*number);

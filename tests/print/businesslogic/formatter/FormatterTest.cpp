@@ -37,8 +37,20 @@ void expectNumbers(const char* letter, const char* sonderdruck,
                    std::initializer_list<std::pair<const char*, const char*>> cases) {
     const auto feldFormat = formatOf(letter);
     for (const auto& [wert, expected] : cases) {
+        const LogCapture log;
         EXPECT_EQ(formatAs(feldFormat->getIDTyp(), feldFormat, wert, sonderdruck), Texts(expected, expected)) << wert;
+        EXPECT_THAT(log.warnings(), IsEmpty()) << wert;
     }
+}
+
+/// Printed as it stands, which each call of the formatter reports.
+void expectPrintedAsGiven(const char* letter, const char* sonderdruck, const char* wert) {
+    const auto feldFormat = formatOf(letter);
+    const LogCapture log;
+    EXPECT_EQ(formatAs(feldFormat->getIDTyp(), feldFormat, wert, sonderdruck), Texts(wert, wert)) << wert;
+    EXPECT_THAT(log.warnings(), ElementsAre("Wert von Feld 4711 ist keine Zahl und wird unveraendert gedruckt",
+                                            "Wert von Feld 4711 ist keine Zahl und wird unveraendert gedruckt"))
+        << wert;
 }
 
 TEST(ZahlFormatter, WithTwoDecimalPlacesBareDigitsAreHundredths) {
@@ -52,6 +64,9 @@ TEST(ZahlFormatter, WithTwoDecimalPlacesBareDigitsAreHundredths) {
                    {"-5", "-0,05"},
                    {"+12", "+0,12"},
                    {"-12345", "-123,45"},
+                   {" 584000", "5.840,00"},
+                   {"584000 ", "5.840,00"},
+                   {"\t-5\r\n", "-0,05"},
                    {"1234567890123456789012", "12.345.678.901.234.567.890,12"}});
 }
 
@@ -65,7 +80,8 @@ TEST(ZahlFormatter, GivenDecimalsArePaddedAndNeverCut) {
                    {"0,99999", "0,99999"},
                    {"7,", "7,00"},
                    {",5", "0,50"},
-                   {"-.05", "-0,05"}});
+                   {"-.05", "-0,05"},
+                   {" 1234.5 ", "1.234,50"}});
 }
 
 TEST(ZahlFormatter, WithOtherDecimalPlacesItOnlyGroups) {
@@ -76,21 +92,26 @@ TEST(ZahlFormatter, WithOtherDecimalPlacesItOnlyGroups) {
                    {"+1234", "+1.234"},
                    {"-123456", "-123.456"},
                    {"1234567", "1.234.567"},
-                   {"1234.5", "1.234,5"}});
+                   {"1234.5", "1.234,5"},
+                   {" +1234 ", "+1.234"}});
 }
 
 TEST(ZahlFormatter, PrintsAnAreaAsHectaresAresAndSquareMetres) {
-    expectNumbers(
-        "S", "ha/a/m",
-        {{"7", "0/00/07"}, {"12345", "1/23/45"}, {"1234567", "123/45/67"}, {"-99", "-0/00/99"}, {"12,5", "12,5"}});
+    expectNumbers("S", "ha/a/m",
+                  {{"7", "0/00/07"},
+                   {"12345", "1/23/45"},
+                   {"1234567", "123/45/67"},
+                   {"-99", "-0/00/99"},
+                   {" 12345 ", "1/23/45"}});
     expectNumbers("G", "HA/A/M", {{"12345", "12.345"}});
+    expectPrintedAsGiven("S", "ha/a/m", "12,5");
 }
 
 TEST(ZahlFormatter, WhatIsNoPlainNumberPrintsUnchanged) {
-    for (const char* wert : {"abcd", " ", "-", ",", "1.234,56", "1.234.567", "1234 ", "--5", "12-3", "1,2e5"}) {
-        expectNumbers("S", "", {{wert, wert}});
-        expectNumbers("G", "", {{wert, wert}});
-        expectNumbers("G", "ha/a/m", {{wert, wert}});
+    for (const char* wert : {"abcd", " ", "-", " - ", ",", "1.234,56", "1.234.567", "12 34", "--5", "12-3", "1,2e5"}) {
+        expectPrintedAsGiven("S", "", wert);
+        expectPrintedAsGiven("G", "", wert);
+        expectPrintedAsGiven("G", "ha/a/m", wert);
     }
 }
 

@@ -114,6 +114,9 @@ TEST_F(Assembled, RunsCommands) {
          R"(@@@<echo message="${FragmentSnippetConfiguration.doEnableCommand.echo}"/>@@@)",
          "${FragmentSnippetConfiguration.doEnableCommand.echo}"},
         {R"(@@@<configure command="echo"/>@@@)", "", {"Konfigurationskommando fehlerhaft"}},
+        {"\x01"
+         "a\x1F@@@<echo message=\"\x0B<\x7F\"/>@@@\t\r\n",
+         "?a??&lt;\x7F\t\r\n"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.fragment);
@@ -153,6 +156,20 @@ TEST_F(Assembled, TextFromTheCaseIsNeitherReferenceNorCommandNorMarkup) {
     addFields({{.kennung = "A", .wert = R"(${vorlageID} \${x} ${x} @@@<h>@@@ "ü")", .vordruck = 2}});
     EXPECT_EQ(htmlOfForm(R"(@@@<set varname="x" varvalue="1"/>@@@@@@<includeChildren select="a"/>@@@)"),
               R"((eins)(${vorlageID} \${x} ${x} @@@&lt;h&gt;@@@ &quot;&uuml;&quot;))");
+}
+
+// As in the XML dump: HTML takes them for errors.
+TEST_F(Assembled, ControlCharactersOfTheCaseStandAsQuestionMarks) {
+    addFields({{.kennung = "A",
+                .wert = std::string("A\x01"
+                                    "B\x0B"
+                                    "C\0D\tE",
+                                    9),
+                .vordruck = 2}});
+    addFragment("a", R"(@@@<echo message="${feld.wert}"/>@@@@@@<dump info="v"/>@@@)");
+    const std::string document = htmlOfForm(R"(@@@<includeChildren select="a"/>@@@)");
+    EXPECT_THAT(document, HasSubstr("-->\nA?B?C?D\tE<!--"));
+    EXPECT_THAT(document, HasSubstr("\t\tfeld.wert=A?B?C?D\tE\n"));
 }
 
 TEST_F(Assembled, EchoAbbreviatesBetweenItsTwoEscapes) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "print/output/MarkupText.h"
 #include "print/output/assembled/writer/AssembledFormatter.h"
 #include "print/util/ObjectFactory.h"
 
 namespace vemo::print::output::assembled::writer {
 
-/// Passes the text on unchanged: the fragments are HTML already, and "echo" escapes the values that it inserts.
+/// Passes the text on as it is, the fragments being HTML already and "echo" escaping the values that it inserts, but
+/// for the characters that HTML cannot hold, which stand as in the XML dump.
 class AssembledFormatterHTML : public AssembledFormatter {
 public:
     static BaseIntrusivePtr<AssembledFormatterHTML> allocate(ObjectFactory* factory) {
@@ -13,7 +15,7 @@ public:
     }
 
     void writeText(AssembledOutputWriter& writer, std::string_view text, std::string_view /*encoding*/) override {
-        writer.writeText(text);
+        writer.writeText(withoutForbiddenCharacters(text));
     }
 };
 
