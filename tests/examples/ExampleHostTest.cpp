@@ -21,6 +21,7 @@ struct ExampleHost : testing::Test {
     ExampleHost() {
         describe("", "Erklärung");
         folder.write("gut.json", R"({"unterfallart": "10", "jahr": 2010})");
+        folder.write("data/fragmente/wurzel.html", "<p>Erklärung</p>");
     }
 
     void describe(const std::string& declaration, const std::string& title) {
@@ -33,6 +34,15 @@ struct ExampleHost : testing::Test {
                 <komponente name="FormatOutputChannel" klassenname="OutputChannelDump"/>
                 <komponente name="FormatDataItemSetFactory" klassenname="DataItemSetFactorySynthetic" csvDatei="a.csv"/>
               </konfiguration>
+              <konfiguration typ="html" klienten="swhersteller">
+                <komponente name="FormatOutputChannel" klassenname="OutputChannelAssembled"
+                            benutzeKomponenten="fragmente,ziel,formatierer"/>
+                <komponente name="fragmente" klassenname="FormatIdToFragmentIdFile" fragmentBaseDirectory="fragmente/"
+                            rootFragmentName="wurzel.html"/>
+                <komponente name="ziel" klassenname="AssembledOutputWriterFile" dateiname="ziel.html"
+                            ueberschreibenWennVorhanden="true"/>
+                <komponente name="formatierer" klassenname="AssembledFormatterHTML"/>
+              </konfiguration>
             </konfigurationen>
             <formatvorlagen><vorlage id="kopf"/><vorlage id="feld"/></formatvorlagen>
             <fixierungen><ausgabe vorlageRef="kopf" titel=")" +
@@ -40,16 +50,27 @@ struct ExampleHost : testing::Test {
             <laufdaten><feld id="A" vorlageRef="feld"/></laufdaten></redaverar>)");
     }
 
-    /// The exit status of the program, run in `folder`.
-    int run(const std::string& arguments) {
+    /// The exit status of the program, run in `folder` after the shell commands of `setup`.
+    int run(const std::string& arguments, const std::string& setup = "") {
         const std::string command =
-            "cd '" + folder.path() + "' && '" EXAMPLE_HOST "' " + arguments + " >stdout 2>stderr";
+            "cd '" + folder.path() + "' && " + setup + "'" EXAMPLE_HOST "' " + arguments + " >stdout 2>stderr";
         const int status = std::system(command.c_str());
         return WEXITSTATUS(status);
     }
     int printXml(const std::string& arguments) { return run("--data data --out out/neu --format xml " + arguments); }
 
-    bool isPrinted(const std::string& name) { return std::filesystem::exists(folder.path("out/neu/" + name + ".xml")); }
+    /// Whether there is a document of that name, in either format.
+    bool isPrinted(const std::string& name) {
+        return std::filesystem::exists(folder.path("out/neu/" + name + ".xml")) ||
+               std::filesystem::exists(folder.path("out/neu/" + name + ".html"));
+    }
+    std::vector<std::string> documents() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path("out/neu"))) {
+            names.push_back(entry.path().filename());
+        }
+        return names;
+    }
     XmlDump dump(const std::string& name) { return XmlDump(folder.read("out/neu/" + name + ".xml")); }
 
     /// A case of 2010 and Unterfallart 10, unless `members` name others.
@@ -124,6 +145,8 @@ TEST_F(ExampleHost, NeverReplacesOrRemovesItsInput) {
 
 TEST_F(ExampleHost, HasAnExitStatusForEachKindOfFailure) {
     folder.write("doppelt.json", R"({"unterfallart": "10", "jahr": 2010, "jahr": 2011})");
+    folder.write("data/2010_10.json", R"({"felder": {"A": {}}})");
+    folder.write("feld.json", R"({"unterfallart": "10", "jahr": 2010, "felder": [{"kennung": "A", "wert": "1"}]})");
     const struct {
         const char* arguments;
         int status;
@@ -140,13 +163,17 @@ TEST_F(ExampleHost, HasAnExitStatusForEachKindOfFailure) {
         {"gut.json --out gut.json", 74},
         {"gut.json --client vaq", 8},
         {"gut.json --client server", 1},
+        {"feld.json --format html", 74,
+         "feld.html is not written; an AssembledOutputWriterFile in the page description"},
     };
     for (const auto& [arguments, status, message] : cases) {
         EXPECT_EQ(printXml(arguments), status) << arguments;
         EXPECT_THAT(folder.read("stderr"), HasSubstr("redaverar-print: ")) << arguments;
         EXPECT_THAT(folder.read("stderr"), HasSubstr(message)) << arguments;
         EXPECT_FALSE(isPrinted("gut")) << arguments;
+        EXPECT_FALSE(isPrinted("feld")) << arguments;
     }
+    EXPECT_EQ(folder.read("data/ziel.html"), "<p>Erklärung</p>");
     EXPECT_EQ(run("--help"), 0);
     EXPECT_THAT(folder.read("stdout"), HasSubstr("--param KEY=VALUE"));
 }
@@ -159,6 +186,20 @@ TEST_F(ExampleHost, WarnsOfWhatItCannotTakeOver) {
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/felder/0/wert has characters that Latin-9 lacks"));
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/felder/0 has the unknown key \"vordruk\""));
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/stnr has 12 characters, but a tax number has 13"));
+}
+
+TEST_F(ExampleHost, ReplacesADocumentOnlyByAWholeOne) {
+    folder.write("out/neu/gut.xml", "an earlier printout");
+    std::filesystem::create_hard_link(folder.path("out/neu/gut.xml"), folder.path("kopie.xml"));
+    EXPECT_EQ(printXml("gut.json"), 0);
+    EXPECT_EQ(folder.read("kopie.xml"), "an earlier printout");  // the document takes its place, not its content
+    EXPECT_THAT(documents(), ElementsAre("gut.xml"));
+
+    describe("", std::string(100'000, 'x'));
+    EXPECT_EQ(run("--data data --out out/neu --format xml gut.json", "ulimit -f 64 && "), 74);
+    EXPECT_THAT(folder.read("stderr"),
+                HasSubstr("cannot write " + folder.path("out/neu/gut.xml") + ": File too large"));
+    EXPECT_THAT(documents(), testing::IsEmpty());  // neither a part, nor a temporary file, nor the earlier printout
 }
 
 TEST_F(ExampleHost, ReadsEveryKeyOfADeclaration) {
