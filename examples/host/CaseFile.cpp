@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "JsonValue.h"
+#include "host/ruduzaziz/Steuernummer.h"
 
 using vemo::data::SteuerFallAngaben;
 using vemo::data::VEmOErklSteuerFall;
@@ -147,6 +148,25 @@ void readAngaben(JsonValue& json, SteuerFallAngaben& angaben) {
     }
 }
 
+/// The library prints the stnr of a registration, and that of a declaration with a tax number, as a tax number: its
+/// first 13 characters, in the form of its state if it is one. Only a reference number is printed whole.
+void checkSteuernummer(JsonValue& json, const VEmOSteuerFallBase& fall) {
+    const auto stnr = json.find("stnr");
+    const bool isTaxNumber =
+        fall.getSteuernummerTyp() == "S" || dynamic_cast<const VEmOAnmeldeSteuerFall*>(&fall) != nullptr;
+    if (!stnr || !isTaxNumber) {
+        return;
+    }
+    const std::size_t length = fall.getSteuerFallId().getStnr().size();
+    const std::string lengthText = "has " + std::to_string(length) + " characters, but a tax number has 13";
+    if (length > STNR_LENGTH) {
+        stnr->fail(lengthText + ": the rest would be cut off, and the document would show another number");
+    }
+    if (length > 0 && length < STNR_LENGTH) {
+        stnr->warn(lengthText + "; it is printed as it is");
+    }
+}
+
 void readField(JsonValue json, VEmOSteuerFallBase& fall) {
     std::int32_t untersachbereich = 0;
     std::uint32_t vordruck = 1;
@@ -165,6 +185,7 @@ std::unique_ptr<VEmOSteuerFallBase> readCase(const std::filesystem::path& path) 
     JsonValue json = JsonValue::readFile(path);
     std::unique_ptr<VEmOSteuerFallBase> fall = makeCase(json);
     readAngaben(json, fall->angaben());
+    checkSteuernummer(json, *fall);
     if (const auto felder = json.find("felder")) {
         for (JsonValue& feld : felder->elements()) {
             readField(std::move(feld), *fall);

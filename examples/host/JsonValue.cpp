@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <set>
 
 #include <nlohmann/json.hpp>
 #include <sysexits.h>
@@ -12,6 +13,64 @@
 
 using nlohmann::json;
 
+namespace {
+
+/// Follows the parser through a document and throws at a key that an object holds twice, of which the parser would
+/// keep the last without a word.
+class DuplicateKeyCheck {
+public:
+    explicit DuplicateKeyCheck(std::string root) : root_(std::move(root)) {}
+
+    bool operator()(int /*depth*/, json::parse_event_t event, const json& parsed) {
+        switch (event) {
+            case json::parse_event_t::object_start:
+            case json::parse_event_t::array_start:
+                levels_.push_back({levels_.empty() ? root_ : placeOfNext(), event == json::parse_event_t::array_start});
+                break;
+            case json::parse_event_t::key:
+                addKey(parsed.get<std::string>());
+                break;
+            case json::parse_event_t::object_end:
+            case json::parse_event_t::array_end:
+                levels_.pop_back();
+                [[fallthrough]];
+            case json::parse_event_t::value:
+                if (!levels_.empty()) {
+                    ++levels_.back().elements;
+                }
+                break;
+        }
+        return true;
+    }
+
+private:
+    struct Level {
+        std::string place;
+        bool isList;
+        std::set<std::string> keys{};
+        std::string key{};         // the last, in an object
+        std::size_t elements = 0;  // those passed, in a list
+    };
+
+    std::string placeOfNext() const {
+        const Level& parent = levels_.back();
+        return parent.place + "/" + (parent.isList ? std::to_string(parent.elements) : parent.key);
+    }
+
+    void addKey(const std::string& key) {
+        Level& object = levels_.back();
+        if (!object.keys.insert(key).second) {
+            throw Failure(EX_DATAERR, object.place + " has the key \"" + key + "\" twice");
+        }
+        object.key = key;
+    }
+
+    std::string root_;
+    std::vector<Level> levels_;
+};
+
+}  // namespace
+
 JsonValue JsonValue::readFile(const std::filesystem::path& path) {
     JsonValue root(nullptr, path.filename());
     std::string text;
@@ -19,7 +78,7 @@ JsonValue JsonValue::readFile(const std::filesystem::path& path) {
         throw Failure(EX_DATAERR, "cannot read " + path.string());
     }
     try {
-        root.value_ = std::make_shared<json>(json::parse(text));
+        root.value_ = std::make_shared<json>(json::parse(text, DuplicateKeyCheck(root.place_)));
     } catch (const json::exception& e) {
         // The reason quotes the offending bytes, which may be the very ones that are no UTF-8.
         const std::string reason = e.what();

@@ -39,6 +39,7 @@ public:
     std::vector<std::pair<VEmOString, JsonValue>> members() const;
 
     [[noreturn]] void fail(const std::string& complaint) const;
+    void warn(const std::string& complaint) const;
 
 private:
     JsonValue(std::shared_ptr<const nlohmann::json> value, std::string place)
@@ -47,7 +48,6 @@ private:
     JsonValue child(const nlohmann::json& value, std::string_view step) const;
     std::int64_t wholeNumber(std::int64_t min, std::int64_t max) const;
     void require(bool condition, const char* expected) const;
-    void warn(const std::string& complaint) const;
 
     std::shared_ptr<const nlohmann::json> value_;  // shares the whole document
     std::string place_;                            // "case.json/felder/3/wert"

@@ -24,9 +24,10 @@ Prints each tax case to <out>/<name of the case>.<format>.
   --log LEVEL        what to log on standard error (default: warn)
   --help             shows this text
 
-A case that fails leaves no document, and the others are still printed. The exit status is 0, or that of the first
-failure: the library's result code, 64 for bad usage, 65 for an unreadable or invalid case, 74 when a document cannot
-be written, also because an earlier case of the same name or an input file has its place.
+A document takes the place of an earlier one only once it is complete. A case that fails leaves no document, and the
+others are still printed. The exit status is 0, or that of the first failure: the library's result code, 64 for bad
+usage, 65 for an unreadable or invalid case, 74 when a document cannot be written, also because the library hands back
+an empty one, or an earlier case of the same name or an input file has its place.
 )";
 
 namespace {

@@ -1,7 +1,6 @@
 // redaverar-print: a small host that prints tax cases from JSON files.
 
-#include <cstring>
-#include <fstream>
+#include <csignal>
 #include <iostream>
 #include <map>
 
@@ -10,6 +9,7 @@
 
 #include "CaseFile.h"
 #include "DataFolder.h"
+#include "DocumentFile.h"
 #include "Failure.h"
 #include "Options.h"
 #include "host/vemoutil/Latin9.h"
@@ -95,17 +95,6 @@ int exitStatusOf(const std::exception& e) {
     return failure ? failure->exitStatus : IPrintAPI::RESULT_EXCEPTION;
 }
 
-void writeDocument(const fs::path& path, const std::string& bytes) {
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    std::ofstream file(path, std::ios::binary);
-    file << bytes;
-    file.close();
-    if (!file) {
-        throw Failure(EX_IOERR, "cannot write " + path.string() + ": " + std::strerror(error ? error.value() : errno));
-    }
-}
-
 void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact, const fs::path& caseFile,
                const fs::path& documentFile) {
     const auto fall = readCase(caseFile);
@@ -117,6 +106,13 @@ void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact,
     const auto result = api.createArtefacts(*fall, {artefact}, isatty(STDERR_FILENO) ? &progress : nullptr, nullptr);
     if (result != IPrintAPI::RESULT_OK) {
         throw Failure(result, describe(result));
+    }
+    if (buffer.getBytes().empty()) {
+        // The library can say no more: the document is empty, or has gone where the page description sends it.
+        throw Failure(EX_IOERR, "the library handed back an empty document, and " + documentFile.string() +
+                                    " is not written; an AssembledOutputWriterFile in the page description writes "
+                                    "every document itself, into the one file that its dateiname names (relative to " +
+                                    fs::current_path().string() + ")");
     }
     writeDocument(documentFile, buffer.getBytes());
 }
@@ -146,6 +142,7 @@ int printAll(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    std::signal(SIGXFSZ, SIG_IGN);  // a document beyond the file-size limit is a failure to write, reported as such
     const Options options = parseOptions(argc, argv);
     if (options.help) {
         std::cout << USAGE;

@@ -21,6 +21,7 @@ struct ExampleHost : testing::Test {
     ExampleHost() {
         describe("", "Erklärung");
         folder.write("gut.json", R"({"unterfallart": "10", "jahr": 2010})");
+        folder.write("data/fragmente/wurzel.html", "<p>Erklärung</p>");
     }
 
     void describe(const std::string& declaration, const std::string& title) {
@@ -33,6 +34,15 @@ struct ExampleHost : testing::Test {
                 <komponente name="FormatOutputChannel" klassenname="OutputChannelDump"/>
                 <komponente name="FormatDataItemSetFactory" klassenname="DataItemSetFactorySynthetic" csvDatei="a.csv"/>
               </konfiguration>
+              <konfiguration typ="html" klienten="swhersteller">
+                <komponente name="FormatOutputChannel" klassenname="OutputChannelAssembled"
+                            benutzeKomponenten="fragmente,ziel,formatierer"/>
+                <komponente name="fragmente" klassenname="FormatIdToFragmentIdFile" fragmentBaseDirectory="fragmente/"
+                            rootFragmentName="wurzel.html"/>
+                <komponente name="ziel" klassenname="AssembledOutputWriterFile" dateiname="ziel.html"
+                            ueberschreibenWennVorhanden="true"/>
+                <komponente name="formatierer" klassenname="AssembledFormatterHTML"/>
+              </konfiguration>
             </konfigurationen>
             <formatvorlagen><vorlage id="kopf"/><vorlage id="feld"/></formatvorlagen>
             <fixierungen><ausgabe vorlageRef="kopf" titel=")" +
@@ -40,20 +50,38 @@ struct ExampleHost : testing::Test {
             <laufdaten><feld id="A" vorlageRef="feld"/></laufdaten></redaverar>)");
     }
 
-    /// The exit status of the program, run in `folder`.
-    int run(const std::string& arguments) {
+    /// The exit status of the program, run in `folder` after the shell commands of `setup`.
+    int run(const std::string& arguments, const std::string& setup = "") {
         const std::string command =
-            "cd '" + folder.path() + "' && '" EXAMPLE_HOST "' " + arguments + " >stdout 2>stderr";
+            "cd '" + folder.path() + "' && " + setup + "'" EXAMPLE_HOST "' " + arguments + " >stdout 2>stderr";
         const int status = std::system(command.c_str());
         return WEXITSTATUS(status);
     }
     int printXml(const std::string& arguments) { return run("--data data --out out/neu --format xml " + arguments); }
 
-    bool isPrinted(const std::string& name) { return std::filesystem::exists(folder.path("out/neu/" + name + ".xml")); }
+    /// Whether there is a document of that name, in either format.
+    bool isPrinted(const std::string& name) {
+        return std::filesystem::exists(folder.path("out/neu/" + name + ".xml")) ||
+               std::filesystem::exists(folder.path("out/neu/" + name + ".html"));
+    }
+    std::vector<std::string> documents() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path("out/neu"))) {
+            names.push_back(entry.path().filename());
+        }
+        return names;
+    }
     XmlDump dump(const std::string& name) { return XmlDump(folder.read("out/neu/" + name + ".xml")); }
 
+    /// A case of 2010 and Unterfallart 10, unless `members` name others.
     auto readCaseWith(const std::string& members) {
-        return readCase(folder.write("fall.json", R"({"unterfallart": "10", "jahr": 2010, )" + members + "}"));
+        std::string text = "{";
+        for (const auto& [key, value] : {std::pair{"\"unterfallart\"", "\"10\""}, std::pair{"\"jahr\"", "2010"}}) {
+            if (members.find(key) == std::string::npos) {
+                text.append(key).append(": ").append(value).append(", ");
+            }
+        }
+        return readCase(folder.write("fall.json", text + members + "}"));
     }
 
     TempDir folder;
@@ -116,7 +144,14 @@ TEST_F(ExampleHost, NeverReplacesOrRemovesItsInput) {
 }
 
 TEST_F(ExampleHost, HasAnExitStatusForEachKindOfFailure) {
-    const std::pair<const char*, int> cases[] = {
+    folder.write("doppelt.json", R"({"unterfallart": "10", "jahr": 2010, "jahr": 2011})");
+    folder.write("data/2010_10.json", R"({"felder": {"A": {}}})");
+    folder.write("feld.json", R"({"unterfallart": "10", "jahr": 2010, "felder": [{"kennung": "A", "wert": "1"}]})");
+    const struct {
+        const char* arguments;
+        int status;
+        const char* message = "redaverar-print: ";
+    } cases[] = {
         {"", 64},
         {"gut.json --format doc", 64},
         {"gut.json --param a", 64},
@@ -124,31 +159,52 @@ TEST_F(ExampleHost, HasAnExitStatusForEachKindOfFailure) {
         {"gut.json --log", 64},
         {"gut.json --data nirgends", 64},
         {"data", 65},
+        {"doppelt.json", 65, "doppelt.json has the key \"jahr\" twice"},
         {"gut.json --out gut.json", 74},
         {"gut.json --client vaq", 8},
         {"gut.json --client server", 1},
+        {"feld.json --format html", 74,
+         "feld.html is not written; an AssembledOutputWriterFile in the page description"},
     };
-    for (const auto& [arguments, status] : cases) {
+    for (const auto& [arguments, status, message] : cases) {
         EXPECT_EQ(printXml(arguments), status) << arguments;
         EXPECT_THAT(folder.read("stderr"), HasSubstr("redaverar-print: ")) << arguments;
+        EXPECT_THAT(folder.read("stderr"), HasSubstr(message)) << arguments;
         EXPECT_FALSE(isPrinted("gut")) << arguments;
+        EXPECT_FALSE(isPrinted("feld")) << arguments;
     }
+    EXPECT_EQ(folder.read("data/ziel.html"), "<p>Erklärung</p>");
     EXPECT_EQ(run("--help"), 0);
     EXPECT_THAT(folder.read("stdout"), HasSubstr("--param KEY=VALUE"));
 }
 
 TEST_F(ExampleHost, WarnsOfWhatItCannotTakeOver) {
     folder.write("data/2010_10.json", R"({"felder": {"A": {}}})");
-    folder.write("fall.json",
-                 R"({"unterfallart": 10, "jahr": 2010, "felder": [{"kennung": "A", "wert": "Łódź?", "vordruk": 2}]})");
+    folder.write("fall.json", R"({"unterfallart": 10, "jahr": 2010, "stnr": "914301131001",
+                                  "felder": [{"kennung": "A", "wert": "Łódź?", "vordruk": 2}]})");
     EXPECT_EQ(printXml("fall.json"), 0);
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/felder/0/wert has characters that Latin-9 lacks"));
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/felder/0 has the unknown key \"vordruk\""));
+    EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/stnr has 12 characters, but a tax number has 13"));
+}
+
+TEST_F(ExampleHost, ReplacesADocumentOnlyByAWholeOne) {
+    folder.write("out/neu/gut.xml", "an earlier printout");
+    std::filesystem::create_hard_link(folder.path("out/neu/gut.xml"), folder.path("kopie.xml"));
+    EXPECT_EQ(printXml("gut.json"), 0);
+    EXPECT_EQ(folder.read("kopie.xml"), "an earlier printout");  // the document takes its place, not its content
+    EXPECT_THAT(documents(), ElementsAre("gut.xml"));
+
+    describe("", std::string(100'000, 'x'));
+    EXPECT_EQ(run("--data data --out out/neu --format xml gut.json", "ulimit -f 64 && "), 74);
+    EXPECT_THAT(folder.read("stderr"),
+                HasSubstr("cannot write " + folder.path("out/neu/gut.xml") + ": File too large"));
+    EXPECT_THAT(documents(), testing::IsEmpty());  // neither a part, nor a temporary file, nor the earlier printout
 }
 
 TEST_F(ExampleHost, ReadsEveryKeyOfADeclaration) {
     const auto fall = readCaseWith(R"(
-        "stnr": "1", "steuernummerTyp": "O", "finanzamtsnummer": 2801, "transferTicket": "t", "vorgang": "v",
+        "stnr": "Az. 1234/5678-90", "steuernummerTyp": "O", "finanzamtsnummer": 2801, "transferTicket": "t", "vorgang": "v",
         "copyright": "©", "testmerker": "m", "herstellerID": "h", "programmVersion": "p", "signiert": true,
         "versandart": 2, "uebermittlungsZeitpunkt": "2011-03-05T09:07:03", "telenummer": "n", "langtextMerkmal": "l",
         "datenLieferant": {"name": "1", "strasseMitHausNr": "2", "plz": "3", "ort": "4", "email": "5", "telefonnr": "6"},
@@ -159,7 +215,7 @@ TEST_F(ExampleHost, ReadsEveryKeyOfADeclaration) {
     EXPECT_THAT((std::vector{fall->getSteuerFallId().getStnr(), fall->getSteuernummerTyp(), fall->getTransferTicket(),
                              fall->getVorgang(), fall->getCopyright(), fall->getTestmerker(), fall->getHerstellerID(),
                              fall->getProgrammVersion(), erklaerung.getTelenummer(), erklaerung.getLangtextMerkmal()}),
-                ElementsAre("1", "O", "t", "v", "©"_latin9, "m", "h", "p", "n", "l"));
+                ElementsAre("Az. 1234/5678-90", "O", "t", "v", "©"_latin9, "m", "h", "p", "n", "l"));
     EXPECT_EQ(lieferant.name + lieferant.strasseMitHausNr + lieferant.plz + lieferant.ort + lieferant.email +
                   lieferant.telefonnr,
               "123456");
@@ -207,6 +263,12 @@ TEST_F(ExampleHost, NamesThePlaceWhereACaseIsInvalid) {
         {R"("felder": [7])", "fall.json/felder/0 must be an object"},
         {R"("felder": [{"kennung": "A", "wert": 12.50}])", "fall.json/felder/0/wert must be a text"},
         {R"("felder": [{"kennung": "A", "wert": "", "mzi": 4294967297}])", "fall.json/felder/0/mzi must be from 0"},
+        {R"("felder": [], "felder": [{"kennung": "A", "wert": "1"}])", "fall.json has the key \"felder\" twice"},
+        {R"("felder": [{"kennung": "A", "wert": ""}, {"kennung": "B", "wert": "1", "wert": "2"}])",
+         "fall.json/felder/1 has the key \"wert\" twice"},
+        {R"("datenLieferant": {"name": "a", "name": "b"})", "fall.json/datenLieferant has the key \"name\" twice"},
+        {R"("stnr": "91430113100101")", "fall.json/stnr has 14 characters, but a tax number has 13"},
+        {R"("stnr": "91430113100101", "steuernummerTyp": "O", "anmeldeTyp": 56)", "fall.json/stnr has 14 characters"},
     };
     for (const auto& [members, message] : cases) {
         const auto read = [this, text = members] { readCaseWith(text); };

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::size_t STNR_LENGTH = 13;
-
 struct StateLayout {
     std::string_view prefix;
     std::string_view layout;  // '#' prints the next digit, '_' skips it, all else stands for itself

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+inline constexpr std::size_t STNR_LENGTH = 13;
 inline constexpr std::size_t STNR_BUFFER_SIZE = 16;
 
 /// Writes the printed form of the first 13 characters, zero-terminated: "9143011310010" gives "143/113/10010".
