@@ -15,9 +15,10 @@ class HaruDokument;
 /// element that shows the page count keeps the place that the flow gives it, but is drawn only once all pages exist, so
 /// that it shows their final number.
 ///
-/// No page is left without content of the flow: a break is made only where a new page can hold more than this one. A
-/// chain of elements that are kept together is weighed once, at its first element: it moves to a new page as a whole
-/// when that helps, and one that is longer than a page begins where it is and breaks where the page is full.
+/// The flow leaves no page behind on which it has placed nothing yet, unless something fixed narrows that page and a
+/// new one has more room. A chain of elements that are kept together is weighed once, at its first element: it moves to
+/// a new page as a whole when it does not fit, and one that no page can hold begins where it is and breaks where the
+/// page is full.
 class HaruFluss {
 public:
     /// `elemente` are all top-level elements of the document, flowing or not.
