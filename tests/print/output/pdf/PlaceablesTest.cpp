@@ -57,6 +57,9 @@ TEST_F(Placeables, ZusammenMitCountsTheElementsThatFollow) {
         EXPECT_EQ(result.word("A").page, page) << count;
         EXPECT_EQ(result.word("D").page, 3) << count;
     }
+    const PdfDocument withLine =
+        run(roomForTwoLines + text("a", "zusammenMit='2'") + "<linie xpos='0' laenge='50'/>" + text("b") + text("c"));
+    EXPECT_THAT(withLine.pagesOf("B"), ElementsAre(1)) << "a line of its own is one of the two";
 
     const auto heading = [](const std::string& count) {
         return std::vector<std::string>{
