@@ -85,7 +85,7 @@ std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe, const Haru
             return bedingung.mindestSeite;
         }
         if (bedingung.neueSeite) {
-            break;  // nothing can stay on a page with the element that begins it
+            break;  // an element that begins a page shares it with nothing before it
         }
         summe += element.getGesamtHoehe(*seite_, frei.hoehe, frei.breite);
         if (summe > seitenHoehe) {

@@ -13,9 +13,9 @@ public:
     explicit XMLHaruBasePlaceable(std::string_view tagName, bool statisch = false);
 
     /// False, with an ERROR line and `posInfo` unchanged, when the element cannot be placed. Call it once for each
-    /// print element, with the container that it goes into. Only an element that the flow of a document places counts
-    /// towards a "zusammenMit" before it, and only its own "zusammenMit" counts: neither a static element nor the
-    /// child of a row, box or column takes part.
+    /// print element, with the container that it goes into. Only an element that the flow of a document places takes
+    /// part in "zusammenMit": its own adds to the count, and it uses up one of what is counted before it. A static
+    /// element and the child of a row, box or column do neither.
     virtual bool getPrintCoordinates(OutputChannelPDF& channel, const DruckContainer& container, const OutputNode& node,
                                      DruckPosInfo& posInfo) const;
 
