@@ -24,14 +24,15 @@ void HaruFluss::platziere(std::size_t index) {
     const HaruElement::Hoehen hoehen = element.getHoehen(*seite_, platz.hoehe, platz.breite);
     const float hoehe = hoehen.gesamt();
     if (ziel == seite_->nummer && hoehe > platz.hoehe - benutzteHoehe_) {
-        ++ziel;
-    } else if (ziel == seite_->nummer && position.getBedingung().zusammenhaengend) {
+        ziel += umbruchHilft() ? 1 : 0;
+    } else if (ziel == seite_->nummer && position.getBedingung().zusammenhaengend && !ketteLaeuft_) {
         ziel = seiteDerKette(index, hoehe, platz);
     }
     if (ziel != seite_->nummer) {
         seite_ = &dokument_.getPage(ziel);
         platz = seite_->frei.bereich();
         benutzteHoehe_ = 0;
+        seiteHatInhalt_ = false;
     }
 
     // The space kept for the element begins at this y; one aligned at its foot or its middle would otherwise draw
@@ -45,11 +46,10 @@ void HaruFluss::platziere(std::size_t index) {
         zeichne(element, *seite_, platz, hoehen.element);
     }
     benutzteHoehe_ += hoehe;
-
-    if (vorschau_.anfang == index) {
-        ++vorschau_.anfang;
-        vorschau_.hoehe -= hoehe;
-    }
+    seiteHatInhalt_ = seiteHatInhalt_ || hoehe > 0;
+    // Once a chain has its page, the elements chained to it follow without being weighed again: either they fit, or
+    // the chain is longer than a page and flows on.
+    ketteLaeuft_ = position.getBedingung().zusammenhaengend;
 }
 
 std::int32_t HaruFluss::verlangteSeite(const DruckPosZwangsbedingung& bedingung) const {
@@ -57,35 +57,45 @@ std::int32_t HaruFluss::verlangteSeite(const DruckPosZwangsbedingung& bedingung)
         PRINT_DEBUG("Setze aktuelle Seite %d auf mindestseite %d", seite_->nummer, bedingung.mindestSeite);
         return bedingung.mindestSeite;
     }
-    if (bedingung.neueSeite) {
+    if (bedingung.neueSeite && seiteHatInhalt_) {
         PRINT_DEBUG("Erzwinge Seitenumbruch");
         return seite_->nummer + 1;
     }
     return seite_->nummer;
 }
 
+bool HaruFluss::umbruchHilft() const {
+    const HaruSeite::Grenzen& frei = seite_->frei;
+    const HaruSeite::Grenzen& inhalt = seite_->inhalt;
+    const bool eingeengt = frei.links > inhalt.links || frei.oben > inhalt.oben || frei.rechts < inhalt.rechts ||
+                           frei.unten < inhalt.unten;
+    return seiteHatInhalt_ || eingeengt;
+}
+
 std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe, const HaruBereich& frei) {
-    const bool gueltig = vorschau_.anfang == index && vorschau_.ende > index && vorschau_.freieBreite == frei.breite &&
-                         vorschau_.freieHoehe == frei.hoehe;
-    if (!gueltig) {
-        vorschau_ = {index, index + 1, hoehe, frei.breite, frei.hoehe};
-    }
-    for (; vorschau_.ende < elemente_.size(); ++vorschau_.ende) {
-        HaruElement& folgendes = *elemente_[vorschau_.ende];
-        const DruckPosZwangsbedingung& bedingung = folgendes.getPosInfo().getBedingung();
-        const double summe = vorschau_.hoehe + folgendes.getGesamtHoehe(*seite_, frei.hoehe, frei.breite);
+    const float seitenHoehe = seite_->inhalt.bereich().hoehe;
+    double summe = hoehe;
+    for (std::size_t folgend = index + 1; folgend < elemente_.size(); ++folgend) {
+        HaruElement& element = *elemente_[folgend];
+        if (element.getPosInfo().getVon() != 0) {
+            continue;  // not in the flow
+        }
+        const DruckPosZwangsbedingung& bedingung = element.getPosInfo().getBedingung();
         if (bedingung.mindestSeite > seite_->nummer) {
             return bedingung.mindestSeite;
         }
-        if (bedingung.neueSeite || summe > frei.hoehe - benutzteHoehe_) {
-            return seite_->nummer + 1;
+        if (bedingung.neueSeite) {
+            break;  // an element that begins a page shares it with nothing before it
+        }
+        summe += element.getGesamtHoehe(*seite_, frei.hoehe, frei.breite);
+        if (summe > seitenHoehe) {
+            return seite_->nummer;  // no page holds the chain, so it begins here
         }
         if (!bedingung.zusammenhaengend) {
             break;
         }
-        vorschau_.hoehe = summe;
     }
-    return seite_->nummer;
+    return summe > frei.hoehe - benutzteHoehe_ ? seite_->nummer + 1 : seite_->nummer;
 }
 
 void HaruFluss::zeichneSeitenTexte() {

@@ -14,6 +14,11 @@ class HaruDokument;
 /// that is higher than a page runs off it, and an ERROR line says so, as it does for one that runs off the side. An
 /// element that shows the page count keeps the place that the flow gives it, but is drawn only once all pages exist, so
 /// that it shows their final number.
+///
+/// The flow leaves no page behind on which it has placed nothing yet, unless something fixed narrows that page and a
+/// new one has more room. A chain of elements that are kept together is weighed once, at its first element: it moves to
+/// a new page as a whole when it does not fit, and one that no page can hold begins where it is and breaks where the
+/// page is full.
 class HaruFluss {
 public:
     /// `elemente` are all top-level elements of the document, flowing or not.
@@ -26,20 +31,12 @@ public:
     void zeichneSeitenTexte();
 
 private:
-    /// The elements from `anfang` to before `ende` are known to fit on one page together. They then do so on every
-    /// later page with the same free area too, so a keep-together chain is looked through only once.
-    struct Vorschau {
-        std::size_t anfang = 0;
-        std::size_t ende = 0;
-        double hoehe = 0;
-        float freieBreite = 0;
-        float freieHoehe = 0;
-    };
-
     /// The page that the element's own constraint asks for.
     std::int32_t verlangteSeite(const DruckPosZwangsbedingung& bedingung) const;
-    /// The page on which the element stays together with those that it is chained to.
+    /// The page on which the element that begins a chain stays together with the elements chained to it.
     std::int32_t seiteDerKette(std::size_t index, float hoehe, const HaruBereich& frei);
+    /// Whether a new page can hold more than the rest of this one.
+    bool umbruchHilft() const;
     void zeichne(HaruElement& element, const HaruSeite& seite, const HaruBereich& platz, float berechneteHoehe);
 
     struct SeitenText {
@@ -53,7 +50,8 @@ private:
     std::span<const std::unique_ptr<HaruElement>> elemente_;
     const HaruSeite* seite_ = nullptr;
     float benutzteHoehe_ = 0;
-    Vorschau vorschau_;
+    bool seiteHatInhalt_ = false;  // the flow has placed something that takes up room on this page
+    bool ketteLaeuft_ = false;     // the element to be placed is chained to the one before it
     std::vector<SeitenText> seitenTexte_;
 };
 

@@ -25,8 +25,8 @@ XMLHaruBasePlaceable::XMLHaruBasePlaceable(std::string_view tagName, bool statis
       XDBasePlaceable(static_cast<XMLConfigObject&>(*this)),
       istStatischeAusgabe_(*this, "istStatischeAusgabe", statisch) {}
 
-bool XMLHaruBasePlaceable::getPrintCoordinates(OutputChannelPDF& channel, const OutputNode& node,
-                                               DruckPosInfo& posInfo) const {
+bool XMLHaruBasePlaceable::getPrintCoordinates(OutputChannelPDF& channel, const DruckContainer& container,
+                                               const OutputNode& node, DruckPosInfo& posInfo) const {
     if (istStatischeAusgabe() && !(hasXpos() && hasYpos())) {
         PRINT_ERROR(
             "Druckelement ist als \"statisch zu drucken\" markiert, enthaelt jedoch keine %s! - Ausgabe wird "
@@ -34,13 +34,13 @@ bool XMLHaruBasePlaceable::getPrintCoordinates(OutputChannelPDF& channel, const 
             hasXpos() ? "ypos" : "xpos");
         return false;
     }
-    posInfo = istStatischeAusgabe() ? statischePosition(node) : fliessendePosition(channel);
+    posInfo = istStatischeAusgabe() ? statischePosition(node) : fliessendePosition(channel, imFluss(container));
     return true;
 }
 
-bool XMLHaruBasePlaceable::platziere(OutputChannelPDF& channel, const OutputNode& node, DruckPosInfo& posInfo,
-                                     std::string_view was) const {
-    const bool platziert = getPrintCoordinates(channel, node, posInfo);
+bool XMLHaruBasePlaceable::platziere(OutputChannelPDF& channel, const DruckContainer& container, const OutputNode& node,
+                                     DruckPosInfo& posInfo, std::string_view was) const {
+    const bool platziert = getPrintCoordinates(channel, container, node, posInfo);
     if (!platziert) {
         PRINT_ERROR("Positionsermittlung fuer die Ausgabe von >%s< fehlgeschlagen - Ausgabe wird ignoriert", was);
     }
@@ -64,17 +64,26 @@ DruckPosInfo XMLHaruBasePlaceable::statischePosition(const OutputNode& node) con
             DruckPosition(getXpos()), DruckPosition(getYpos())};
 }
 
-DruckPosInfo XMLHaruBasePlaceable::fliessendePosition(OutputChannelPDF& channel) const {
-    if (zusammenMit_.get() > 0) {
+DruckPosInfo XMLHaruBasePlaceable::fliessendePosition(OutputChannelPDF& channel, bool imFluss) const {
+    if (imFluss && zusammenMit_.get() > 0) {
         const std::uint32_t bisher = channel.getZusammenhaengend();
         const std::uint32_t hoechstens = std::numeric_limits<std::uint32_t>::max() - bisher;
         channel.setZusammenhaengend(bisher + std::min<std::uint32_t>(zusammenMit_.get(), hoechstens));
     }
-    const bool zusammenhaengend = channel.getZusammenhaengend() > 0;
-    if (zusammenhaengend) {
-        channel.setZusammenhaengend(channel.getZusammenhaengend() - 1);
-    }
+    const bool zusammenhaengend = imFluss && bleibtBeimNaechsten(channel);
     return {{nichtVorSeite_.get(), zusammenhaengend, neueSeite_.get()}, DruckPosition(getXpos())};
+}
+
+bool XMLHaruBasePlaceable::imFluss(const DruckContainer& container) {
+    return dynamic_cast<const DruckDokument*>(&container) != nullptr;
+}
+
+bool XMLHaruBasePlaceable::bleibtBeimNaechsten(OutputChannelPDF& channel) {
+    if (channel.getZusammenhaengend() == 0) {
+        return false;
+    }
+    channel.setZusammenhaengend(channel.getZusammenhaengend() - 1);
+    return true;
 }
 
 void XMLHaruBasePlaceable::getAbstaende(const OutputNode& node, DruckElement& element) const {

@@ -13,8 +13,11 @@ public:
     explicit XMLHaruBasePlaceable(std::string_view tagName, bool statisch = false);
 
     /// False, with an ERROR line and `posInfo` unchanged, when the element cannot be placed. Call it once for each
-    /// print element: every flowing one counts towards a "zusammenMit" before it, also inside a container.
-    virtual bool getPrintCoordinates(OutputChannelPDF& channel, const OutputNode& node, DruckPosInfo& posInfo) const;
+    /// print element, with the container that it goes into. Only an element that the flow of a document places takes
+    /// part in "zusammenMit": its own adds to the count, and it uses up one of what is counted before it. A static
+    /// element and the child of a row, box or column do neither.
+    virtual bool getPrintCoordinates(OutputChannelPDF& channel, const DruckContainer& container, const OutputNode& node,
+                                     DruckPosInfo& posInfo) const;
 
     /// Sets the space before and after from the variables "haru.platzDavor" and "haru.platzDanach", or else from the
     /// attributes "platzDavor" and "platzDanach". Without either the element keeps its own.
@@ -22,17 +25,23 @@ public:
 
 protected:
     /// getPrintCoordinates, with an ERROR line that names `was` when it fails.
-    bool platziere(OutputChannelPDF& channel, const OutputNode& node, DruckPosInfo& posInfo,
-                   std::string_view was) const;
+    bool platziere(OutputChannelPDF& channel, const DruckContainer& container, const OutputNode& node,
+                   DruckPosInfo& posInfo, std::string_view was) const;
 
     bool istStatischeAusgabe() const { return istStatischeAusgabe_.get(); }
     bool istDruckAbsolut() const { return druckAbsolut_.get(); }
     /// What the variable "druckAbsolut" says, or `sonst` when there is none.
     static bool druckAbsolutLautContext(const OutputNode& node, bool sonst);
 
+    /// The container is a document, so the flow places what goes into it.
+    static bool imFluss(const DruckContainer& container);
+    /// For an element that the flow places: whether a "zusammenMit" before it keeps it with its successor. It uses up
+    /// one of the elements that the "zusammenMit" counts.
+    static bool bleibtBeimNaechsten(OutputChannelPDF& channel);
+
 private:
     DruckPosInfo statischePosition(const OutputNode& node) const;
-    DruckPosInfo fliessendePosition(OutputChannelPDF& channel) const;
+    DruckPosInfo fliessendePosition(OutputChannelPDF& channel, bool imFluss) const;
 
     BoolAttribute istStatischeAusgabe_;
     StringAttribute druckbereich_{*this, "druckbereich"};

@@ -8,7 +8,7 @@ void XMLHaruDruckFliesstextBox::render(OutputChannelPDF& channel, DruckContainer
                                        const OutputNode& node) const {
     PRINT_TRACE("XMLHaruDruckFliesstextBox::render");
     DruckPosInfo posInfo;
-    if (!getPrintCoordinates(channel, node, posInfo)) {
+    if (!getPrintCoordinates(channel, container, node, posInfo)) {
         PRINT_ERROR(
             "Positionsermittlung fuer die Ausgabe von Fliestesxtrahmen fehlgeschlagen - Ausgabe wird ignoriert");
         PRINT_TRACE_OMIT_END();

@@ -25,7 +25,7 @@ void XMLHaruDruckText::renderText(OutputChannelPDF& channel, DruckContainer& con
     }
     PRINT_DEBUG("Print text at position %d for field \"%s\"", getXpos(), getInhalt());
     DruckPosInfo posInfo;
-    if (!platziere(channel, node, posInfo, getInhalt())) {
+    if (!platziere(channel, container, node, posInfo, getInhalt())) {
         PRINT_TRACE_OMIT_END();
         return;
     }

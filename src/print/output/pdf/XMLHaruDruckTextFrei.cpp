@@ -20,7 +20,7 @@ void XMLHaruDruckTextFrei::render(OutputChannelPDF& channel, DruckContainer& con
         return;
     }
     DruckPosInfo posInfo;
-    if (!platziere(channel, node, posInfo, getInhalt())) {
+    if (!platziere(channel, container, node, posInfo, getInhalt())) {
         PRINT_TRACE_OMIT_END();
         return;
     }

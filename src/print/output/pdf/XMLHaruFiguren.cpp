@@ -19,8 +19,8 @@ DruckLinie::LinienArt linienArt(const StringAttribute& stil) {
 
 }  // namespace
 
-bool XMLHaruDruckLinie::getPrintCoordinates(OutputChannelPDF& /*channel*/, const OutputNode& /*node*/,
-                                            DruckPosInfo& posInfo) const {
+bool XMLHaruDruckLinie::getPrintCoordinates(OutputChannelPDF& channel, const DruckContainer& container,
+                                            const OutputNode& /*node*/, DruckPosInfo& posInfo) const {
     PRINT_TRACE("XMLHaruDruckLinie::getPrintCoordinates");
     if (!hasXpos()) {
         PRINT_ERROR("No x-position specified in format info Ignoring output");
@@ -31,6 +31,7 @@ bool XMLHaruDruckLinie::getPrintCoordinates(OutputChannelPDF& /*channel*/, const
     } else {
         posInfo = {DruckPosInfoSeite(), DruckPosInfo::RELATIV, DruckPosition(getXpos()),
                    DruckPosition(100, DruckPosition::PROZENT)};
+        posInfo.setBedingung({.zusammenhaengend = imFluss(container) && bleibtBeimNaechsten(channel)});
         return true;
     }
     PRINT_TRACE_OMIT_END();
@@ -46,7 +47,7 @@ void XMLHaruDruckLinie::render(OutputChannelPDF& channel, DruckContainer& contai
         return;
     }
     DruckPosInfo posInfo;
-    if (!platziere(channel, node, posInfo, "XMLHaruDruckLinie")) {
+    if (!platziere(channel, container, node, posInfo, "XMLHaruDruckLinie")) {
         PRINT_TRACE_OMIT_END();
         return;
     }
@@ -58,7 +59,7 @@ void XMLHaruDruckTrennlinie::render(OutputChannelPDF& channel, DruckContainer& c
                                     const OutputNode& node) const {
     PRINT_TRACE("XMLHaruDruckTrennlinie::render");
     DruckPosInfo posInfo;
-    if (!platziere(channel, node, posInfo, "XMLHaruDruckTrennlinie")) {
+    if (!platziere(channel, container, node, posInfo, "XMLHaruDruckTrennlinie")) {
         PRINT_TRACE_OMIT_END();
         return;
     }
@@ -73,7 +74,7 @@ void XMLHaruDruckRechteck::render(OutputChannelPDF& channel, DruckContainer& con
         return;
     }
     DruckPosInfo posInfo;
-    if (!platziere(channel, node, posInfo, "XMLHaruDruckRechteck")) {
+    if (!platziere(channel, container, node, posInfo, "XMLHaruDruckRechteck")) {
         PRINT_TRACE_OMIT_END();
         return;
     }

@@ -11,7 +11,9 @@ public:
     XMLHaruDruckLinie() : XMLHaruBasePlaceable("HaruDruckLinie") {}
 
     void render(OutputChannelPDF& channel, DruckContainer& container, const OutputNode& node) const override;
-    bool getPrintCoordinates(OutputChannelPDF& channel, const OutputNode& node, DruckPosInfo& posInfo) const override;
+    /// Only "xpos" counts. In the flow the line is one of the elements that a "zusammenMit" before it holds together.
+    bool getPrintCoordinates(OutputChannelPDF& channel, const DruckContainer& container, const OutputNode& node,
+                             DruckPosInfo& posInfo) const override;
 
 private:
     DoubleAttribute laenge_{*this, "laenge"};

@@ -11,9 +11,9 @@ constexpr const char* UNKNOWN_IN_SPALTE = "Got an unknown Element within <harudr
 
 /// A static row that cannot be placed is printed all the same, in the flow.
 ZeigerHandler<DruckZeile> makeZeile(const XMLHaruBasePlaceable& element, OutputChannelPDF& channel,
-                                    const OutputNode& node) {
+                                    const DruckContainer& container, const OutputNode& node) {
     DruckPosInfo posInfo;
-    element.getPrintCoordinates(channel, node, posInfo);
+    element.getPrintCoordinates(channel, container, node, posInfo);
     auto zeile = makeZeiger<DruckZeile>(posInfo);
     element.getAbstaende(node, *zeile);
     return zeile;
@@ -28,14 +28,14 @@ void XMLHaruDruckZeile::render(OutputChannelPDF& channel, DruckContainer& contai
         PRINT_TRACE_OMIT_END();
         return;
     }
-    const auto zeile = makeZeile(*this, channel, node);
+    const auto zeile = makeZeile(*this, channel, container, node);
     container.add(zeile);
     renderChildren(channel, *zeile, node, UNKNOWN_IN_ZEILE);
 }
 
 void XMLHaruTabellenZeile::render(OutputChannelPDF& channel, DruckContainer& container, const OutputNode& node) const {
     PRINT_TRACE("XMLHaruTabellenZeile::render");
-    const auto zeile = makeZeile(*this, channel, node);
+    const auto zeile = makeZeile(*this, channel, container, node);
     channel.getStack()->setAktuell(makeIntrusive<druck::DruckSpaltenInfo>(zeile, channel.getTiefe() + 1));
     renderChildren(channel, *zeile, node, UNKNOWN_IN_ZEILE);
     container.add(zeile);
@@ -75,7 +75,7 @@ bool XMLHaruDruckSpalte::renderSpalte(OutputChannelPDF& channel, const OutputNod
         return false;
     }
     DruckPosInfo eigene;
-    if (!getPrintCoordinates(channel, node, eigene)) {
+    if (!getPrintCoordinates(channel, tabelle->getZeile(), node, eigene)) {
         PRINT_ERROR("Positionsermittlung fuer die Ausgabe der Druckspalte [%s] fehlgeschlagen - Ausgabe wird ignoriert",
                     id);
         return false;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 
 #include "HaruTest.h"
@@ -48,8 +49,94 @@ TEST_F(HaruLayout, ConstraintsMoveAnElementAndWhatIsChainedToIt) {
     EXPECT_THAT(pages, ElementsAre(2, 3, 4, 4, 4, 6, 6));
 }
 
-// The layout remembers how far it has looked ahead; this is the rule without that memory.
-TEST_F(HaruLayout, ChainsBreakAsIfEachElementLookedAheadAfresh) {
+TEST_F(HaruLayout, NoPageIsLeftEmptyAndAChainLongerThanAPageBreaksOnceItIsFull) {
+    const int perPage = static_cast<int>(297 / LINE);
+    const int belowIt = static_cast<int>((297 - 100) / LINE);
+    const auto chain = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            addText(dokument, "x", flowing(0, WITH_NEXT));
+        }
+    };
+    const auto pages = [](std::initializer_list<std::pair<int, int>> runs) {
+        std::vector<int> result;
+        for (const auto& [page, count] : runs) {
+            result.insert(result.end(), count, page);
+        }
+        return result;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> elements;
+        std::vector<int> pages;
+        int pageCount;
+    } cases[] = {
+        {"a chain longer than a page", [&] { chain(100); }, pages({{1, perPage}, {2, 100 - perPage}}), 2},
+        {"the same after other content",
+         [&] {
+             addRectangle(dokument, 10, 100);
+             chain(100);
+         },
+         pages({{1, belowIt}, {2, 100 - belowIt}}), 2},
+        {"a chain that fits on a page moves there whole",
+         [&] {
+             addRectangle(dokument, 10, 250);
+             chain(20);
+         },
+         pages({{2, 20}}), 2},
+        {"a new page first",
+         [&] {
+             addText(dokument, "x", flowing(0, NEW_PAGE));
+             addText(dokument, "x", flowing(0, NEW_PAGE));
+         },
+         {1, 2},
+         2},
+        {"a first element higher than the page",
+         [&] {
+             addRectangle(dokument, 10, 300);
+             addText(dokument, "x");
+         },
+         {2},
+         2},
+        {"one that does not fit below a letterhead, but on a page of its own",
+         [&] {
+             addRectangle(dokument, 10, 100, on("1", 0, 0, DruckPosInfo::ABSOLUT));
+             addRectangle(dokument, 10, 250);
+             addText(dokument, "x");
+         },
+         {2},
+         2},
+        {"a chain ends before an element that begins a page",
+         [&] {
+             addRectangle(dokument, 10, 290);
+             addText(dokument, "x", flowing(0, WITH_NEXT));
+             addText(dokument, "x", flowing(0, NEW_PAGE));
+         },
+         {1, 2},
+         2},
+        {"an element with a page range is no part of a chain",
+         [&] {
+             addRectangle(dokument, 10, 297 - 2.5 * LINE);
+             addText(dokument, "x", flowing(0, WITH_NEXT));
+             addText(dokument, "fest", on("2", 0, 100));
+             chain(1);
+             addText(dokument, "x");
+         },
+         {2, 2, 2},
+         2},
+    };
+    for (const auto& [what, elements, expected, pageCount] : cases) {
+        SCOPED_TRACE(what);
+        dokument = DruckDokument("d");
+        elements();
+        const PdfDocument pdf = print();
+        EXPECT_EQ(pdf.pagesOf("x"), expected);
+        EXPECT_EQ(pdf.pageCount(), pageCount);
+    }
+}
+
+// The rule written plainly: a chain is weighed once, at its first element, against the rest of the page and against a
+// whole page, and no break is made from a page that the flow has not used yet.
+TEST_F(HaruLayout, ChainsAreWeighedOnceAtTheirFirstElement) {
     struct Item {
         int height;
         DruckPosZwangsbedingung rule;
@@ -64,18 +151,36 @@ TEST_F(HaruLayout, ChainsBreakAsIfEachElementLookedAheadAfresh) {
     std::vector<int> expected;
     int page = 1;
     int used = 0;
+    bool chained = false;
     for (auto item = items.begin(); item != items.end(); ++item) {
         int target = page;
-        int sum = used;
-        for (auto next = item; next != items.end() && target == page; ++next) {
-            sum += next->height;
-            target =
-                next->rule.mindestSeite > page ? next->rule.mindestSeite : page + (next->rule.neueSeite || sum > 297);
-            if (!next->rule.zusammenhaengend) {
-                break;
+        if (item->rule.mindestSeite > page) {
+            target = item->rule.mindestSeite;
+        } else if (item->rule.neueSeite && used > 0) {
+            target = page + 1;
+        } else if (used + item->height > 297) {
+            target = page + (used > 0 ? 1 : 0);
+        } else if (item->rule.zusammenhaengend && !chained) {
+            int sum = item->height;
+            for (auto next = item + 1; next != items.end(); ++next) {
+                if (next->rule.mindestSeite > page) {
+                    target = next->rule.mindestSeite;
+                    break;
+                }
+                if (next->rule.neueSeite) {
+                    break;
+                }
+                sum += next->height;
+                if (sum > 297 || !next->rule.zusammenhaengend) {
+                    break;
+                }
+            }
+            if (target == page && sum <= 297 && used + sum > 297) {
+                target = page + 1;
             }
         }
         used = (target == page ? used : 0) + item->height;
+        chained = item->rule.zusammenhaengend;
         expected.push_back(page = target);
 
         auto& zeile = dokument.emplace<DruckZeile>(flowing(0, item->rule));
@@ -132,8 +237,8 @@ TEST_F(HaruLayout, SaysWhenContentRunsOffThePage) {
     addRectangle(dokument, 10, 280);  // into the margin only
     addRectangle(dokument, 10, 290);
     addText(dokument, "danach");
-    EXPECT_THAT(print().word("danach"), IsAt(4, 0, 10));
-    EXPECT_THAT(log.messages(), ElementsAre(AllOf(HasSubstr("Seite 3"), HasSubstr("abgeschnitten"))));
+    EXPECT_THAT(print().word("danach"), IsAt(3, 0, 10));
+    EXPECT_THAT(log.messages(), ElementsAre(AllOf(HasSubstr("Seite 2"), HasSubstr("abgeschnitten"))));
 }
 
 TEST_F(HaruLayout, ReportsWhatItCannotPrintAndPrintsTheRest) {

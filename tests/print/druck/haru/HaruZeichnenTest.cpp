@@ -57,7 +57,7 @@ TEST_F(HaruTexte, BreakBetweenWordsAndWithinThemOnlyWhenTheyMust) {
         addText(dokument, text, flowing(20, {.neueSeite = true})).setBreite(mm(digits * DIGIT));
     }
     const PdfDocument pdf = print();
-    for (int page = 2; const auto& [text, digits, lines] : cases) {
+    for (int page = 1; const auto& [text, digits, lines] : cases) {
         EXPECT_EQ(pdf.lines(page++), lines) << text;
     }
 }

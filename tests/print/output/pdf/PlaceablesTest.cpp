@@ -48,6 +48,7 @@ TEST_F(Placeables, AStaticElementTakesPagesAndModeFromAttributesAndVariables) {
     }
 }
 
+// Only what the flow places counts: the children of a row do not use up the count, nor does a column of a table row.
 TEST_F(Placeables, ZusammenMitCountsTheElementsThatFollow) {
     const std::string roomForTwoLines = "<rechteck xpos='0' ypos='0' breite='5' hoehe='260'/>";
     for (const auto& [count, page] : {std::pair("1", 1), {"2", 2}, {"0", 1}, {"-1", 1}}) {
@@ -55,6 +56,39 @@ TEST_F(Placeables, ZusammenMitCountsTheElementsThatFollow) {
                                        text("b") + text("c") + text("d", "neueSeite='true'"));
         EXPECT_EQ(result.word("A").page, page) << count;
         EXPECT_EQ(result.word("D").page, 3) << count;
+    }
+    const PdfDocument withLine =
+        run(roomForTwoLines + text("a", "zusammenMit='2'") + "<linie xpos='0' laenge='50'/>" + text("b") + text("c"));
+    EXPECT_THAT(withLine.pagesOf("B"), ElementsAre(1)) << "a line of its own is one of the two";
+
+    const auto heading = [](const std::string& count) {
+        return std::vector<std::string>{
+            text("a", "zusammenMit='" + count + "'"),
+            "<zeile xpos='0' zusammenMit='" + count + "'>" + text("a") + "</zeile>",
+            "<zeile xpos='0' zusammenMit='" + count + "'>" + text("a") + text("e", "xpos='60'") +
+                "<linie xpos='0' laenge='100'/></zeile>",
+        };
+    };
+    const std::string followers = "<tabelle><def spaltenid='s' breite='50'/><spalte spalte-ref='s'>" + text("b") +
+                                  "</spalte></tabelle><zeile xpos='0'>" + text("c") + text("e", "xpos='60'") +
+                                  "</zeile>" + text("d") + text("f", "neueSeite='true'");
+    const std::string roomForFiveLines = "<rechteck xpos='0' ypos='0' breite='5' hoehe='250'/>";
+    for (int kept = 0; kept <= 3; ++kept) {
+        for (const std::string& element : heading(std::to_string(kept))) {
+            for (int room = 0; room <= 5; ++room) {
+                std::string before = roomForFiveLines;
+                for (int line = room; line < 5; ++line) {
+                    before += text("f");
+                }
+                SCOPED_TRACE(testing::Message() << element << " with room for " << room << " lines");
+                const PdfDocument result = run(before + element + followers);
+                for (int follower = 0; const char* word : {"A", "B", "C", "D"}) {
+                    const bool groupFits = std::max(follower++, kept) < room;
+                    EXPECT_EQ(result.word(word).page, groupFits ? 1 : 2) << word;
+                }
+                EXPECT_EQ(result.pagesOf("F").back(), result.word("D").page + 1);
+            }
+        }
     }
 }
 

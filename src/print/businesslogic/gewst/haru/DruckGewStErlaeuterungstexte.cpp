@@ -15,7 +15,8 @@ DruckGewStErlaeuterungstexte::DruckGewStErlaeuterungstexte(const DruckPosInfo& p
     paare({.x = 47, .breiteWert = 17, .dritteZeile = true});
 }
 
-bool XMLHaruDruckGewStErlaeuterungstexte::prepare(OutputChannelPDF& /*channel*/, const OutputNode& /*node*/) const {
+bool XMLHaruDruckGewStErlaeuterungstexte::prepare(OutputChannelPDF& /*channel*/, const DruckContainer& /*container*/,
+                                                  const OutputNode& /*node*/) const {
     if (!checkXpos()) {
         return false;
     }

@@ -18,7 +18,10 @@ public:
                              "XMLHaruDruckGewStZerErlaeuterungstexte") {}
 
 private:
-    bool prepare(OutputChannelPDF& /*channel*/, const OutputNode& /*node*/) const override { return checkXpos(); }
+    bool prepare(OutputChannelPDF& /*channel*/, const DruckContainer& /*container*/,
+                 const OutputNode& /*node*/) const override {
+        return checkXpos();
+    }
     void addKasten(DruckContainer& container, const DruckPosInfo& posInfo) const override;
 };
 

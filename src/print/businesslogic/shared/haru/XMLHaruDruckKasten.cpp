@@ -4,18 +4,19 @@ namespace vemo::print::businesslogic {
 
 void XMLHaruDruckKasten::render(OutputChannelPDF& channel, DruckContainer& container, const OutputNode& node) const {
     PRINT_TRACE(renderTrace_);
-    if (!prepare(channel, node)) {
+    if (!prepare(channel, container, node)) {
         PRINT_TRACE_OMIT_END();
         return;
     }
     addKasten(container, DruckPosInfo(DruckPosZwangsbedingung(), DruckPosition(getXpos())));
 }
 
-bool XMLHaruDruckKasten::prepare(OutputChannelPDF& channel, const OutputNode& node) const {
+bool XMLHaruDruckKasten::prepare(OutputChannelPDF& channel, const DruckContainer& container,
+                                 const OutputNode& node) const {
     if (!checkXpos()) {
         return false;
     }
-    countInFlow(channel, node);
+    countInFlow(channel, container, node);
     return true;
 }
 
@@ -26,9 +27,10 @@ bool XMLHaruDruckKasten::checkXpos() const {
     return hasXpos();
 }
 
-void XMLHaruDruckKasten::countInFlow(OutputChannelPDF& channel, const OutputNode& node) const {
+void XMLHaruDruckKasten::countInFlow(OutputChannelPDF& channel, const DruckContainer& container,
+                                     const OutputNode& node) const {
     DruckPosInfo unused;
-    getPrintCoordinates(channel, node, unused);
+    getPrintCoordinates(channel, container, node, unused);
 }
 
 }  // namespace vemo::print::businesslogic

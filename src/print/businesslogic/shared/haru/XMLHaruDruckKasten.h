@@ -18,13 +18,13 @@ protected:
         : XMLHaruBasePlaceable(tagName), renderTrace_(renderTrace) {}
 
     /// False, with an ERROR line, when the box is not to be printed. Unless overridden: checkXpos, then countInFlow.
-    virtual bool prepare(OutputChannelPDF& channel, const OutputNode& node) const;
+    virtual bool prepare(OutputChannelPDF& channel, const DruckContainer& container, const OutputNode& node) const;
     virtual void addKasten(DruckContainer& container, const DruckPosInfo& posInfo) const = 0;
 
     /// False, with an ERROR line, without "xpos".
     bool checkXpos() const;
-    /// Counts the box as one of the elements that a "zusammenMit" holds together.
-    void countInFlow(OutputChannelPDF& channel, const OutputNode& node) const;
+    /// Counts the box as one of the elements that a "zusammenMit" holds together, when the flow places it.
+    void countInFlow(OutputChannelPDF& channel, const DruckContainer& container, const OutputNode& node) const;
 
 private:
     const char* renderTrace_;

@@ -30,8 +30,9 @@ UStBearbeitungshinweis::UStBearbeitungshinweis(const DruckPosInfo& posInfo, std:
     write(xVermerk + 2, 21, vermerk, w - 4, masse.fontsmall);
 }
 
-bool XMLHaruDruckUStBearbeitungshinweis::prepare(OutputChannelPDF& channel, const OutputNode& node) const {
-    countInFlow(channel, node);
+bool XMLHaruDruckUStBearbeitungshinweis::prepare(OutputChannelPDF& channel, const DruckContainer& container,
+                                                 const OutputNode& node) const {
+    countInFlow(channel, container, node);
     if (!titel_.isSet()) {
         PRINT_ERROR("Angaben zum Titel fuer die USt-Bearbeitungsbox fehlt - Ausgabe wird ignoriert!");
         return false;
