@@ -60,7 +60,12 @@ void readMeta(const std::string& path, UfaVzDaten& daten) {
     }
     if (const auto finanzaemter = json.find("finanzaemter")) {
         for (const auto& [nummer, names] : finanzaemter->members()) {
-            daten.finanzaemter[vemo::util::string2Int(nummer)] = readFinanzamt(nummer, names);
+            const vemo::common::Finanzamt finanzamt = readFinanzamt(nummer, names);
+            // "09143" and "9143" are two keys, but one office, of which only one could be kept.
+            const long office = vemo::util::string2Int(nummer);
+            if (!daten.finanzaemter.try_emplace(office, finanzamt).second) {
+                names.fail("gives the office " + std::to_string(office) + " a second time");
+            }
         }
     }
     json.warnOfUnknownKeys();

@@ -294,4 +294,16 @@ TEST_F(ExampleHost, ServesTheMetaInformationOfTheDataFolder) {
     EXPECT_EQ(finanzamt.getName1() + finanzamt.getName2(), "AmtSüd"_latin9);
 }
 
+// Each spelling is a key of its own in JSON, but they name one office, and only one of them could be kept.
+TEST_F(ExampleHost, RefusesMetaInformationThatGivesAnOfficeTwice) {
+    for (const char* spelling : {"09143", "+9143"}) {
+        folder.write("data/2010_10.json", R"({"finanzaemter": {"9143": ["Amt", "Süd"], ")" + std::string(spelling) +
+                                              R"(": ["Amt", "Nord"]}})");
+        DataFolder data(folder.path("data"));
+        const auto load = [&data] { data.load(Unterfallart(10), Veranlagungszeitraum::ofJahr(2010)); };
+        EXPECT_THAT(load, testing::ThrowsMessage<Failure>(HasSubstr("gives the office 9143 a second time")))
+            << spelling;
+    }
+}
+
 }  // namespace
