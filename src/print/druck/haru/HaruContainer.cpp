@@ -28,7 +28,7 @@ float HaruContainer::getHoeheOberhalb(const HaruSeite& seite, float refHoehe, fl
 
 const HaruContainer::Spanne& HaruContainer::band(const HaruSeite& seite, float refHoehe, float refBreite) {
     const Bezug bezug{refHoehe, refBreite, hatSeitenText_ ? seite.nummer : 0,
-                      hatSeitenText_ ? dokument_.getSeitenAnzahl() : 0};
+                      hatSeitenText_ ? dokument_.getSeitenGesamt() : 0};
     if (gemessenFuer_ != bezug) {
         band_ = messe(seite, refHoehe, refBreite);
         gemessenFuer_ = bezug;

@@ -21,7 +21,7 @@ void HaruFluss::platziere(std::size_t index) {
     std::int32_t ziel = verlangteSeite(position.getBedingung());
 
     HaruBereich platz = seite_->frei.bereich();
-    const HaruElement::Hoehen hoehen = element.getHoehen(*seite_, platz.hoehe, platz.breite);
+    HaruElement::Hoehen hoehen = element.getHoehen(*seite_, platz.hoehe, platz.breite);
     const float hoehe = hoehen.gesamt();
     if (ziel == seite_->nummer && hoehe > platz.hoehe - benutzteHoehe_) {
         ++ziel;
@@ -32,6 +32,9 @@ void HaruFluss::platziere(std::size_t index) {
         seite_ = &dokument_.getPage(ziel);
         platz = seite_->frei.bereich();
         benutzteHoehe_ = 0;
+        if (element.hatSeitenText()) {  // it shows the number of its own page
+            hoehen = element.getHoehen(*seite_, platz.hoehe, platz.breite);
+        }
     }
 
     // The space kept for the element begins at this y; one aligned at its foot or its middle would otherwise draw
@@ -44,7 +47,7 @@ void HaruFluss::platziere(std::size_t index) {
     } else {
         zeichne(element, *seite_, platz, hoehen.element);
     }
-    benutzteHoehe_ += hoehe;
+    benutzteHoehe_ += hoehen.gesamt();
 
     if (vorschau_.anfang == index) {
         ++vorschau_.anfang;
@@ -88,11 +91,16 @@ std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe, const Haru
     return seite_->nummer;
 }
 
-void HaruFluss::zeichneSeitenTexte() {
+bool HaruFluss::zeichneSeitenTexte() {
+    bool passend = true;
     for (const SeitenText& text : seitenTexte_) {
-        zeichne(*elemente_[text.index], dokument_.getPage(text.seite), text.platz, text.hoehe);
+        HaruElement& element = *elemente_[text.index];
+        const HaruSeite& seite = dokument_.getPage(text.seite);
+        passend = passend && element.getHoehen(seite, text.platz.hoehe, text.platz.breite).element == text.hoehe;
+        zeichne(element, seite, text.platz, text.hoehe);
     }
     seitenTexte_.clear();
+    return passend;
 }
 
 void HaruFluss::zeichne(HaruElement& element, const HaruSeite& seite, const HaruBereich& platz, float berechneteHoehe) {

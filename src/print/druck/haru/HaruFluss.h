@@ -22,8 +22,9 @@ public:
 
     /// Call it for each flowing element, in order.
     void platziere(std::size_t index);
-    /// Call it once, when no more pages will be created.
-    void zeichneSeitenTexte();
+    /// Call it once, when no more pages will be created. False when the final page count made an element need another
+    /// height than the flow kept for it.
+    bool zeichneSeitenTexte();
 
 private:
     /// The elements from `anfang` to before `ende` are known to fit on one page together. They then do so on every

@@ -66,6 +66,14 @@ TEST_F(Placeables, APageCountInTheFlowCountsEveryPageOfTheDocument) {
     EXPECT_EQ(result.text(), "A\nSeite 1 von 3\nB\nSeite 2 von 3\nC\n");
     EXPECT_THAT(result.word("Seite", 1), IsAt(1, 0, 10 + LINE));
     EXPECT_THAT(result.word("Seite", 2), IsAt(2, 5, 10 + LINE));
+
+    // "Seite 1 von 9" would fit the width, and "Seite 1 von 12" does not.
+    const PdfDocument twelve = run("<text inhalt='s' breite='17' textumbruch='true' ersetzeSeitenzahlen='true'/>" +
+                                       text("b") + text("c", "nichtVorSeite='12'"),
+                                   variable("s", "Seite \\${haru.seitennummer} von \\${haru.seitengesamt}"));
+    EXPECT_THAT(twelve.lines(1), ElementsAre("Seite 1 von", "12", "B"));
+    EXPECT_THAT(twelve.word("B"), IsAt(1, 0, 10 + 2 * LINE));
+    EXPECT_THAT(log.messages(), IsEmpty());
 }
 
 TEST_F(Placeables, SaysWhenATextRunsOffTheSideOfThePage) {

@@ -88,12 +88,12 @@ void HaruText::vorbereiten(const HaruSeite& seite, float refBreite) {
         const HPDF_Box box = HPDF_Font_GetBBox(font_);
         ascent_ = box.top * text_.getGroesse() / 1000;
         descent_ = box.bottom * text_.getGroesse() / 1000;
-    } else if (!seitenText_ || (nummer_ == seite.nummer && anzahl_ == dokument_.getSeitenAnzahl())) {
+    } else if (!seitenText_ || (nummer_ == seite.nummer && anzahl_ == dokument_.getSeitenGesamt())) {
         return;
     }
     if (seitenText_) {
         nummer_ = seite.nummer;
-        anzahl_ = dokument_.getSeitenAnzahl();
+        anzahl_ = dokument_.getSeitenGesamt();
         seitenTextKopie_ = static_cast<const DruckTextSeite&>(text_).getTextFuerSeite(nummer_, anzahl_);
     }
 
