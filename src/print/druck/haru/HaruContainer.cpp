@@ -66,8 +66,8 @@ HaruContainer::Spanne HaruContainer::staple(const HaruSeite& seite, float refHoe
         const Hoehen hoehen = mitAbstand ? kind->getHoehen(seite, refHoehe, breite)
                                          : Hoehen{.element = kind->getHoehe(seite, refHoehe, breite)};
         const DruckPosition& y = kind->getPosInfo().getY();
-        const float oben = y.isRelativ() ? ursprung + punkte(y, stapel.hoehe) + hoehen.davor
-                                         : ursprung + stapel.hoehe + hoehen.davor + punkte(y, refHoehe);
+        const float oben = y.isRelativ() ? stapel.y + punkte(y, stapel.hoehe) + hoehen.davor
+                                         : stapel.unten() + hoehen.davor + punkte(y, refHoehe);
         const float oberhalb = kind->getHoeheOberhalb(seite, refHoehe, breite);
         jedes(*kind, oben + oberhalb);
         // A space after that is negative does not draw the next child back.
