@@ -119,13 +119,27 @@ std::string PdfDocument::text() const {
 }
 
 std::string PdfDocument::content(int page) const {
-    const ptree pages = parseJson(run("qpdf --json --json-key=pages {}")).get_child("pages");
     if (page < 1 || page > pageCount_) {
         throw std::runtime_error("no page " + std::to_string(page));
     }
-    const int object =
-        std::stoi(std::next(pages.begin(), page - 1)->second.get_child("contents").front().second.data());
-    return run("qpdf --show-object=" + std::to_string(object) + " --filtered-stream-data {}");
+    if (contents_.empty()) {
+        readContents();
+    }
+    return contents_[page - 1];
+}
+
+// In the QDF form every stream is decoded and each page's contents follow a comment that names the page.
+void PdfDocument::readContents() const {
+    const std::string qdf = run("qpdf --qdf --object-streams=disable --normalize-content=n {} -");
+    for (int page = 1; page <= pageCount_; ++page) {
+        const std::size_t mark = qdf.find("%% Contents for page " + std::to_string(page) + "\n");
+        const std::size_t begin = qdf.find("stream\n", mark);
+        if (mark == std::string::npos || begin == std::string::npos) {
+            throw std::runtime_error("no contents for page " + std::to_string(page));
+        }
+        const std::size_t data = begin + std::string_view("stream\n").size();
+        contents_.push_back(qdf.substr(data, qdf.find("endstream", data) - data));
+    }
 }
 
 // libharu writes one operator to a line, and every page has its origin in the top left corner.

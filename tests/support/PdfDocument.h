@@ -65,11 +65,13 @@ public:
 
 private:
     void readWords();
+    void readContents() const;
 
     TempDir folder_;
     std::string file_;
     int pageCount_ = 0;
     std::vector<Word> words_;
+    mutable std::vector<std::string> contents_;  // of each page, read at the first call of content()
 };
 
 std::ostream& operator<<(std::ostream& os, const PdfDocument::Word& word);

@@ -21,7 +21,8 @@ private:
     DruckPosition zwischenraum_;
 };
 
-/// Places each child at its own x and y from the row's corner. A y in percent refers to the height of the others.
+/// Places each child at its own x and y from the row's corner. A y in percent refers to the height of the others. A
+/// child without a y that is aligned at its foot or middle ends at the foot of the others or is centred on them.
 class DruckZeile : public DruckReihe {
 public:
     using DruckReihe::DruckReihe;
@@ -29,7 +30,7 @@ public:
     std::ostream& dump(std::ostream& os) const override { return dumpAs(os, "DruckZeile"); }
 };
 
-/// Places each child below the one before it.
+/// Places each child below the one before it. A y in percent is that part of what is stacked above the child.
 class DruckSpalte : public DruckReihe {
 public:
     using DruckReihe::DruckReihe;

@@ -18,13 +18,27 @@ bool HaruContainer::add(std::unique_ptr<HaruElement> kind) {
 }
 
 float HaruContainer::getHoehe(const HaruSeite& seite, float refHoehe, float refBreite) {
+    const Spanne& spanne = band(seite, refHoehe, refBreite);
+    return spanne.unten - spanne.oben;
+}
+
+float HaruContainer::getHoeheOberhalb(const HaruSeite& seite, float refHoehe, float refBreite) {
+    return -band(seite, refHoehe, refBreite).oben;
+}
+
+const HaruContainer::Spanne& HaruContainer::band(const HaruSeite& seite, float refHoehe, float refBreite) {
     const Bezug bezug{refHoehe, refBreite, hatSeitenText_ ? seite.nummer : 0,
-                      hatSeitenText_ ? dokument_.getSeitenAnzahl() : 0};
+                      hatSeitenText_ ? dokument_.getSeitenGesamt() : 0};
     if (gemessenFuer_ != bezug) {
-        hoehe_ = messeHoehe(seite, refHoehe, refBreite);
+        band_ = messe(seite, refHoehe, refBreite);
         gemessenFuer_ = bezug;
     }
-    return hoehe_;
+    return band_;
+}
+
+void HaruContainer::Spanne::umfasse(float von, float bis) {
+    oben = std::min(oben, von);
+    unten = std::max(unten, bis);
 }
 
 float HaruContainer::innenBreite(float refBreite) const {
@@ -44,62 +58,102 @@ float HaruContainer::breiteDerKinder(const HaruSeite& seite, float refBreite, co
     return breite;
 }
 
-float HaruContainer::hoeheGestapelt(const HaruSeite& seite, float refHoehe, float refBreite) {
-    const float breite = innenBreite(refBreite);
-    float hoehe = 0;
+template <class Jedes>
+HaruContainer::Spanne HaruContainer::staple(const HaruSeite& seite, float refHoehe, float breite, bool mitAbstand,
+                                            float ursprung, Jedes jedes) {
+    HaruBereich stapel{0, ursprung};
     for (const auto& kind : kinder_) {
+        const Hoehen hoehen = mitAbstand ? kind->getHoehen(seite, refHoehe, breite)
+                                         : Hoehen{.element = kind->getHoehe(seite, refHoehe, breite)};
         const DruckPosition& y = kind->getPosInfo().getY();
-        hoehe += kind->getHoehe(seite, refHoehe, breite) + (y.isRelativ() ? 0 : punkte(y, refHoehe));
+        const float oben = y.isRelativ() ? stapel.y + punkte(y, stapel.hoehe) + hoehen.davor
+                                         : stapel.unten() + hoehen.davor + punkte(y, refHoehe);
+        const float oberhalb = kind->getHoeheOberhalb(seite, refHoehe, breite);
+        jedes(*kind, oben + oberhalb);
+        // A space after that is negative does not draw the next child back.
+        stapel.vereinige({0, oben, 0, hoehen.element + std::max(hoehen.danach, 0.0F)});
     }
-    return hoehe;
+    return {stapel.y - ursprung, stapel.unten() - ursprung};
 }
 
-HaruBereich HaruContainer::zeichneKind(HaruElement& kind, const HaruSeite& seite, HaruBereich innen,
-                                       float refHoeheFuerY) {
-    const DruckPosInfo& position = kind.getPosInfo();
-    innen.x += punkte(position.getX(), innen.breite);
-    innen.y += punkte(position.getY(), refHoeheFuerY);
-    return kind.zeichne(seite, innen);
+HaruBereich HaruContainer::zeichneKind(HaruElement& kind, const HaruSeite& seite, const HaruBereich& innen, float y) {
+    return kind.zeichne(seite,
+                        {innen.x + punkte(kind.getPosInfo().getX(), innen.breite), y, innen.breite, innen.hoehe});
 }
 
 float HaruZeile::getBreite(const HaruSeite& seite, float refBreite) {
     return breiteDerKinder(seite, refBreite, zeile_.getZwischenraum());
 }
 
-float HaruZeile::innenHoehe(const HaruSeite& seite, float refHoehe, float breite) {
+HaruContainer::Spanne HaruZeile::messeInnen(const HaruSeite& seite, float refHoehe, float breite) {
     if (!zeile_.getHoehe().isNull()) {
-        return punkte(zeile_.getHoehe(), refHoehe);
+        return {0, punkte(zeile_.getHoehe(), refHoehe)};
     }
-    float hoehe = 0;
+    Spanne innen;
+    float ausgerichtet = 0;
     for (const auto& kind : kinder_) {
-        if (const DruckPosition& y = kind->getPosInfo().getY(); !y.isRelativ()) {
-            hoehe = std::max(hoehe, punkte(y, refHoehe) + kind->getHoeheUnterhalb(seite, refHoehe, breite));
+        const DruckPosition& y = kind->getPosInfo().getY();
+        if (y.isRelativ()) {
+            continue;
+        }
+        if (y.isNull() && kind->getVertikal() != Vertikal::OBEN) {
+            ausgerichtet = std::max(ausgerichtet, kind->getHoehe(seite, refHoehe, breite));
+        } else {
+            umfasse(innen, *kind, ortVon(*kind, innen, seite, refHoehe, breite), seite, refHoehe, breite);
         }
     }
-    return hoehe;
+    innen.unten = std::max(innen.unten, innen.oben + ausgerichtet);
+    return innen;
 }
 
-float HaruZeile::messeHoehe(const HaruSeite& seite, float refHoehe, float refBreite) {
+void HaruZeile::umfasse(Spanne& spanne, HaruElement& kind, float ort, const HaruSeite& seite, float refHoehe,
+                        float breite) {
+    const float oberhalb = kind.getHoeheOberhalb(seite, refHoehe, breite);
+    spanne.umfasse(ort - oberhalb, ort + (kind.getHoehe(seite, refHoehe, breite) - oberhalb));
+}
+
+float HaruZeile::ortVon(HaruElement& kind, const Spanne& innen, const HaruSeite& seite, float refHoehe, float breite) {
+    const DruckPosition& y = kind.getPosInfo().getY();
+    if (y.isRelativ()) {
+        return punkte(y, innen.unten);
+    }
+    if (!y.isNull()) {
+        return punkte(y, refHoehe);
+    }
+    const float oberhalb = kind.getHoeheOberhalb(seite, refHoehe, breite);
+    switch (kind.getVertikal()) {
+        case Vertikal::UNTEN:
+            return innen.unten - (kind.getHoehe(seite, refHoehe, breite) - oberhalb);
+        case Vertikal::MITTE:
+            return (innen.oben + innen.unten) / 2 - (kind.getHoehe(seite, refHoehe, breite) / 2 - oberhalb);
+        case Vertikal::OBEN:
+            break;
+    }
+    return oberhalb;
+}
+
+HaruContainer::Spanne HaruZeile::messe(const HaruSeite& seite, float refHoehe, float refBreite) {
     const float breite = innenBreite(refBreite);
-    const float innen = innenHoehe(seite, refHoehe, breite);
+    const Spanne innen = messeInnen(seite, refHoehe, breite);
     if (!zeile_.getHoehe().isNull()) {
         return innen;
     }
-    float hoehe = innen;
+    Spanne band = innen;
     for (const auto& kind : kinder_) {
-        if (const DruckPosition& y = kind->getPosInfo().getY(); y.isRelativ()) {
-            hoehe = std::max(hoehe, punkte(y, innen) + kind->getHoehe(seite, refHoehe, breite));
+        if (kind->getPosInfo().getY().isRelativ()) {
+            umfasse(band, *kind, ortVon(*kind, innen, seite, refHoehe, breite), seite, refHoehe, breite);
         }
     }
-    return hoehe;
+    return band;
 }
 
 HaruBereich HaruZeile::zeichne(const HaruSeite& seite, const HaruBereich& platz) {
     const HaruBereich innen{platz.x, platz.y, innenBreite(platz.breite), platz.hoehe};
-    const float hoehe = innenHoehe(seite, platz.hoehe, innen.breite);
+    const Spanne band = messeInnen(seite, platz.hoehe, innen.breite);
     HaruBereich bereich{platz.x, platz.y};
     for (const auto& kind : kinder_) {
-        bereich.vereinige(zeichneKind(*kind, seite, innen, hoehe));
+        const float ort = ortVon(*kind, band, seite, innen.hoehe, innen.breite);
+        bereich.vereinige(zeichneKind(*kind, seite, innen, platz.y + ort));
     }
     return bereich;
 }
@@ -108,18 +162,18 @@ float HaruSpalte::getBreite(const HaruSeite& seite, float refBreite) {
     return breiteDerKinder(seite, refBreite, spalte_.getZwischenraum());
 }
 
-float HaruSpalte::messeHoehe(const HaruSeite& seite, float refHoehe, float refBreite) {
-    const DruckPosition& fixeHoehe = spalte_.getHoehe();
-    return fixeHoehe.isNull() ? hoeheGestapelt(seite, refHoehe, refBreite) : punkte(fixeHoehe, refHoehe);
+HaruContainer::Spanne HaruSpalte::messe(const HaruSeite& seite, float refHoehe, float refBreite) {
+    if (const DruckPosition& fixeHoehe = spalte_.getHoehe(); !fixeHoehe.isNull()) {
+        return {0, punkte(fixeHoehe, refHoehe)};
+    }
+    return staple(seite, refHoehe, innenBreite(refBreite), false, 0, [](const HaruElement&, float) {});
 }
 
 HaruBereich HaruSpalte::zeichne(const HaruSeite& seite, const HaruBereich& platz) {
-    const float breite = innenBreite(platz.breite);
-    const float hoehe = getHoehe(seite, platz.hoehe, breite);
+    const HaruBereich innen{platz.x, platz.y, innenBreite(platz.breite), platz.hoehe};
     HaruBereich bereich{platz.x, platz.y};
-    for (const auto& kind : kinder_) {
-        bereich.vereinige(zeichneKind(*kind, seite, {platz.x, platz.y + bereich.hoehe, breite, platz.hoehe}, hoehe));
-    }
+    staple(seite, innen.hoehe, innen.breite, false, innen.y,
+           [&](HaruElement& kind, float y) { bereich.vereinige(zeichneKind(kind, seite, innen, y)); });
     return bereich;
 }
 
@@ -127,33 +181,33 @@ float HaruFliesstextBox::getBreite(const HaruSeite& seite, float refBreite) {
     return breiteDerKinder(seite, refBreite, DruckPosition());
 }
 
-float HaruFliesstextBox::getHoeheOberhalb(const HaruSeite& seite, float refHoehe, float refBreite) {
-    return box_.getAusrichtung() & DruckAttribute::UNTEN ? getHoehe(seite, refHoehe, refBreite) : 0;
+HaruElement::Vertikal HaruFliesstextBox::getVertikal() const {
+    return box_.getAusrichtung() & DruckAttribute::UNTEN ? Vertikal::UNTEN : Vertikal::OBEN;
 }
 
-float HaruFliesstextBox::messeHoehe(const HaruSeite& seite, float refHoehe, float refBreite) {
-    return std::max(hoeheGestapelt(seite, refHoehe, refBreite), punkte(box_.getMinHoehe(), refHoehe));
+std::pair<HaruContainer::Spanne, float> HaruFliesstextBox::messeRahmen(const HaruSeite& seite, float refHoehe,
+                                                                       float breite) {
+    const Spanne stapel = staple(seite, refHoehe, breite, true, 0, [](const HaruElement&, float) {});
+    return {stapel, std::max(stapel.unten, punkte(box_.getMinHoehe(), refHoehe))};
+}
+
+HaruContainer::Spanne HaruFliesstextBox::messe(const HaruSeite& seite, float refHoehe, float refBreite) {
+    const auto [stapel, hoehe] = messeRahmen(seite, refHoehe, innenBreite(refBreite));
+    const float ecke = getVertikal() == Vertikal::UNTEN ? -hoehe : 0;
+    return {ecke + std::min(stapel.oben, 0.0F), ecke + hoehe};
 }
 
 HaruBereich HaruFliesstextBox::zeichne(const HaruSeite& seite, const HaruBereich& platz) {
     const float breite = innenBreite(platz.breite);
-    const float hoehe = getHoehe(seite, platz.hoehe, platz.breite);
-    const float y = platz.y - getHoeheOberhalb(seite, platz.hoehe, platz.breite);
+    const float hoehe = messeRahmen(seite, platz.hoehe, breite).second;
+    const HaruBereich innen{platz.x, platz.y - (getVertikal() == Vertikal::UNTEN ? hoehe : 0), breite, platz.hoehe};
 
-    HaruBereich bereich{platz.x, y};
-    for (const auto& kind : kinder_) {
-        const float kindHoehe = kind->getHoehe(seite, platz.hoehe, breite);
-        const float davor = punkte(kind->getDruckElement().getPlatzDavor(), kindHoehe);
-        const float danach = punkte(kind->getDruckElement().getPlatzDanach(), kindHoehe);
-        HaruBereich belegt =
-            zeichneKind(*kind, seite, {platz.x, y + bereich.hoehe + davor, breite, platz.hoehe}, hoehe);
-        belegt.hoehe += std::max(danach, 0.0F);
-        bereich.vereinige(belegt);
-    }
+    HaruBereich bereich{innen.x, innen.y, 0, hoehe};
+    staple(seite, innen.hoehe, breite, true, innen.y,
+           [&](HaruElement& kind, float y) { bereich.vereinige(zeichneKind(kind, seite, innen, y)); });
     if (box_.getRahmen() != DruckAttribute::KEIN_RAHMEN) {
-        HaruRahmen(box_).zeichne(seite, {platz.x, y, breite, hoehe});
+        HaruRahmen(box_).zeichne(seite, {innen.x, innen.y, breite, hoehe});
     }
-    bereich.hoehe = std::max(bereich.hoehe, hoehe);
     return bereich;
 }
 

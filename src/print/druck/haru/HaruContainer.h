@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "print/druck/DruckFliesstextBox.h"
@@ -13,34 +14,50 @@ namespace vemo::print::druck::haru {
 
 class HaruDokument;
 
-/// Owns the drawing elements of its children. It remembers its height, so that drawing nested containers does not
-/// measure the inner ones again at every level.
+/// Owns the drawing elements of its children, and draws each of them within the band that it measured for it, so that
+/// the container draws where it measured at any depth. It remembers its band, so that drawing nested containers does
+/// not measure the inner ones again at every level.
 class HaruContainer : public HaruElement {
 public:
     /// Null is refused.
     bool add(std::unique_ptr<HaruElement> kind);
 
     float getHoehe(const HaruSeite& seite, float refHoehe, float refBreite) final;
+    float getHoeheOberhalb(const HaruSeite& seite, float refHoehe, float refBreite) final;
     bool hatSeitenText() const final { return hatSeitenText_; }
 
 protected:
+    /// How far something reaches above (negative) and below the y of the container.
+    struct Spanne {
+        float oben = 0;
+        float unten = 0;
+
+        void umfasse(float von, float bis);
+    };
+
     /// `breite` is 0 for a container that takes the width it is given.
     HaruContainer(const HaruDokument& dokument, const DruckPosition& breite) : dokument_(dokument), breite_(breite) {}
 
-    virtual float messeHoehe(const HaruSeite& seite, float refHoehe, float refBreite) = 0;
+    virtual Spanne messe(const HaruSeite& seite, float refHoehe, float refBreite) = 0;
 
     /// The reference width of the children.
     float innenBreite(float refBreite) const;
     float breiteDerKinder(const HaruSeite& seite, float refBreite, const DruckPosition& zwischenraum);
-    float hoeheGestapelt(const HaruSeite& seite, float refHoehe, float refBreite);
 
-    /// Draws the child at its own offsets from the corner of `innen`; a y in percent refers to `refHoeheFuerY`.
-    static HaruBereich zeichneKind(HaruElement& kind, const HaruSeite& seite, HaruBereich innen, float refHoeheFuerY);
+    /// Sets the children one below the other from `ursprung`: the band of each begins where those above it end, after
+    /// the child's y offset and, `mitAbstand`, its space before. A y in percent is that part of what is stacked above
+    /// the child. Calls `jedes(kind, y)` with the y to draw each child at, and returns where the stack reaches from
+    /// `ursprung`.
+    template <class Jedes>
+    Spanne staple(const HaruSeite& seite, float refHoehe, float breite, bool mitAbstand, float ursprung, Jedes jedes);
+
+    /// Draws the child at `y` and at its x offset within `innen`, whose size is the reference of the child.
+    static HaruBereich zeichneKind(HaruElement& kind, const HaruSeite& seite, const HaruBereich& innen, float y);
 
     std::vector<std::unique_ptr<HaruElement>> kinder_;
 
 private:
-    /// All that the height depends on.
+    /// All that the band depends on.
     struct Bezug {
         float refHoehe;
         float refBreite;
@@ -50,11 +67,13 @@ private:
         bool operator==(const Bezug&) const = default;
     };
 
+    const Spanne& band(const HaruSeite& seite, float refHoehe, float refBreite);
+
     const HaruDokument& dokument_;
     const DruckPosition& breite_;
     bool hatSeitenText_ = false;
     std::optional<Bezug> gemessenFuer_;
-    float hoehe_ = 0;
+    Spanne band_;
 };
 
 class HaruZeile : public HaruContainer {
@@ -67,9 +86,15 @@ public:
     float getBreite(const HaruSeite& seite, float refBreite) override;
 
 private:
-    float messeHoehe(const HaruSeite& seite, float refHoehe, float refBreite) override;
-    /// The height without the children whose y is a percentage of it.
-    float innenHoehe(const HaruSeite& seite, float refHoehe, float breite);
+    Spanne messe(const HaruSeite& seite, float refHoehe, float refBreite) override;
+    /// The band of the children whose y is no percentage of it.
+    Spanne messeInnen(const HaruSeite& seite, float refHoehe, float breite);
+    /// How far below the row's y the child's y lies. A child with a y of its own lies on it as its alignment says, as
+    /// at a fixed place; one without aligns within `innen`: at its top, its middle or its foot.
+    static float ortVon(HaruElement& kind, const Spanne& innen, const HaruSeite& seite, float refHoehe, float breite);
+    /// Widens `spanne` by the band of a child whose y lies at `ort`.
+    static void umfasse(Spanne& spanne, HaruElement& kind, float ort, const HaruSeite& seite, float refHoehe,
+                        float breite);
 
     const DruckZeile& zeile_;
 };
@@ -84,7 +109,7 @@ public:
     float getBreite(const HaruSeite& seite, float refBreite) override;
 
 private:
-    float messeHoehe(const HaruSeite& seite, float refHoehe, float refBreite) override;
+    Spanne messe(const HaruSeite& seite, float refHoehe, float refBreite) override;
 
     const DruckSpalte& spalte_;
 };
@@ -97,11 +122,12 @@ public:
     const DruckElement& getDruckElement() const override { return box_; }
     HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
     float getBreite(const HaruSeite& seite, float refBreite) override;
-    /// A row still measures a box aligned at its foot as if it hung below its y.
-    float getHoeheOberhalb(const HaruSeite& seite, float refHoehe, float refBreite) override;
+    Vertikal getVertikal() const override;
 
 private:
-    float messeHoehe(const HaruSeite& seite, float refHoehe, float refBreite) override;
+    Spanne messe(const HaruSeite& seite, float refHoehe, float refBreite) override;
+    /// The stack of the children, from the top of the frame, and the height of the frame.
+    std::pair<Spanne, float> messeRahmen(const HaruSeite& seite, float refHoehe, float breite);
 
     const DruckFliesstextBox& box_;
 };

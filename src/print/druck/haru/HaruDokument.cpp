@@ -1,5 +1,7 @@
 #include "print/druck/haru/HaruDokument.h"
 
+#include <algorithm>
+
 #include "print/druck/haru/HaruContainer.h"
 #include "print/druck/haru/HaruFluss.h"
 #include "print/druck/haru/atome/HaruFiguren.h"
@@ -12,6 +14,26 @@ namespace {
 /// Measuring and drawing recurse, and a table row inside a column nests deeper with every line of the data.
 constexpr int MAX_TIEFE = 100;
 
+/// How often a document whose flow shows the page count is laid out before the layout that is kept. One more than one
+/// is needed only where the room of the page numbers changes the count again.
+constexpr int MAX_PROBEN = 3;
+
+/// Keeps the log quiet while a layout is tried out that is then thrown away: the one that is kept says it all.
+class Stille {
+public:
+    Stille() { Logger::setLevel(log4cxx::Level::OFF); }
+    ~Stille() { Logger::setLevel(vorher_); }
+    Stille(const Stille&) = delete;
+    Stille& operator=(const Stille&) = delete;
+
+private:
+    log4cxx::Level vorher_ = Logger::getLevel();
+};
+
+bool zeigtSeitenzahlImFluss(const std::unique_ptr<HaruElement>& element) {
+    return element->getPosInfo().getVon() == 0 && element->hatSeitenText();
+}
+
 bool needsPageCount(const HaruElement& element) {
     const DruckPosInfo& position = element.getPosInfo();
     const bool endeBekannt = position.getBis() > 0 || position.getBis() == DruckPosInfoSeite::LETZTE;
@@ -20,10 +42,21 @@ bool needsPageCount(const HaruElement& element) {
 
 }  // namespace
 
-HaruDokument::HaruDokument(HaruFile& fonts, const DruckDokument& dokument, bool mehrere)
-    : fonts_(fonts), pdf_(fonts.getHaruPdf()), dokument_(dokument), mehrere_(mehrere), gliederung_(dokument) {}
+HaruDokument::HaruDokument(HaruFile& fonts, const DruckDokument& dokument, bool mehrere, std::int32_t seitenGesamt,
+                           bool probe)
+    : fonts_(fonts),
+      pdf_(fonts.getHaruPdf()),
+      dokument_(dokument),
+      mehrere_(mehrere),
+      probe_(probe),
+      erwarteteSeiten_(seitenGesamt),
+      gliederung_(dokument) {}
 
-void HaruDokument::render() {
+std::int32_t HaruDokument::getSeitenGesamt() const {
+    return std::max(erwarteteSeiten_, getSeitenAnzahl());
+}
+
+bool HaruDokument::layout() {
     for (const auto& druckElement : dokument_.getElemente()) {
         if (auto element = createHaruElement(druckElement.get())) {
             elemente_.push_back(std::move(element));
@@ -32,8 +65,28 @@ void HaruDokument::render() {
     if (elemente_.size() < dokument_.getElemente().size()) {
         PRINT_ERROR("ERROR001");
     }
-    layoutElements();
+    if (!probe_ && std::ranges::any_of(elemente_, zeigtSeitenzahlImFluss)) {
+        erwarteteSeiten_ = zaehleSeiten();
+    }
+    const bool passend = layoutElements();
     gliederung_.createOutlines(pdf_, seiten_.empty() ? nullptr : &seiten_.front(), mehrere_);
+    return passend;
+}
+
+std::int32_t HaruDokument::zaehleSeiten() const {
+    const Stille stille;
+    std::int32_t seiten = 0;
+    for (int probe = 0; probe < MAX_PROBEN; ++probe) {
+        HaruPdf pdf;
+        HaruFile fonts(pdf);
+        HaruDokument layout(fonts, dokument_, mehrere_, seiten, true);
+        const bool passend = layout.layout();
+        seiten = layout.getSeitenAnzahl();
+        if (passend) {
+            break;
+        }
+    }
+    return seiten;
 }
 
 template <class Haru, class Druck>
@@ -97,7 +150,7 @@ void HaruDokument::createPage() {
     }
 }
 
-void HaruDokument::layoutElements() {
+bool HaruDokument::layoutElements() {
     HaruFluss fluss(*this, elemente_);
     std::vector<HaruElement*> zurueckgestellt;
     for (std::size_t index = 0; index < elemente_.size(); ++index) {
@@ -115,11 +168,12 @@ void HaruDokument::layoutElements() {
         }
     }
 
+    erwarteteSeiten_ = 0;
     const auto vonVorn = [this](std::int32_t seite) { return seite < 0 ? seite + getSeitenAnzahl() + 1 : seite; };
     for (HaruElement* element : zurueckgestellt) {
         renderOnPages(*element, vonVorn(element->getPosInfo().getVon()), vonVorn(element->getPosInfo().getBis()));
     }
-    fluss.zeichneSeitenTexte();
+    return fluss.zeichneSeitenTexte();
 }
 
 void HaruDokument::renderOnPages(HaruElement& element, std::int32_t von, std::int32_t bis) {

@@ -17,10 +17,11 @@ namespace vemo::print::druck::haru {
 class HaruDokument {
 public:
     /// `mehrere`: the print file has other documents too.
-    HaruDokument(HaruFile& fonts, const DruckDokument& dokument, bool mehrere);
+    HaruDokument(HaruFile& fonts, const DruckDokument& dokument, bool mehrere)
+        : HaruDokument(fonts, dokument, mehrere, 0, false) {}
 
     /// Call it once.
-    void render();
+    void render() { layout(); }
 
     /// Null for an element that cannot be drawn. `tiefe` is the number of containers around it.
     std::unique_ptr<HaruElement> createHaruElement(const DruckElement* element, int tiefe = 0);
@@ -29,6 +30,8 @@ public:
 
     /// The pages that exist so far.
     std::int32_t getSeitenAnzahl() const { return static_cast<std::int32_t>(seiten_.size()); }
+    /// The page count that a page text shows: while the flow goes on, the one that it is expected to reach.
+    std::int32_t getSeitenGesamt() const;
     /// Creates the pages up to that one, counted from 1. A page stays where it is in memory.
     HaruSeite& getPage(std::int32_t nummer);
 
@@ -36,11 +39,23 @@ public:
     HaruBereich zeichne(HaruElement& element, const HaruSeite& seite, const HaruBereich& platz);
 
 private:
+    /// `seitenGesamt` is the page count that an earlier layout of the document ended with, or 0. A `probe` is thrown
+    /// away after it has told its page count.
+    HaruDokument(HaruFile& fonts, const DruckDokument& dokument, bool mehrere, std::int32_t seitenGesamt, bool probe);
+
+    /// False when a page number in the flow needed another height than the flow kept for it, before the page count
+    /// was known.
+    bool layout();
+    /// The page count that the page numbers in the flow are to show, so that each keeps the room that its final text
+    /// needs. Found by laying the document out quietly on a PDF of its own until the counts agree.
+    std::int32_t zaehleSeiten() const;
+
     template <class Haru, class Druck>
     std::unique_ptr<HaruElement> createContainer(const Druck& container, int tiefe);
 
     void createPage();
-    void layoutElements();
+    /// False as layout().
+    bool layoutElements();
     void renderOnPages(HaruElement& element, std::int32_t von, std::int32_t bis);
     void renderStaticElement(HaruElement& element, HaruSeite& seite);
 
@@ -48,6 +63,8 @@ private:
     HaruPdf& pdf_;
     const DruckDokument& dokument_;
     const bool mehrere_;
+    const bool probe_;
+    std::int32_t erwarteteSeiten_;  // 0 once the flow has ended
 
     std::deque<HaruSeite> seiten_;
     std::vector<std::unique_ptr<HaruElement>> elemente_;

@@ -2,8 +2,16 @@
 
 namespace vemo::print::druck::haru {
 
-float HaruElement::getHoeheUnterhalb(const HaruSeite& seite, float refHoehe, float refBreite) {
-    return getHoehe(seite, refHoehe, refBreite);
+float HaruElement::getHoeheOberhalb(const HaruSeite& seite, float refHoehe, float refBreite) {
+    const Vertikal vertikal = getVertikal();
+    return vertikal == Vertikal::OBEN ? 0 : oberhalb(vertikal, getHoehe(seite, refHoehe, refBreite));
+}
+
+float HaruElement::oberhalb(Vertikal vertikal, float hoehe) {
+    if (vertikal == Vertikal::UNTEN) {
+        return hoehe;
+    }
+    return vertikal == Vertikal::MITTE ? hoehe / 2 : 0;
 }
 
 HaruElement::Hoehen HaruElement::getHoehen(const HaruSeite& seite, float refHoehe, float refBreite) {

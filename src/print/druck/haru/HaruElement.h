@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "print/druck/DruckElement.h"
 #include "print/druck/haru/HaruSeite.h"
 
@@ -22,10 +24,13 @@ public:
     virtual float getBreite(const HaruSeite& seite, float refBreite) = 0;
     /// Only the height of a text includes the space before and after.
     virtual float getHoehe(const HaruSeite& seite, float refHoehe, float refBreite) = 0;
-    /// The part of the height that lies below the element's y.
-    virtual float getHoeheUnterhalb(const HaruSeite& seite, float refHoehe, float refBreite);
-    /// The part of the height that zeichne() puts above the y that it is given, as one aligned at its foot does.
-    virtual float getHoeheOberhalb(const HaruSeite& /*seite*/, float /*refHoehe*/, float /*refBreite*/) { return 0; }
+
+    /// How the element lies on the y that zeichne() is given: below it, centred on it or above it.
+    enum class Vertikal : std::uint8_t { OBEN, MITTE, UNTEN };
+    virtual Vertikal getVertikal() const { return Vertikal::OBEN; }
+    /// The part of the height that zeichne() puts above the y that it is given. The element draws nowhere else than
+    /// from that far above its y to the rest of its height below it.
+    virtual float getHoeheOberhalb(const HaruSeite& seite, float refHoehe, float refBreite);
 
     /// What the element takes up in the flow.
     struct Hoehen {
@@ -43,6 +48,9 @@ public:
     /// It contains text that depends on the page number or the page count.
     virtual bool hatSeitenText() const { return false; }
     virtual bool isText() const { return false; }
+
+protected:
+    static float oberhalb(Vertikal vertikal, float hoehe);
 };
 
 }  // namespace vemo::print::druck::haru

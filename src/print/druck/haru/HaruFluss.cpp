@@ -21,7 +21,7 @@ void HaruFluss::platziere(std::size_t index) {
     std::int32_t ziel = verlangteSeite(position.getBedingung());
 
     HaruBereich platz = seite_->frei.bereich();
-    const HaruElement::Hoehen hoehen = element.getHoehen(*seite_, platz.hoehe, platz.breite);
+    HaruElement::Hoehen hoehen = element.getHoehen(*seite_, platz.hoehe, platz.breite);
     const float hoehe = hoehen.gesamt();
     if (ziel == seite_->nummer && hoehe > platz.hoehe - benutzteHoehe_) {
         ziel += umbruchHilft() ? 1 : 0;
@@ -33,6 +33,9 @@ void HaruFluss::platziere(std::size_t index) {
         platz = seite_->frei.bereich();
         benutzteHoehe_ = 0;
         seiteHatInhalt_ = false;
+        if (element.hatSeitenText()) {  // it shows the number of its own page
+            hoehen = element.getHoehen(*seite_, platz.hoehe, platz.breite);
+        }
     }
 
     // The space kept for the element begins at this y; one aligned at its foot or its middle would otherwise draw
@@ -45,8 +48,8 @@ void HaruFluss::platziere(std::size_t index) {
     } else {
         zeichne(element, *seite_, platz, hoehen.element);
     }
-    benutzteHoehe_ += hoehe;
-    seiteHatInhalt_ = seiteHatInhalt_ || hoehe > 0;
+    benutzteHoehe_ += hoehen.gesamt();
+    seiteHatInhalt_ = seiteHatInhalt_ || hoehen.gesamt() > 0;
     // Once a chain has its page, the elements chained to it follow without being weighed again: either they fit, or
     // the chain is longer than a page and flows on.
     ketteLaeuft_ = position.getBedingung().zusammenhaengend;
@@ -98,11 +101,16 @@ std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe, const Haru
     return summe > frei.hoehe - benutzteHoehe_ ? seite_->nummer + 1 : seite_->nummer;
 }
 
-void HaruFluss::zeichneSeitenTexte() {
+bool HaruFluss::zeichneSeitenTexte() {
+    bool passend = true;
     for (const SeitenText& text : seitenTexte_) {
-        zeichne(*elemente_[text.index], dokument_.getPage(text.seite), text.platz, text.hoehe);
+        HaruElement& element = *elemente_[text.index];
+        const HaruSeite& seite = dokument_.getPage(text.seite);
+        passend = passend && element.getHoehen(seite, text.platz.hoehe, text.platz.breite).element == text.hoehe;
+        zeichne(element, seite, text.platz, text.hoehe);
     }
     seitenTexte_.clear();
+    return passend;
 }
 
 void HaruFluss::zeichne(HaruElement& element, const HaruSeite& seite, const HaruBereich& platz, float berechneteHoehe) {

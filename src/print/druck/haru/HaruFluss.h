@@ -27,8 +27,9 @@ public:
 
     /// Call it for each flowing element, in order.
     void platziere(std::size_t index);
-    /// Call it once, when no more pages will be created.
-    void zeichneSeitenTexte();
+    /// Call it once, when no more pages will be created. False when the final page count made an element need another
+    /// height than the flow kept for it.
+    bool zeichneSeitenTexte();
 
 private:
     /// The page that the element's own constraint asks for.

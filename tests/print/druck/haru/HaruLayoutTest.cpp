@@ -1,7 +1,10 @@
 #include <functional>
 #include <random>
+#include <sstream>
+#include <utility>
 
 #include "HaruTest.h"
+#include "print/druck/DruckFliesstextBox.h"
 #include "print/druck/DruckZeile.h"
 #include "print/druck/haru/HaruException.h"
 
@@ -188,6 +191,294 @@ TEST_F(HaruLayout, ChainsAreWeighedOnceAtTheirFirstElement) {
         addRectangle(zeile, 5, item->height);
     }
     EXPECT_EQ(print().pagesOf("x"), expected);
+}
+
+/// A random flow of rows, boxes, columns, texts and lines, nested, aligned, spaced, framed and broken over pages as
+/// page descriptions make them. A small marker text stands before each element and after the last, so that the PDF
+/// shows the room that the flow kept for the element: what lies between its two markers.
+class RandomFlow {
+public:
+    struct Element {
+        int words = 0;
+        int strokes = 0;
+    };
+    static constexpr float MARKER_SIZE = 4;
+
+    RandomFlow(DruckContainer& dokument, unsigned seed) : random_(seed), prefix_("s" + std::to_string(seed)) {
+        const int count = between(3, 30);
+        newPages_ = between(0, 50);
+        for (int index = 0; index < count; ++index) {
+            addMarker(dokument, index);
+            elements_.emplace_back();
+            addElement(dokument, index);
+        }
+        addMarker(dokument, count);
+    }
+
+    const std::vector<Element>& elements() const { return elements_; }
+    std::string marker(std::size_t index) const { return prefix_ + "m" + std::to_string(index); }
+    /// The index of the element that printed the word, or -1.
+    int elementOf(std::string_view word) const {
+        const std::string mark = prefix_ + "e";
+        return word.starts_with(mark) ? std::stoi(std::string(word.substr(mark.size()))) : -1;
+    }
+
+private:
+    static constexpr DruckAttribute::Ausrichtung ALIGNMENTS[] = {
+        DruckAttribute::LINKS,      DruckAttribute::ZENTRIERT,      DruckAttribute::RECHTS,
+        DruckAttribute::LINKSMITTE, DruckAttribute::ZENTRIERTMITTE, DruckAttribute::RECHTSMITTE,
+        DruckAttribute::LINKSUNTEN, DruckAttribute::ZENTRIERTUNTEN, DruckAttribute::RECHTSUNTEN,
+    };
+
+    int between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+    double length(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }
+    bool chance(int percent) { return between(1, 100) <= percent; }
+    DruckPosition maybe(int percent, double low, double high) {
+        return chance(percent) ? DruckPosition(length(low, high)) : DruckPosition();
+    }
+
+    std::string word() { return prefix_ + "e" + std::to_string(index_) + "w" + std::to_string(words_++); }
+
+    void addMarker(DruckContainer& dokument, std::size_t index) {
+        dokument.emplace<DruckText>(DruckPosInfo(), marker(index), MARKER_SIZE, DruckText::NORMAL,
+                                    DruckText::HELVETICA);
+    }
+
+    void addElement(DruckContainer& dokument, int index) {
+        index_ = index;
+        words_ = 0;
+        const DruckPosZwangsbedingung rule{.neueSeite = chance(newPages_)};
+        const double x = length(0, 30);
+        switch (between(0, 9)) {
+            case 0:
+                addPageText(dokument, x, rule);
+                break;
+            case 1:
+                addLine(dokument, x, 210 - x, rule);
+                break;
+            case 2:
+                dokument.emplace<DruckTrennlinie>(DruckPosInfo(rule, {}), DruckPosition(length(0.1, 1)),
+                                                  DruckLinie::DURCHGEZOGEN);
+                ++elements_.back().strokes;
+                break;
+            default:
+                addChild(dokument, x, 210 - x, 0, rule);
+        }
+    }
+
+    void addChild(DruckContainer& parent, double x, double width, int depth, DruckPosZwangsbedingung rule = {}) {
+        const DruckPosInfo position(rule, DruckPosition(x));
+        switch (depth < 2 ? between(0, 6) : between(0, 2)) {
+            case 0:
+            case 1:
+                addText(parent, position, width);
+                break;
+            case 2:
+                addLine(parent, x, width, rule);
+                break;
+            case 3:
+                addRow(parent, position, width, depth);
+                break;
+            case 4:
+            case 5:
+                addBox(parent, position, width, depth);
+                break;
+            default: {
+                DruckPosInfo fixed = position;
+                fixed.setFixeBreite(DruckPosition(width));
+                addStack(parent.emplace<DruckSpalte>(fixed), width, depth);
+            }
+        }
+    }
+
+    void addText(DruckContainer& parent, const DruckPosInfo& position, double width) {
+        std::string inhalt = word();
+        for (int more = between(0, 2); more > 0; --more) {
+            inhalt += " " + word();
+        }
+        auto& text = parent.emplace<DruckText>(position, inhalt, static_cast<float>(between(6, 10)), DruckText::NORMAL,
+                                               DruckText::HELVETICA);
+        text.setBreite(DruckPosition(length(std::min(25.0, width), width)));
+        text.setAusrichtung(ALIGNMENTS[between(0, 8)]);
+        text.setRand(maybe(30, 0, 2));
+        text.setPlatzDavor(maybe(20, 0, 4));
+        text.setPlatzDanach(maybe(20, 0, 4));
+        if (chance(20)) {
+            text.setRahmen(DruckAttribute::RAHMEN_GESCHLOSSEN);
+            text.setRahmenDicke(DruckPosition(length(0.1, 0.5)));
+            ++elements_.back().strokes;
+        }
+        elements_.back().words += static_cast<int>(std::ranges::count(inhalt, ' ')) + 1;
+    }
+
+    // The page count wraps the text or not, as the width falls.
+    void addPageText(DruckContainer& dokument, double x, DruckPosZwangsbedingung rule) {
+        const std::string mark = prefix_ + "e" + std::to_string(index_);
+        dokument
+            .emplace<DruckTextSeite>(DruckPosInfo(rule, DruckPosition(x)),
+                                     mark + "p${haru.seitennummer} " + mark + "n${haru.seitengesamt}", 8,
+                                     DruckText::NORMAL, DruckText::HELVETICA)
+            .setBreite(DruckPosition(length(25, 35)));
+        elements_.back().words += 2;
+    }
+
+    /// At the foot of what is above it, in its row, box or column.
+    void addLine(DruckContainer& parent, double x, double width, DruckPosZwangsbedingung rule) {
+        DruckPosInfo position(DruckPosInfoSeite(), DruckPosInfo::RELATIV, DruckPosition(x), DruckPosition("100%"));
+        position.setBedingung(rule);
+        parent.emplace<DruckLinieWaagrecht>(position, DruckPosition(length(5, width)), DruckPosition(length(0.1, 1)),
+                                            DruckLinie::DURCHGEZOGEN);
+        ++elements_.back().strokes;
+    }
+
+    void addRow(DruckContainer& parent, DruckPosInfo position, double width, int depth) {
+        position.setFixeBreite(DruckPosition(width));
+        auto& zeile = parent.emplace<DruckZeile>(position);
+        zeile.setPlatzDavor(maybe(40, 0, 6));
+        zeile.setPlatzDanach(maybe(40, 0, 6));
+        const int count = between(1, 3);
+        const double slot = width / count;
+        for (int child = 0; child < count; ++child) {
+            addChild(zeile, slot * child + 1, slot - 2, depth + 1);
+        }
+    }
+
+    void addBox(DruckContainer& parent, const DruckPosInfo& position, double width, int depth) {
+        const bool framed = chance(50);
+        auto& box = parent.emplace<DruckFliesstextBox>(
+            position, ALIGNMENTS[3 * between(0, 2)],
+            framed ? DruckAttribute::RAHMEN_GESCHLOSSEN : DruckAttribute::KEIN_RAHMEN, DruckLinie::DURCHGEZOGEN,
+            DruckPosition(length(0.1, 0.5)), maybe(40, 5, 40));
+        box.setBreite(DruckPosition(width));
+        elements_.back().strokes += framed ? 1 : 0;
+        addStack(box, width, depth);
+    }
+
+    void addStack(DruckContainer& stack, double width, int depth) {
+        for (int child = between(1, depth == 0 ? 3 : 2); child > 0; --child) {
+            if (chance(10)) {
+                stack.emplace<DruckTrennlinie>(DruckPosInfo(), DruckPosition(0.5), DruckLinie::DURCHGEZOGEN);
+                ++elements_.back().strokes;
+            } else {
+                const double x = length(0, width / 4);
+                addChild(stack, x, width - x, depth + 1);
+            }
+        }
+    }
+
+    std::mt19937 random_;
+    std::string prefix_;
+    int newPages_ = 0;
+    int index_ = 0;
+    int words_ = 0;
+    std::vector<Element> elements_;
+};
+
+/// What the PDF shows of one flow: where each element and marker has put ink, as the stretch from its top to its
+/// bottom, on which page.
+struct Ink {
+    int page;
+    double top, bottom;
+    int owner;  // the element, or -1 - the index of a marker
+};
+
+/// Each element's ink lies between its markers, or the edge of the page where the flow broke, and no two elements'
+/// ink overlaps.
+void findFaults(const PdfDocument& pdf, const RandomFlow& flow, std::vector<std::string>& faults) {
+    constexpr double tolerance = 0.05;
+    const std::size_t count = flow.elements().size();
+    std::vector<Ink> ink;
+    std::vector<PdfDocument::Word> markers;
+    std::vector<int> words(count);
+    for (std::size_t index = 0; index <= count; ++index) {
+        if (pdf.pagesOf(flow.marker(index)).empty()) {
+            faults.push_back(flow.marker(index) + " is missing");
+            return;
+        }
+        markers.push_back(pdf.word(flow.marker(index)));
+        const double top = lineTop(markers.back(), RandomFlow::MARKER_SIZE);
+        ink.push_back({markers.back().page, top, top + lineHeight(RandomFlow::MARKER_SIZE), -1 - int(index)});
+    }
+    for (const PdfDocument::Word& word : pdf.words()) {
+        if (const int element = flow.elementOf(word.text); element >= 0) {
+            ink.push_back({word.page, word.top, word.bottom, element});
+            ++words[element];
+        }
+    }
+    std::vector<Ink> strokes;
+    for (int page = markers.front().page; page <= markers.back().page; ++page) {
+        for (const PdfDocument::Stroke& stroke : pdf.strokes(page)) {
+            const double pen = stroke.isRectangle ? 0 : stroke.width / 2;  // a frame's edge is the edge of its room
+            strokes.push_back({page, std::min(stroke.y1, stroke.y2) - pen, std::max(stroke.y1, stroke.y2) + pen, 0});
+        }
+    }
+    auto stroke = strokes.begin();
+    for (std::size_t element = 0; element < count; ++element) {
+        const RandomFlow::Element& expected = flow.elements()[element];
+        if (words[element] != expected.words) {
+            faults.push_back("the element after " + flow.marker(element) + ": " + std::to_string(words[element]) +
+                             " words of " + std::to_string(expected.words));
+        }
+        for (int n = 0; n < expected.strokes && stroke != strokes.end(); ++n, ++stroke) {
+            stroke->owner = static_cast<int>(element);
+            ink.push_back(*stroke);
+        }
+    }
+    if (stroke != strokes.end()) {
+        faults.push_back("the flow of " + flow.marker(0) + ": " + std::to_string(strokes.end() - stroke) +
+                         " strokes too many");
+    }
+
+    std::vector<int> pages(count);
+    for (const Ink& item : ink) {
+        if (item.owner < 0) {
+            continue;
+        }
+        if (const int earlier = std::exchange(pages[item.owner], item.page); earlier != 0 && earlier != item.page) {
+            faults.push_back("the element after " + flow.marker(item.owner) + " is split over pages");
+        }
+        const PdfDocument::Word& before = markers[item.owner];
+        const PdfDocument::Word& after = markers[item.owner + 1];
+        const double from = before.page == item.page
+                                ? lineTop(before, RandomFlow::MARKER_SIZE) + lineHeight(RandomFlow::MARKER_SIZE)
+                                : 0;
+        const double to = after.page == item.page ? lineTop(after, RandomFlow::MARKER_SIZE) : 297;
+        const bool onItsPage = item.page == before.page || item.page == after.page;
+        if (!onItsPage || item.top < from - tolerance || item.bottom > to + tolerance) {
+            std::ostringstream fault;
+            fault << "the element after " << flow.marker(item.owner) << ": ink from " << item.top << " to "
+                  << item.bottom << " on page " << item.page << ", room from " << from << " to " << to;
+            faults.push_back(fault.str());
+        }
+    }
+    const auto name = [&](int owner) {
+        return owner < 0 ? flow.marker(-1 - owner) : "the element after " + flow.marker(owner);
+    };
+    for (const Ink& a : ink) {
+        for (const Ink& b : ink) {
+            if (a.owner < b.owner && a.page == b.page &&
+                std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > tolerance) {
+                faults.push_back(name(a.owner) + " overlaps " + name(b.owner));
+            }
+        }
+    }
+}
+
+// One generator of shapes and one rule for all of them. Each document is the flow of one seed.
+TEST_F(HaruLayout, EveryElementDrawsInsideTheRoomThatTheFlowKeptForIt) {
+    constexpr unsigned seeds = 150;
+    std::vector<RandomFlow> flows;
+    for (unsigned seed = 0; seed < seeds; ++seed) {
+        auto flow = makeZeiger<DruckDokument>("s" + std::to_string(seed));
+        flows.emplace_back(*flow, seed);
+        datei.add(flow);
+    }
+    const PdfDocument pdf = print();
+    std::vector<std::string> faults = log.messages();
+    for (const RandomFlow& flow : flows) {
+        findFaults(pdf, flow, faults);
+    }
+    EXPECT_THAT(faults, IsEmpty());
 }
 
 TEST_F(HaruLayout, PageRangesAndPageNumbers) {

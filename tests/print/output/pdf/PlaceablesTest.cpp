@@ -100,6 +100,14 @@ TEST_F(Placeables, APageCountInTheFlowCountsEveryPageOfTheDocument) {
     EXPECT_EQ(result.text(), "A\nSeite 1 von 3\nB\nSeite 2 von 3\nC\n");
     EXPECT_THAT(result.word("Seite", 1), IsAt(1, 0, 10 + LINE));
     EXPECT_THAT(result.word("Seite", 2), IsAt(2, 5, 10 + LINE));
+
+    // "Seite 1 von 9" would fit the width, and "Seite 1 von 12" does not.
+    const PdfDocument twelve = run("<text inhalt='s' breite='17' textumbruch='true' ersetzeSeitenzahlen='true'/>" +
+                                       text("b") + text("c", "nichtVorSeite='12'"),
+                                   variable("s", "Seite \\${haru.seitennummer} von \\${haru.seitengesamt}"));
+    EXPECT_THAT(twelve.lines(1), ElementsAre("Seite 1 von", "12", "B"));
+    EXPECT_THAT(twelve.word("B"), IsAt(1, 0, 10 + 2 * LINE));
+    EXPECT_THAT(log.messages(), IsEmpty());
 }
 
 TEST_F(Placeables, SaysWhenATextRunsOffTheSideOfThePage) {
@@ -123,29 +131,77 @@ TEST_F(Placeables, SaysWhenATextRunsOffTheSideOfThePage) {
 TEST_F(Placeables, AnElementAlignedAtItsFootFillsTheSpaceThatTheFlowKeepsForIt) {
     const std::string box =
         "<box xpos='0' breite='60' minhoehe='30' ausrichtung='linksunten' rahmen='1'>" + text("a") + "</box>";
+    const auto row = [](const std::string& children) { return "<zeile xpos='0'>" + children + "</zeile>"; };
+    const std::string high = "<box breite='10' minhoehe='20'></box>";
+    const std::string column = "<tabelle xpos='0'><def spaltenid='s' breite='50'/><spalte spalte-ref='s'>";
     const struct {
         std::string elements;
         double a;
         double b;
+        double aLeft = 0;
     } cases[] = {
         {box + text("b"), 10, 40},
         {text("b") + box, 10 + LINE, 10},
         {text("a", "ausrichtung='linksunten'") + text("b"), 10, 10 + LINE},
         {text("a", "ausrichtung='linksmitte'") + text("b"), 10, 10 + LINE},
+        // inside a row, at its foot or its middle
+        {row(box) + text("b"), 10, 40},
+        {text("b") + row(box), 10 + LINE, 10},
+        {text("b") + row(text("a", "ausrichtung='linksunten'")), 10 + LINE, 10},
+        {row(high + text("a", "xpos='20' ausrichtung='linksunten'")) + text("b"), 30 - LINE, 30, 20},
+        {row(high + text("a", "xpos='20' ausrichtung='linksmitte'")) + text("b"), 20 - LINE / 2, 30, 20},
+        {row(text("a", "ausrichtung='linksmitte'") + text("c", "xpos='60'")) + text("b"), 10, 10 + LINE},
+        // in a box or a column, below what is above it
+        {"<box breite='100'>" + text("a", "ausrichtung='linksunten'") + "</box>" + text("b"), 10, 10 + LINE},
+        {text("b") + "<box breite='100'>" + text("a", "ausrichtung='linksmitte'") + "</box>", 10 + LINE, 10},
+        {column + text("a", "ausrichtung='linksunten'") + "</spalte></tabelle>" + text("b"), 10, 10 + LINE},
     };
-    for (const auto& [elements, a, b] : cases) {
+    for (const auto& [elements, a, b, aLeft] : cases) {
         SCOPED_TRACE(elements);
         const PdfDocument result = run(elements);
-        EXPECT_THAT(result.word("A"), IsAt(1, 0, a));
+        EXPECT_THAT(result.word("A"), IsAt(1, aLeft, a));
         EXPECT_THAT(result.word("B"), IsAt(1, 0, b));
         EXPECT_THAT(log.messages(), IsEmpty());
     }
     EXPECT_THAT(run(box).strokes(1), ElementsAre(IsRectangle(0, 10, 60, 40, 1)));
+    EXPECT_THAT(run(text("b") + row(box)).strokes(1), ElementsAre(IsRectangle(0, 10 + LINE, 60, 40 + LINE, 1)));
+}
+
+TEST_F(Placeables, AContainerKeepsTheRoomOfItsLinesAndOfTheSpaceAroundItsChildren) {
+    const std::string line = "<linie xpos='0' laenge='40' dicke='0.4'/>";
+    const double foot = 10 + LINE;
+    const struct {
+        std::string elements;
+        std::string variables;
+        Matcher<PdfDocument::Stroke> stroke;
+        double b;
+    } cases[] = {
+        {"<zeile xpos='0'>" + text("a") + line + "</zeile>", "", IsLine(0, foot + 0.2, 40, foot + 0.2, 0.4),
+         foot + 0.4},
+        {"<box breite='100'>" + text("a") + line + "</box>", "", IsLine(0, foot + 0.2, 40, foot + 0.2, 0.4),
+         foot + 0.4},
+        {"<tabelle xpos='0'><def spaltenid='s' breite='50'/><spalte spalte-ref='s'>" + text("a") + line +
+             "</spalte></tabelle>",
+         "", IsLine(0, foot + 0.2, 40, foot + 0.2, 0.4), foot + 0.4},
+        {"<box breite='100' rahmen='0.3'><zeile xpos='0' platzDavor='5' platzDanach='2'>" + text("a") +
+             text("c", "xpos='60'") + "</zeile></box>",
+         "", IsRectangle(0, 10, 100, foot + 7, 0.3), foot + 7},
+        {"<box breite='100' rahmen='0.3'><zeile xpos='0'>" + text("a") + "</zeile></box>",
+         variable("haru.platzDavor", "5"), IsRectangle(0, 10, 100, foot + 5, 0.3), foot + 5},
+        {"<box breite='100'><trennlinie/>" + text("a") + "</box>", "", IsLine(0, 20.25, 100, 20.25, 0.5), 25.5 + LINE},
+    };
+    for (const auto& [elements, variables, stroke, b] : cases) {
+        SCOPED_TRACE(elements);
+        const PdfDocument result = run(elements + text("b"), variables);
+        EXPECT_THAT(result.strokes(1), ElementsAre(stroke));
+        EXPECT_THAT(result.word("B"), IsAt(1, 0, b));
+        EXPECT_THAT(log.messages(), IsEmpty());
+    }
 }
 
 TEST_F(Placeables, SaysWhenAnElementRunsOffTheTopOfThePage) {
-    run("<raender randOben='0' randRechts='0' randUnten='0' randLinks='0'/><zeile xpos='0'>" +
-        text("a", "ausrichtung='linksunten'") + "</zeile>");
+    run("<raender randOben='0' randRechts='0' randUnten='0' randLinks='0'/><zeile xpos='0' platzDavor='-2'>" +
+        text("a") + "</zeile>");
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("oberen Rand von Seite 1")));
 }
 

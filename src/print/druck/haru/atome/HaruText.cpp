@@ -70,21 +70,11 @@ float HaruText::getHoehe(const HaruSeite& seite, float /*refHoehe*/, float refBr
     return hoehe_;
 }
 
-float HaruText::getHoeheUnterhalb(const HaruSeite& seite, float /*refHoehe*/, float refBreite) {
-    vorbereiten(seite, refBreite);
-    return hoehe_ - hoeheOberhalb();
-}
-
-float HaruText::getHoeheOberhalb(const HaruSeite& seite, float /*refHoehe*/, float refBreite) {
-    vorbereiten(seite, refBreite);
-    return hoeheOberhalb();
-}
-
-float HaruText::hoeheOberhalb() const {
+HaruElement::Vertikal HaruText::getVertikal() const {
     if (text_.getAusrichtung() & DruckAttribute::UNTEN) {
-        return hoehe_;
+        return Vertikal::UNTEN;
     }
-    return text_.getAusrichtung() & DruckAttribute::MITTE ? hoehe_ / 2 : 0;
+    return text_.getAusrichtung() & DruckAttribute::MITTE ? Vertikal::MITTE : Vertikal::OBEN;
 }
 
 float HaruText::breiteVon(std::string_view zeichen) const {
@@ -98,12 +88,12 @@ void HaruText::vorbereiten(const HaruSeite& seite, float refBreite) {
         const HPDF_Box box = HPDF_Font_GetBBox(font_);
         ascent_ = box.top * text_.getGroesse() / 1000;
         descent_ = box.bottom * text_.getGroesse() / 1000;
-    } else if (!seitenText_ || (nummer_ == seite.nummer && anzahl_ == dokument_.getSeitenAnzahl())) {
+    } else if (!seitenText_ || (nummer_ == seite.nummer && anzahl_ == dokument_.getSeitenGesamt())) {
         return;
     }
     if (seitenText_) {
         nummer_ = seite.nummer;
-        anzahl_ = dokument_.getSeitenAnzahl();
+        anzahl_ = dokument_.getSeitenGesamt();
         seitenTextKopie_ = static_cast<const DruckTextSeite&>(text_).getTextFuerSeite(nummer_, anzahl_);
     }
 
@@ -146,11 +136,10 @@ HaruBereich HaruText::zeichne(const HaruSeite& seite, const HaruBereich& platz) 
     vorbereiten(seite, platz.breite);
     seite.setTextColour(text_.getTextFarbe());
 
-    HaruBereich bereich{platz.x, platz.y - hoeheOberhalb(), breite_, hoehe_};
+    const Vertikal vertikal = getVertikal();
+    HaruBereich bereich{platz.x, platz.y - oberhalb(vertikal, hoehe_), breite_, hoehe_};
     const float fixeBreite = punkte(text_.getBreite(), platz.breite);
-    const bool mittig =
-        (text_.getAusrichtung() & (DruckAttribute::MITTE | DruckAttribute::UNTEN)) == DruckAttribute::MITTE;
-    float grundlinie = bereich.y + ascent_ + davor_ + (mittig ? 0 : randVertikal_);
+    float grundlinie = bereich.y + ascent_ + davor_ + (vertikal == Vertikal::MITTE ? 0 : randVertikal_);
 
     if (zeilen_.empty()) {
         bereich.x = zeichneZeile(seite, inhalt(), breite_, platz.x, fixeBreite, grundlinie);

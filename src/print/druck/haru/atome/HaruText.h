@@ -21,8 +21,7 @@ public:
     HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
     float getBreite(const HaruSeite& seite, float refBreite) override;
     float getHoehe(const HaruSeite& seite, float refHoehe, float refBreite) override;
-    float getHoeheUnterhalb(const HaruSeite& seite, float refHoehe, float refBreite) override;
-    float getHoeheOberhalb(const HaruSeite& seite, float refHoehe, float refBreite) override;
+    Vertikal getVertikal() const override;
     bool hatSeitenText() const override { return seitenText_; }
     bool isText() const override { return true; }
 
@@ -33,7 +32,6 @@ private:
     const VEmOString& inhalt() const { return seitenText_ ? seitenTextKopie_ : text_.getText(); }
     float breiteVon(std::string_view zeichen) const;
     float zeilenHoehe() const { return ascent_ - descent_; }
-    float hoeheOberhalb() const;
 
     /// Aligns the line within `fixeBreite` from `x` and returns where its area begins.
     float zeichneZeile(const HaruSeite& seite, const VEmOString& zeile, float zeilenBreite, float x, float fixeBreite,
