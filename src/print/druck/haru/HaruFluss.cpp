@@ -1,6 +1,7 @@
 #include "print/druck/haru/HaruFluss.h"
 
 #include <cmath>
+#include <optional>
 
 #include "print/druck/haru/HaruDokument.h"
 #include "print/util/Log.h"
@@ -74,7 +75,8 @@ bool HaruFluss::umbruchHilft(HaruElement& element, float ueberstand) const {
 }
 
 std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe, const HaruBereich& frei) {
-    const float naechsteSeite = dokument_.freierBereich(seite_->nummer + 1).hoehe;
+    const float rest = frei.hoehe - benutzteHoehe_;
+    std::optional<float> naechsteSeite;  // looked up once the chain is longer than the rest of this page
     double summe = hoehe;
     for (std::size_t folgend = index + 1; folgend < elemente_.size(); ++folgend) {
         HaruElement& element = *elemente_[folgend];
@@ -89,14 +91,19 @@ std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe, const Haru
             break;  // an element that begins a page shares it with nothing before it
         }
         summe += element.getGesamtHoehe(*seite_, frei.hoehe, frei.breite);
-        if (summe > naechsteSeite) {
-            return seite_->nummer;  // the next page does not hold the chain either, so it begins here
+        if (summe > rest) {
+            if (!naechsteSeite) {
+                naechsteSeite = dokument_.freierBereich(seite_->nummer + 1).hoehe;
+            }
+            if (summe > *naechsteSeite) {
+                return seite_->nummer;  // the next page does not hold the chain either, so it begins here
+            }
         }
         if (!bedingung.zusammenhaengend) {
             break;
         }
     }
-    return summe > frei.hoehe - benutzteHoehe_ ? seite_->nummer + 1 : seite_->nummer;
+    return summe > rest ? seite_->nummer + 1 : seite_->nummer;
 }
 
 void HaruFluss::zeichneSeitenTexte() {
