@@ -259,6 +259,11 @@ TEST_F(TaxOfficeBox, IsLeftOutWithOneErrorWhenItLacksWhatItNeeds) {
         SCOPED_TRACE(c.name + " " + c.attributes);
         EXPECT_EQ(printBox(c.name, c.attributes).text(), "Ende\n");
         EXPECT_THAT(log.errors(), ElementsAre(StartsWith(c.error)));
+
+        const std::string text = "<text xpos='0' breite='20' inhalt='ende' ";
+        describeTemplate(c.name, text + "zusammenMit='2'/><kasten " + c.attributes + "/>" + text + "/>" + text +
+                                     "nichtVorSeite='2'/>");
+        EXPECT_THAT(PdfDocument(pdf()).pagesOf("Ende"), ElementsAre(2, 2, 2)) << "a box left out is not counted";
     }
 }
 

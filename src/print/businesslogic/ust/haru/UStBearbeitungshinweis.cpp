@@ -33,7 +33,6 @@ UStBearbeitungshinweis::UStBearbeitungshinweis(const DruckPosInfo& posInfo, std:
 std::optional<DruckPosZwangsbedingung> XMLHaruDruckUStBearbeitungshinweis::prepare(OutputChannelPDF& channel,
                                                                                    const DruckContainer& container,
                                                                                    const OutputNode& node) const {
-    const DruckPosZwangsbedingung bedingung = countInFlow(channel, container, node);
     if (!titel_.isSet()) {
         PRINT_ERROR("Angaben zum Titel fuer die USt-Bearbeitungsbox fehlt - Ausgabe wird ignoriert!");
         return std::nullopt;
@@ -44,7 +43,7 @@ std::optional<DruckPosZwangsbedingung> XMLHaruDruckUStBearbeitungshinweis::prepa
             "Ausgabe wird ignoriert");
         return std::nullopt;
     }
-    return bedingung;
+    return countInFlow(channel, container, node);
 }
 
 void XMLHaruDruckUStBearbeitungshinweis::addKasten(DruckContainer& container, const DruckPosInfo& posInfo) const {
