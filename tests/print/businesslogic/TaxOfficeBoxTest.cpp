@@ -225,6 +225,19 @@ TEST_F(TaxOfficeBox, KeepsItsOwnPlaceAndSpacingWhateverTheCommonAttributesSay) {
     EXPECT_THAT(document.word("Ende").top, AllOf(Gt(TOP + 12 + 2), Lt(TOP + 12 + 3.5)));
 }
 
+// A text that is not printed before page 2 shows what the box is kept with.
+TEST_F(TaxOfficeBox, IsOneOfTheElementsThatAZusammenMitKeepsTogether) {
+    const std::string late = "<text xpos='0' breite='20' inhalt='ende' nichtVorSeite='2'/>";
+    for (const Box& box : BOXES) {
+        SCOPED_TRACE(box.name);
+        describeTemplate(box.name, "<text xpos='0' breite='20' inhalt='ende' zusammenMit='2'/><kasten xpos='10' " +
+                                       box.attributes + "/>" + late);
+        EXPECT_THAT(PdfDocument(pdf()).pagesOf("Ende"), ElementsAre(2, 2)) << "counted after a text";
+        describeTemplate(box.name, "<kasten xpos='10' zusammenMit='1' " + box.attributes + "/>" + late);
+        EXPECT_THAT(PdfDocument(pdf()).strokes(1), IsEmpty()) << "with a zusammenMit of its own";
+    }
+}
+
 TEST_F(TaxOfficeBox, IsLeftOutWithOneErrorWhenItLacksWhatItNeeds) {
     struct Case {
         std::string name, attributes, error;
@@ -246,6 +259,11 @@ TEST_F(TaxOfficeBox, IsLeftOutWithOneErrorWhenItLacksWhatItNeeds) {
         SCOPED_TRACE(c.name + " " + c.attributes);
         EXPECT_EQ(printBox(c.name, c.attributes).text(), "Ende\n");
         EXPECT_THAT(log.errors(), ElementsAre(StartsWith(c.error)));
+
+        const std::string text = "<text xpos='0' breite='20' inhalt='ende' ";
+        describeTemplate(c.name, text + "zusammenMit='2'/><kasten " + c.attributes + "/>" + text + "/>" + text +
+                                     "nichtVorSeite='2'/>");
+        EXPECT_THAT(PdfDocument(pdf()).pagesOf("Ende"), ElementsAre(2, 2, 2)) << "a box left out is not counted";
     }
 }
 

@@ -143,11 +143,25 @@ void HaruDokument::createPage() {
                                     breite - punkte(rand.rechts, breite), hoehe - punkte(rand.unten, hoehe)};
     seiten_.push_back({getSeitenAnzahl() + 1, page, {0, 0, breite, hoehe}, inhalt, inhalt});
 
-    for (HaruElement* element : statischeElemente_) {
-        if (element->getPosInfo().getVon() <= getSeitenAnzahl()) {
-            renderStaticElement(*element, seiten_.back());
+    for (Statisch& statisch : statischeElemente_) {
+        if (statisch.element->getPosInfo().getVon() <= getSeitenAnzahl()) {
+            statisch.belegt = renderStaticElement(*statisch.element, seiten_.back());
         }
     }
+}
+
+HaruBereich HaruDokument::freierBereich(std::int32_t nummer) const {
+    if (nummer <= getSeitenAnzahl()) {
+        return seiten_[nummer - 1].frei.bereich();
+    }
+    HaruSeite neue = seiten_.back();
+    neue.frei = neue.inhalt;
+    for (const Statisch& statisch : statischeElemente_) {
+        if (statisch.belegt && statisch.element->getPosInfo().getVon() <= nummer) {
+            neue.belege(*statisch.belegt);
+        }
+    }
+    return neue.frei.bereich();
 }
 
 bool HaruDokument::layoutElements() {
@@ -163,8 +177,7 @@ bool HaruDokument::layoutElements() {
         } else if (position.getBis() > 0) {
             renderOnPages(element, position.getVon(), position.getBis());
         } else {
-            renderOnPages(element, position.getVon(), getSeitenAnzahl());
-            statischeElemente_.push_back(&element);
+            statischeElemente_.push_back({&element, renderOnPages(element, position.getVon(), getSeitenAnzahl())});
         }
     }
 
@@ -176,30 +189,34 @@ bool HaruDokument::layoutElements() {
     return fluss.zeichneSeitenTexte();
 }
 
-void HaruDokument::renderOnPages(HaruElement& element, std::int32_t von, std::int32_t bis) {
+std::optional<HaruBereich> HaruDokument::renderOnPages(HaruElement& element, std::int32_t von, std::int32_t bis) {
+    std::optional<HaruBereich> belegt;
     if (von < 1 || bis < von) {
-        return;
+        return belegt;
     }
     pdf_.requireRoomForPages(bis - getSeitenAnzahl());
     for (std::int32_t nummer = von; nummer <= bis; ++nummer) {
-        renderStaticElement(element, getPage(nummer));
+        belegt = renderStaticElement(element, getPage(nummer));
     }
+    return belegt;
 }
 
-void HaruDokument::renderStaticElement(HaruElement& element, HaruSeite& seite) {
+std::optional<HaruBereich> HaruDokument::renderStaticElement(HaruElement& element, HaruSeite& seite) {
     const DruckPosInfo& position = element.getPosInfo();
     if (!position.isAbsolut() && !position.isRelativ()) {
         PRINT_ERROR("%s", position.isAutomatic() ? "ERROR003" : "ERROR004");
-        return;
+        return std::nullopt;
     }
     HaruBereich platz = position.isAbsolut() ? seite.blatt : seite.inhalt.bereich();
     platz.x += punkte(position.getX(), platz.breite);
     platz.y += punkte(position.getY(), platz.hoehe);
 
     const HaruBereich belegt = zeichne(element, seite, platz);
-    if (!position.isWasserzeichen()) {
-        seite.belege(belegt);
+    if (position.isWasserzeichen()) {
+        return std::nullopt;
     }
+    seite.belege(belegt);
+    return belegt;
 }
 
 HaruBereich HaruDokument::zeichne(HaruElement& element, const HaruSeite& seite, const HaruBereich& platz) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "print/druck/haru/HaruElement.h"
@@ -34,6 +35,9 @@ public:
     std::int32_t getSeitenGesamt() const;
     /// Creates the pages up to that one, counted from 1. A page stays where it is in memory.
     HaruSeite& getPage(std::int32_t nummer);
+    /// What the fixed elements leave of that page for the flow. Of a page that does not exist yet: what a new page
+    /// keeps of its content area once it has the elements that every new page gets. Call it once a page exists.
+    HaruBereich freierBereich(std::int32_t nummer) const;
 
     /// Draws a top-level element, notes its place for the bookmarks and throws if libharu has failed.
     HaruBereich zeichne(HaruElement& element, const HaruSeite& seite, const HaruBereich& platz);
@@ -56,8 +60,9 @@ private:
     void createPage();
     /// False as layout().
     bool layoutElements();
-    void renderOnPages(HaruElement& element, std::int32_t von, std::int32_t bis);
-    void renderStaticElement(HaruElement& element, HaruSeite& seite);
+    /// The area that the element takes from the flow on each of those pages, if it takes one.
+    std::optional<HaruBereich> renderOnPages(HaruElement& element, std::int32_t von, std::int32_t bis);
+    std::optional<HaruBereich> renderStaticElement(HaruElement& element, HaruSeite& seite);
 
     HaruFile& fonts_;
     HaruPdf& pdf_;
@@ -68,7 +73,12 @@ private:
 
     std::deque<HaruSeite> seiten_;
     std::vector<std::unique_ptr<HaruElement>> elemente_;
-    std::vector<HaruElement*> statischeElemente_;  // their range is open, so every new page gets them
+    /// An element whose range is open, so that every new page gets it. It takes the same area from each page.
+    struct Statisch {
+        HaruElement* element;
+        std::optional<HaruBereich> belegt;  // none before it is drawn, or when the flow may cover it
+    };
+    std::vector<Statisch> statischeElemente_;
     HaruGliederung gliederung_;
 };
 

@@ -1,6 +1,7 @@
 #include "print/druck/haru/HaruFluss.h"
 
 #include <cmath>
+#include <optional>
 
 #include "print/druck/haru/HaruDokument.h"
 #include "print/util/Log.h"
@@ -23,8 +24,9 @@ void HaruFluss::platziere(std::size_t index) {
     HaruBereich platz = seite_->frei.bereich();
     HaruElement::Hoehen hoehen = element.getHoehen(*seite_, platz.hoehe, platz.breite);
     const float hoehe = hoehen.gesamt();
-    if (ziel == seite_->nummer && hoehe > platz.hoehe - benutzteHoehe_) {
-        ziel += umbruchHilft() ? 1 : 0;
+    const float ueberstand = hoehe - (platz.hoehe - benutzteHoehe_);  // what would run off the page here
+    if (ziel == seite_->nummer && ueberstand > 0) {
+        ziel += umbruchHilft(element, ueberstand) ? 1 : 0;
     } else if (ziel == seite_->nummer && position.getBedingung().zusammenhaengend && !ketteLaeuft_) {
         ziel = seiteDerKette(index, hoehe, platz);
     }
@@ -67,16 +69,17 @@ std::int32_t HaruFluss::verlangteSeite(const DruckPosZwangsbedingung& bedingung)
     return seite_->nummer;
 }
 
-bool HaruFluss::umbruchHilft() const {
-    const HaruSeite::Grenzen& frei = seite_->frei;
-    const HaruSeite::Grenzen& inhalt = seite_->inhalt;
-    const bool eingeengt = frei.links > inhalt.links || frei.oben > inhalt.oben || frei.rechts < inhalt.rechts ||
-                           frei.unten < inhalt.unten;
-    return seiteHatInhalt_ || eingeengt;
+bool HaruFluss::umbruchHilft(HaruElement& element, float ueberstand) const {
+    if (seiteHatInhalt_) {
+        return true;
+    }
+    const HaruBereich dort = dokument_.freierBereich(seite_->nummer + 1);
+    return element.getGesamtHoehe(*seite_, dort.hoehe, dort.breite) - dort.hoehe < ueberstand;
 }
 
 std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe, const HaruBereich& frei) {
-    const float seitenHoehe = seite_->inhalt.bereich().hoehe;
+    const float rest = frei.hoehe - benutzteHoehe_;
+    std::optional<float> naechsteSeite;  // looked up once the chain is longer than the rest of this page
     double summe = hoehe;
     for (std::size_t folgend = index + 1; folgend < elemente_.size(); ++folgend) {
         HaruElement& element = *elemente_[folgend];
@@ -91,14 +94,19 @@ std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe, const Haru
             break;  // an element that begins a page shares it with nothing before it
         }
         summe += element.getGesamtHoehe(*seite_, frei.hoehe, frei.breite);
-        if (summe > seitenHoehe) {
-            return seite_->nummer;  // no page holds the chain, so it begins here
+        if (summe > rest) {
+            if (!naechsteSeite) {
+                naechsteSeite = dokument_.freierBereich(seite_->nummer + 1).hoehe;
+            }
+            if (summe > *naechsteSeite) {
+                return seite_->nummer;  // the next page does not hold the chain either, so it begins here
+            }
         }
         if (!bedingung.zusammenhaengend) {
             break;
         }
     }
-    return summe > frei.hoehe - benutzteHoehe_ ? seite_->nummer + 1 : seite_->nummer;
+    return summe > rest ? seite_->nummer + 1 : seite_->nummer;
 }
 
 bool HaruFluss::zeichneSeitenTexte() {

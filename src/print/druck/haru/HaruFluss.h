@@ -16,9 +16,9 @@ class HaruDokument;
 /// that it shows their final number.
 ///
 /// The flow leaves no page behind on which it has placed nothing yet, unless something fixed narrows that page and a
-/// new one has more room. A chain of elements that are kept together is weighed once, at its first element: it moves to
-/// a new page as a whole when it does not fit, and one that no page can hold begins where it is and breaks where the
-/// page is full.
+/// new one holds more of what comes. A chain of elements that are kept together is weighed once, at its first element:
+/// it moves to a new page as a whole when it does not fit, and one that the next page cannot hold either begins where
+/// it is and breaks where the page is full.
 class HaruFluss {
 public:
     /// `elemente` are all top-level elements of the document, flowing or not.
@@ -36,8 +36,8 @@ private:
     std::int32_t verlangteSeite(const DruckPosZwangsbedingung& bedingung) const;
     /// The page on which the element that begins a chain stays together with the elements chained to it.
     std::int32_t seiteDerKette(std::size_t index, float hoehe, const HaruBereich& frei);
-    /// Whether a new page can hold more than the rest of this one.
-    bool umbruchHilft() const;
+    /// Whether a new page holds more of an element that runs off the rest of this one by `ueberstand`.
+    bool umbruchHilft(HaruElement& element, float ueberstand) const;
     void zeichne(HaruElement& element, const HaruSeite& seite, const HaruBereich& platz, float berechneteHoehe);
 
     struct SeitenText {

@@ -49,6 +49,7 @@ OutputChannel::run_mode_t OutputChannelPDF::createNewDocument(std::string_view n
         PRINT_THROW(OutOfMemoryException, "Memory Allocation failed!");
     }
     dokumente_.back()->setRand(DruckPosition(0), DruckPosition(0), DruckPosition(10), DruckPosition(20));
+    zusammenhaengend_ = 0;  // it begins on a page of its own, so nothing before it can stay with what it holds
     return RUN_MODE_CONTINUE;
 }
 

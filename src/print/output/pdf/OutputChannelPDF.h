@@ -29,7 +29,8 @@ public:
     /// OutputChannelException.
     run_mode_t finalizeOutput() override;
 
-    /// All that follows goes into the new document. One that stays empty is not printed.
+    /// All that follows goes into the new document, and a "zusammenMit" before it ends there. One that stays empty is
+    /// not printed.
     run_mode_t createNewDocument(std::string_view name);
     /// Null before prepareOutput.
     DruckDokument* getCurOutputDocument() const { return dokumente_.empty() ? nullptr : dokumente_.back().get(); }

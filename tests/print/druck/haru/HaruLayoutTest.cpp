@@ -108,6 +108,28 @@ TEST_F(HaruLayout, NoPageIsLeftEmptyAndAChainLongerThanAPageBreaksOnceItIsFull) 
          },
          {2},
          2},
+        {"one that fits below no letterhead that every page has begins on the first",
+         [&] {
+             addRectangle(dokument, 10, 100, on("1-", 0, 0, DruckPosInfo::ABSOLUT));
+             addRectangle(dokument, 10, 250);
+             addText(dokument, "x");
+         },
+         {2},
+         2},
+        {"the same when the next page exists already",
+         [&] {
+             addRectangle(dokument, 10, 100, on("1-2", 0, 0, DruckPosInfo::ABSOLUT));
+             addRectangle(dokument, 10, 250);
+             addText(dokument, "x");
+         },
+         {2},
+         2},
+        {"a chain longer than what a letterhead on every page leaves begins on the first",
+         [&] {
+             addRectangle(dokument, 10, 100, on("1-", 0, 0, DruckPosInfo::ABSOLUT));
+             chain(60);
+         },
+         pages({{1, belowIt}, {2, 60 - belowIt}}), 2},
         {"a chain ends before an element that begins a page",
          [&] {
              addRectangle(dokument, 10, 290);

@@ -60,6 +60,9 @@ TEST_F(Placeables, ZusammenMitCountsTheElementsThatFollow) {
     const PdfDocument withLine =
         run(roomForTwoLines + text("a", "zusammenMit='2'") + "<linie xpos='0' laenge='50'/>" + text("b") + text("c"));
     EXPECT_THAT(withLine.pagesOf("B"), ElementsAre(1)) << "a line of its own is one of the two";
+    const PdfDocument nextDocument = run(text("a", "zusammenMit='3'") + text("b") + "<dokument lesezeichen='c'>" +
+                                         text("c") + text("d", "nichtVorSeite='2'") + "</dokument>");
+    EXPECT_THAT(nextDocument.pagesOf("C"), ElementsAre(2)) << "the count ends with its document";
 
     const auto heading = [](const std::string& count) {
         return std::vector<std::string>{

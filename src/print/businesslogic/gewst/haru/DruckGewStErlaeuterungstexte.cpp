@@ -15,18 +15,19 @@ DruckGewStErlaeuterungstexte::DruckGewStErlaeuterungstexte(const DruckPosInfo& p
     paare({.x = 47, .breiteWert = 17, .dritteZeile = true});
 }
 
-bool XMLHaruDruckGewStErlaeuterungstexte::prepare(OutputChannelPDF& /*channel*/, const DruckContainer& /*container*/,
-                                                  const OutputNode& /*node*/) const {
+std::optional<DruckPosZwangsbedingung> XMLHaruDruckGewStErlaeuterungstexte::prepare(OutputChannelPDF& channel,
+                                                                                    const DruckContainer& container,
+                                                                                    const OutputNode& node) const {
     if (!checkXpos()) {
-        return false;
+        return std::nullopt;
     }
     if (!ueberschriftErlaeuterungstexte_.isSet() || !ueberschriftAngaben_.isSet() || !ergaenzungAngaben_.isSet()) {
         PRINT_ERROR(
             "Mindestens eine der folgenden Angaben fehlt in der Deklaration der GewSt-Erlaeuterungstexte: "
             "ueberschriftErlaeuterungstexte, ueberschriftAngaben,ergaenzungAngaben - Ausgabe wird ignoriert!");
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return countInFlow(channel, container, node);
 }
 
 void XMLHaruDruckGewStErlaeuterungstexte::addKasten(DruckContainer& container, const DruckPosInfo& posInfo) const {

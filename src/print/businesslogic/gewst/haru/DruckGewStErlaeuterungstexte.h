@@ -18,7 +18,8 @@ public:
         : XMLHaruDruckKasten("XMLHaruDruckGewStErlaeuterungstexte::render", "XMLHaruDruckGewStErlaeuterungstexte") {}
 
 private:
-    bool prepare(OutputChannelPDF& channel, const DruckContainer& container, const OutputNode& node) const override;
+    std::optional<DruckPosZwangsbedingung> prepare(OutputChannelPDF& channel, const DruckContainer& container,
+                                                   const OutputNode& node) const override;
     void addKasten(DruckContainer& container, const DruckPosInfo& posInfo) const override;
 
     StringAttribute ueberschriftErlaeuterungstexte_{*this, "ueberschriftErlaeuterungstexte"};

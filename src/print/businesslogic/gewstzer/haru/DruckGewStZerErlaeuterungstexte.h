@@ -18,10 +18,6 @@ public:
                              "XMLHaruDruckGewStZerErlaeuterungstexte") {}
 
 private:
-    bool prepare(OutputChannelPDF& /*channel*/, const DruckContainer& /*container*/,
-                 const OutputNode& /*node*/) const override {
-        return checkXpos();
-    }
     void addKasten(DruckContainer& container, const DruckPosInfo& posInfo) const override;
 };
 

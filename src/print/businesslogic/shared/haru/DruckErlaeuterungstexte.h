@@ -16,10 +16,6 @@ public:
         : XMLHaruDruckKasten("XMLHaruDruckErlaeuterungstexte::render", "XMLHaruDruckErlaeuterungstexte") {}
 
 private:
-    bool prepare(OutputChannelPDF& /*channel*/, const DruckContainer& /*container*/,
-                 const OutputNode& /*node*/) const override {
-        return checkXpos();
-    }
     void addKasten(DruckContainer& container, const DruckPosInfo& posInfo) const override;
 };
 

@@ -4,20 +4,21 @@ namespace vemo::print::businesslogic {
 
 void XMLHaruDruckKasten::render(OutputChannelPDF& channel, DruckContainer& container, const OutputNode& node) const {
     PRINT_TRACE(renderTrace_);
-    if (!prepare(channel, container, node)) {
+    const std::optional<DruckPosZwangsbedingung> bedingung = prepare(channel, container, node);
+    if (!bedingung) {
         PRINT_TRACE_OMIT_END();
         return;
     }
-    addKasten(container, DruckPosInfo(DruckPosZwangsbedingung(), DruckPosition(getXpos())));
+    addKasten(container, DruckPosInfo(*bedingung, DruckPosition(getXpos())));
 }
 
-bool XMLHaruDruckKasten::prepare(OutputChannelPDF& channel, const DruckContainer& container,
-                                 const OutputNode& node) const {
+std::optional<DruckPosZwangsbedingung> XMLHaruDruckKasten::prepare(OutputChannelPDF& channel,
+                                                                   const DruckContainer& container,
+                                                                   const OutputNode& node) const {
     if (!checkXpos()) {
-        return false;
+        return std::nullopt;
     }
-    countInFlow(channel, container, node);
-    return true;
+    return countInFlow(channel, container, node);
 }
 
 bool XMLHaruDruckKasten::checkXpos() const {
@@ -27,10 +28,11 @@ bool XMLHaruDruckKasten::checkXpos() const {
     return hasXpos();
 }
 
-void XMLHaruDruckKasten::countInFlow(OutputChannelPDF& channel, const DruckContainer& container,
-                                     const OutputNode& node) const {
-    DruckPosInfo unused;
-    getPrintCoordinates(channel, container, node, unused);
+DruckPosZwangsbedingung XMLHaruDruckKasten::countInFlow(OutputChannelPDF& channel, const DruckContainer& container,
+                                                        const OutputNode& node) const {
+    DruckPosInfo imFluss;
+    getPrintCoordinates(channel, container, node, imFluss);
+    return {.zusammenhaengend = imFluss.getBedingung().zusammenhaengend};
 }
 
 }  // namespace vemo::print::businesslogic

@@ -30,20 +30,20 @@ UStBearbeitungshinweis::UStBearbeitungshinweis(const DruckPosInfo& posInfo, std:
     write(xVermerk + 2, 21, vermerk, w - 4, masse.fontsmall);
 }
 
-bool XMLHaruDruckUStBearbeitungshinweis::prepare(OutputChannelPDF& channel, const DruckContainer& container,
-                                                 const OutputNode& node) const {
-    countInFlow(channel, container, node);
+std::optional<DruckPosZwangsbedingung> XMLHaruDruckUStBearbeitungshinweis::prepare(OutputChannelPDF& channel,
+                                                                                   const DruckContainer& container,
+                                                                                   const OutputNode& node) const {
     if (!titel_.isSet()) {
         PRINT_ERROR("Angaben zum Titel fuer die USt-Bearbeitungsbox fehlt - Ausgabe wird ignoriert!");
-        return false;
+        return std::nullopt;
     }
     if (!breitevermerk_.isSet()) {
         PRINT_ERROR(
             "Breite fuer die Box des Datenverfassungsmerks des Bearbeitungshinweises ist nicht gesetzt. "
             "Ausgabe wird ignoriert");
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return countInFlow(channel, container, node);
 }
 
 void XMLHaruDruckUStBearbeitungshinweis::addKasten(DruckContainer& container, const DruckPosInfo& posInfo) const {

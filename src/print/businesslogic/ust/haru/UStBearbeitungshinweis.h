@@ -39,7 +39,8 @@ public:
         : XMLHaruDruckKasten("XMLHaruDruckUStBearbeitungshinweis::render", "HaruDruckUStBearbeitungshinweis") {}
 
 private:
-    bool prepare(OutputChannelPDF& channel, const DruckContainer& container, const OutputNode& node) const override;
+    std::optional<DruckPosZwangsbedingung> prepare(OutputChannelPDF& channel, const DruckContainer& container,
+                                                   const OutputNode& node) const override;
     void addKasten(DruckContainer& container, const DruckPosInfo& posInfo) const override;
 
     StringAttribute titel_{*this, "titel"};
