@@ -16,29 +16,13 @@ std::uint64_t hashOf(std::string_view reference) {
     return hash;
 }
 
-enum class Encoding { LATIN9, UTF8 };
-
-/// The markers are ASCII, so that a UTF-8 text has its references where its Latin-9 form would have them.
-std::vector<std::uint64_t> referencesIn(std::string_view text, Encoding encoding) {
-    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-    std::vector<std::uint64_t> references;
-    for (std::size_t begin = text.find_first_of("&%"); begin < text.size();) {
-        const std::size_t end = text.find_first_of("&%;", begin + 1);
-        if (end < text.size() && text[end] == ';') {
-            const std::string_view reference = text.substr(begin, end - begin);
-            references.push_back(encoding == Encoding::LATIN9 || std::ranges::all_of(reference, isAscii)
-                                     ? hashOf(reference)
-                                     : hashOf(vemo::util::utf8ToLatin9(reference)));
-        }
-        begin = text.find_first_of("&%", end);
-    }
-    std::ranges::sort(references);
-    return references;
-}
-
-std::size_t countOf(std::uint64_t reference, const std::vector<std::uint64_t>& references) {
-    const auto [first, last] = std::ranges::equal_range(references, reference);
-    return static_cast<std::size_t>(last - first);
+/// Where the next "&" or "%" stands, or, with `orEnd`, the next ";" too. Faster than `find_first_of`, which asks
+/// `memchr` about each character.
+std::size_t nextMarker(std::string_view text, std::size_t from, bool orEnd = false) {
+    const auto marker =
+        std::find_if(text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size())), text.end(),
+                     [orEnd](char c) { return c == '&' || c == '%' || (orEnd && c == ';'); });
+    return static_cast<std::size_t>(marker - text.begin());
 }
 
 std::size_t saturatedSum(std::size_t sum, std::size_t count, std::size_t length) {
@@ -47,15 +31,71 @@ std::size_t saturatedSum(std::size_t sum, std::size_t count, std::size_t length)
 
 }  // namespace
 
+/// The markers are ASCII, so that a UTF-8 text has its references where its Latin-9 form would have them.
+EntityExpansionLimit::References::References(std::string_view text, Encoding encoding) {
+    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    for (std::size_t begin = nextMarker(text, 0); begin < text.size();) {
+        const std::size_t end = nextMarker(text, begin + 1, true);
+        if (end < text.size() && text[end] == ';') {
+            const std::string_view reference = text.substr(begin, end - begin);
+            add(encoding == Encoding::LATIN9 || std::ranges::all_of(reference, isAscii)
+                    ? hashOf(reference)
+                    : hashOf(vemo::util::utf8ToLatin9(reference)));
+        }
+        begin = nextMarker(text, end);
+    }
+    countPending();
+    pending_ = {};
+}
+
+std::size_t EntityExpansionLimit::References::countOf(std::uint64_t hash) const {
+    const auto name = std::ranges::lower_bound(names_, hash, {}, &Name::hash);
+    return name != names_.end() && name->hash == hash ? name->count : 0;
+}
+
+void EntityExpansionLimit::References::add(std::uint64_t hash) {
+    pending_.push_back(hash);
+    if (pending_.size() >= std::max(MIN_PENDING, names_.size())) {
+        countPending();
+    }
+}
+
+/// Merges the pending hashes, sorted, into the names.
+void EntityExpansionLimit::References::countPending() {
+    std::ranges::sort(pending_);
+    const auto endOfRun = [this](auto first) {
+        return std::find_if(first, pending_.end(), [hash = *first](std::uint64_t other) { return other != hash; });
+    };
+    std::size_t runs = 0;
+    for (auto first = pending_.begin(); first != pending_.end(); first = endOfRun(first)) {
+        ++runs;
+    }
+    std::vector<Name> merged;
+    merged.reserve(names_.size() + runs);
+    auto name = names_.begin();
+    for (auto first = pending_.begin(); first != pending_.end();) {
+        const auto last = endOfRun(first);
+        for (; name != names_.end() && name->hash < *first; ++name) {
+            merged.push_back(*name);
+        }
+        const std::size_t before = name != names_.end() && name->hash == *first ? (name++)->count : 0;
+        merged.push_back({*first, before + static_cast<std::size_t>(last - first)});
+        first = last;
+    }
+    merged.insert(merged.end(), name, names_.end());
+    names_ = std::move(merged);
+    pending_.clear();
+}
+
 void EntityExpansionLimit::declare(std::string_view name, std::string_view replacementText) {
     if (declarations_.empty()) {
-        documentReferences_ = referencesIn(document_, Encoding::UTF8);
+        documentReferences_ = References(document_, References::Encoding::UTF8);
     }
     // Names that Latin-9 cannot tell apart add up in one entry; the parser holds each of them, so each counts.
     const std::size_t index = entityFor(name.starts_with('%') ? VEmOString(name) : '&' + VEmOString(name));
-    References references = referencesIn(replacementText, Encoding::LATIN9);
+    References references(replacementText, References::Encoding::LATIN9);
     for (std::size_t used = 0; used < entities_.size(); ++used) {
-        if (const std::size_t count = countOf(entities_[used].hash, references); count > 0) {
+        if (const std::size_t count = references.countOf(entities_[used].hash); count > 0) {
             use(index, used, count);
         }
     }
@@ -80,10 +120,10 @@ std::size_t EntityExpansionLimit::entityFor(const VEmOString& reference) {
     if (added) {
         Entity& entity = entities_.emplace_back();
         entity.hash = hashOf(reference);
-        entity.inDocument = countOf(entity.hash, documentReferences_);
+        entity.inDocument = documentReferences_.countOf(entity.hash);
         // An earlier entity may refer to this one.
         for (const Declaration& earlier : declarations_) {
-            if (const std::size_t count = countOf(entity.hash, earlier.references); count > 0) {
+            if (const std::size_t count = earlier.references.countOf(entity.hash); count > 0) {
                 use(earlier.entity, found->second, count);
             }
         }
