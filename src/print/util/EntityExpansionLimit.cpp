@@ -16,14 +16,30 @@ std::uint64_t hashOf(std::string_view reference) {
     return hash;
 }
 
-/// Where the next "&" or "%" stands, or, with `orEnd`, the next ";" too. Faster than `find_first_of`, which asks
-/// `memchr` about each character.
-std::size_t nextMarker(std::string_view text, std::size_t from, bool orEnd = false) {
-    const auto marker =
-        std::find_if(text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size())), text.end(),
-                     [orEnd](char c) { return c == '&' || c == '%' || (orEnd && c == ';'); });
-    return static_cast<std::size_t>(marker - text.begin());
-}
+/// Finds the markers "&" and "%" of a text in order, each with `memchr`, which is faster than looking at each
+/// character.
+class Markers {
+public:
+    explicit Markers(std::string_view text) : text_(text), ampersand_(find('&', 0)), percent_(find('%', 0)) {}
+
+    /// The first marker at `from` or behind it, or the end of the text.
+    std::size_t next(std::size_t from) {
+        if (ampersand_ < from) {
+            ampersand_ = find('&', from);
+        }
+        if (percent_ < from) {
+            percent_ = find('%', from);
+        }
+        return std::min(ampersand_, percent_);
+    }
+
+private:
+    std::size_t find(char marker, std::size_t from) const { return std::min(text_.find(marker, from), text_.size()); }
+
+    std::string_view text_;
+    std::size_t ampersand_;
+    std::size_t percent_;
+};
 
 std::size_t saturatedSum(std::size_t sum, std::size_t count, std::size_t length) {
     return std::min(TOO_LONG, sum + count * length);
@@ -34,56 +50,71 @@ std::size_t saturatedSum(std::size_t sum, std::size_t count, std::size_t length)
 /// The markers are ASCII, so that a UTF-8 text has its references where its Latin-9 form would have them.
 EntityExpansionLimit::References::References(std::string_view text, Encoding encoding) {
     const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-    for (std::size_t begin = nextMarker(text, 0); begin < text.size();) {
-        const std::size_t end = nextMarker(text, begin + 1, true);
-        if (end < text.size() && text[end] == ';') {
-            const std::string_view reference = text.substr(begin, end - begin);
+    Markers markers(text);
+    for (std::size_t begin = markers.next(0); begin < text.size();) {
+        const std::size_t next = markers.next(begin + 1);
+        // A reference ends at the first ";" before the next marker.
+        if (const std::size_t length = text.substr(begin, next - begin).find(';'); length != std::string_view::npos) {
+            const std::string_view reference = text.substr(begin, length);
             add(encoding == Encoding::LATIN9 || std::ranges::all_of(reference, isAscii)
                     ? hashOf(reference)
                     : hashOf(vemo::util::utf8ToLatin9(reference)));
         }
-        begin = nextMarker(text, end);
+        begin = next;
     }
     countPending();
     pending_ = {};
 }
 
 std::size_t EntityExpansionLimit::References::countOf(std::uint64_t hash) const {
-    const auto name = std::ranges::lower_bound(names_, hash, {}, &Name::hash);
-    return name != names_.end() && name->hash == hash ? name->count : 0;
+    if (!std::ranges::binary_search(names_, hash)) {
+        return 0;
+    }
+    const auto repeated = std::ranges::lower_bound(repeated_, hash, {}, &Repeated::hash);
+    return repeated != repeated_.end() && repeated->hash == hash ? repeated->count : 1;
 }
 
 void EntityExpansionLimit::References::add(std::uint64_t hash) {
     pending_.push_back(hash);
     if (pending_.size() >= std::max(MIN_PENDING, names_.size())) {
         countPending();
+        pending_.reserve(std::max(MIN_PENDING, names_.size()));
     }
 }
 
 /// Merges the pending hashes, sorted, into the names.
 void EntityExpansionLimit::References::countPending() {
     std::ranges::sort(pending_);
-    const auto endOfRun = [this](auto first) {
-        return std::find_if(first, pending_.end(), [hash = *first](std::uint64_t other) { return other != hash; });
-    };
-    std::size_t runs = 0;
-    for (auto first = pending_.begin(); first != pending_.end(); first = endOfRun(first)) {
-        ++runs;
-    }
-    std::vector<Name> merged;
-    merged.reserve(names_.size() + runs);
+    std::vector<std::uint64_t> names;
+    names.reserve(names_.size() + pending_.size());
+    std::vector<Repeated> repeated;
+    repeated.reserve(repeated_.size());
     auto name = names_.begin();
+    auto earlier = repeated_.begin();
     for (auto first = pending_.begin(); first != pending_.end();) {
-        const auto last = endOfRun(first);
-        for (; name != names_.end() && name->hash < *first; ++name) {
-            merged.push_back(*name);
+        const std::uint64_t hash = *first;
+        const auto last = std::find_if(first, pending_.end(), [hash](std::uint64_t other) { return other != hash; });
+        std::size_t count = static_cast<std::size_t>(last - first);
+        for (; name != names_.end() && *name < hash; ++name) {
+            names.push_back(*name);
         }
-        const std::size_t before = name != names_.end() && name->hash == *first ? (name++)->count : 0;
-        merged.push_back({*first, before + static_cast<std::size_t>(last - first)});
+        for (; earlier != repeated_.end() && earlier->hash < hash; ++earlier) {
+            repeated.push_back(*earlier);
+        }
+        if (name != names_.end() && *name == hash) {
+            ++name;
+            count += earlier != repeated_.end() && earlier->hash == hash ? (earlier++)->count : 1;
+        }
+        names.push_back(hash);
+        if (count > 1) {
+            repeated.push_back({hash, count});
+        }
         first = last;
     }
-    merged.insert(merged.end(), name, names_.end());
-    names_ = std::move(merged);
+    names.insert(names.end(), name, names_.end());
+    repeated.insert(repeated.end(), earlier, repeated_.end());
+    names_ = std::move(names);
+    repeated_ = std::move(repeated);
     pending_.clear();
 }
 

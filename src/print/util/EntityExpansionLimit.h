@@ -44,7 +44,7 @@ private:
         std::size_t countOf(std::uint64_t hash) const;
 
     private:
-        struct Name {
+        struct Repeated {
             std::uint64_t hash;
             std::size_t count;
         };
@@ -56,7 +56,9 @@ private:
         /// about as much as sorting every reference would, in a small part of its memory.
         static constexpr std::size_t MIN_PENDING = std::size_t{1} << 16;
 
-        std::vector<Name> names_;             // in ascending order of their hashes
+        /// Each in ascending order of the hashes. Most names of a long text stand in it once, and cost a hash alone.
+        std::vector<std::uint64_t> names_;
+        std::vector<Repeated> repeated_;      // the names that stand in the text more than once
         std::vector<std::uint64_t> pending_;  // only while the text is read
     };
 
