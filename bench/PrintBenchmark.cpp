@@ -44,6 +44,11 @@ VEmOErklSteuerFall makeFall(std::int64_t rows) {
     return fall;
 }
 
+/// Finalizes the library once all that was printed with it is gone, as a host that has freed its cases would.
+struct Finalizer {
+    ~Finalizer() { finalize_redaverar(); }
+};
+
 /// The library with one case, whose page description is cached from the first request on.
 class Printer {
 public:
@@ -52,7 +57,6 @@ public:
             throw std::runtime_error("the last row is missing in the document");
         }
     }
-    ~Printer() { finalize_redaverar(); }
 
     VEmOMemoryBuffer print() const {
         VEmOMemoryBuffer buffer;
@@ -64,6 +68,7 @@ public:
     }
 
 private:
+    Finalizer finalizer_;
     Artefact::output_format_t format_;
     VEmOErklSteuerFall fall_;
     std::unique_ptr<IPrintAPI> api_{init_redaverar()};
@@ -162,6 +167,17 @@ void ManyRequests(benchmark::State& state, Artefact::output_format_t format) {
     state.counters["resident_growth_KiB"] = after.residentKiB - before.residentKiB;
 }
 
+/// What stays with the process once a large case is printed and the library is finalized.
+void Finalize(benchmark::State& state, Artefact::output_format_t format) {
+    double printing = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const Printer printer(format, state.range(0));
+        printing = memoryUse().residentKiB;
+    }
+    state.counters["resident_printing_KiB"] = printing;
+    state.counters["resident_finalized_KiB"] = memoryUse().residentKiB;
+}
+
 /// A document of 2.6 MB whose comment holds 300,000 distinct references, read with N entity declarations. The
 /// declarations must cost about as much as the text they add, whatever the document holds besides.
 void ReadEntities(benchmark::State& state) {
@@ -188,6 +204,7 @@ BENCHMARK_CAPTURE(Floor, styled_per_page, Styling::PER_PAGE)->Arg(10000);
 BENCHMARK_CAPTURE(Print, pdf, Artefact::FORMAT_PDF)->Arg(200)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(Print, html, Artefact::FORMAT_HTML)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(Print, xml, Artefact::FORMAT_XML)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(Finalize, pdf, Artefact::FORMAT_PDF)->Arg(100000)->Iterations(1)->Repetitions(1);
 BENCHMARK(ReadEntities)->Arg(0)->Arg(1000);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "host/platform/FreeMemory.h"
 #include "print/PrintAPI.h"
 #include "print/businesslogic/BusinessLogicInit.h"
 #include "print/data/vemodata/VEmODataInit.h"
@@ -97,6 +98,7 @@ void finalize_redaverar() {
     PRINT_INFO("Abbau der ObjectFactory");
     deleteObjectFactory();
     vemo::print::util::poolReleaseSpareSlabs();
+    vemo::platform::returnFreeMemory();
     PRINT_INFO("Finalisierung von REdAVerar beendet");
 }
 

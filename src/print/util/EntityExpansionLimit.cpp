@@ -16,30 +16,30 @@ std::uint64_t hashOf(std::string_view reference) {
     return hash;
 }
 
-enum class Encoding { LATIN9, UTF8 };
+/// Finds the markers "&" and "%" of a text in order, each with `memchr`, which is faster than looking at each
+/// character.
+class Markers {
+public:
+    explicit Markers(std::string_view text) : text_(text), ampersand_(find('&', 0)), percent_(find('%', 0)) {}
 
-/// The markers are ASCII, so that a UTF-8 text has its references where its Latin-9 form would have them.
-std::vector<std::uint64_t> referencesIn(std::string_view text, Encoding encoding) {
-    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-    std::vector<std::uint64_t> references;
-    for (std::size_t begin = text.find_first_of("&%"); begin < text.size();) {
-        const std::size_t end = text.find_first_of("&%;", begin + 1);
-        if (end < text.size() && text[end] == ';') {
-            const std::string_view reference = text.substr(begin, end - begin);
-            references.push_back(encoding == Encoding::LATIN9 || std::ranges::all_of(reference, isAscii)
-                                     ? hashOf(reference)
-                                     : hashOf(vemo::util::utf8ToLatin9(reference)));
+    /// The first marker at `from` or behind it, or the end of the text.
+    std::size_t next(std::size_t from) {
+        if (ampersand_ < from) {
+            ampersand_ = find('&', from);
         }
-        begin = text.find_first_of("&%", end);
+        if (percent_ < from) {
+            percent_ = find('%', from);
+        }
+        return std::min(ampersand_, percent_);
     }
-    std::ranges::sort(references);
-    return references;
-}
 
-std::size_t countOf(std::uint64_t reference, const std::vector<std::uint64_t>& references) {
-    const auto [first, last] = std::ranges::equal_range(references, reference);
-    return static_cast<std::size_t>(last - first);
-}
+private:
+    std::size_t find(char marker, std::size_t from) const { return std::min(text_.find(marker, from), text_.size()); }
+
+    std::string_view text_;
+    std::size_t ampersand_;
+    std::size_t percent_;
+};
 
 std::size_t saturatedSum(std::size_t sum, std::size_t count, std::size_t length) {
     return std::min(TOO_LONG, sum + count * length);
@@ -47,15 +47,86 @@ std::size_t saturatedSum(std::size_t sum, std::size_t count, std::size_t length)
 
 }  // namespace
 
+/// The markers are ASCII, so that a UTF-8 text has its references where its Latin-9 form would have them.
+EntityExpansionLimit::References::References(std::string_view text, Encoding encoding) {
+    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    Markers markers(text);
+    for (std::size_t begin = markers.next(0); begin < text.size();) {
+        const std::size_t next = markers.next(begin + 1);
+        // A reference ends at the first ";" before the next marker.
+        if (const std::size_t length = text.substr(begin, next - begin).find(';'); length != std::string_view::npos) {
+            const std::string_view reference = text.substr(begin, length);
+            add(encoding == Encoding::LATIN9 || std::ranges::all_of(reference, isAscii)
+                    ? hashOf(reference)
+                    : hashOf(vemo::util::utf8ToLatin9(reference)));
+        }
+        begin = next;
+    }
+    countPending();
+    pending_ = {};
+}
+
+std::size_t EntityExpansionLimit::References::countOf(std::uint64_t hash) const {
+    if (!std::ranges::binary_search(names_, hash)) {
+        return 0;
+    }
+    const auto repeated = std::ranges::lower_bound(repeated_, hash, {}, &Repeated::hash);
+    return repeated != repeated_.end() && repeated->hash == hash ? repeated->count : 1;
+}
+
+void EntityExpansionLimit::References::add(std::uint64_t hash) {
+    pending_.push_back(hash);
+    if (pending_.size() >= std::max(MIN_PENDING, names_.size())) {
+        countPending();
+        pending_.reserve(std::max(MIN_PENDING, names_.size()));
+    }
+}
+
+/// Merges the pending hashes, sorted, into the names.
+void EntityExpansionLimit::References::countPending() {
+    std::ranges::sort(pending_);
+    std::vector<std::uint64_t> names;
+    names.reserve(names_.size() + pending_.size());
+    std::vector<Repeated> repeated;
+    repeated.reserve(repeated_.size());
+    auto name = names_.begin();
+    auto earlier = repeated_.begin();
+    for (auto first = pending_.begin(); first != pending_.end();) {
+        const std::uint64_t hash = *first;
+        const auto last = std::find_if(first, pending_.end(), [hash](std::uint64_t other) { return other != hash; });
+        std::size_t count = static_cast<std::size_t>(last - first);
+        for (; name != names_.end() && *name < hash; ++name) {
+            names.push_back(*name);
+        }
+        for (; earlier != repeated_.end() && earlier->hash < hash; ++earlier) {
+            repeated.push_back(*earlier);
+        }
+        if (name != names_.end() && *name == hash) {
+            ++name;
+            count += earlier != repeated_.end() && earlier->hash == hash ? (earlier++)->count : 1;
+        }
+        names.push_back(hash);
+        if (count > 1) {
+            repeated.push_back({hash, count});
+        }
+        first = last;
+    }
+    names.insert(names.end(), name, names_.end());
+    repeated.insert(repeated.end(), earlier, repeated_.end());
+    names_ = std::move(names);
+    repeated_ = std::move(repeated);
+    pending_.clear();
+}
+
 void EntityExpansionLimit::declare(std::string_view name, std::string_view replacementText) {
     if (declarations_.empty()) {
-        documentReferences_ = referencesIn(document_, Encoding::UTF8);
+        documentReferences_ = References(document_, References::Encoding::UTF8);
     }
     // Names that Latin-9 cannot tell apart add up in one entry; the parser holds each of them, so each counts.
     const std::size_t index = entityFor(name.starts_with('%') ? VEmOString(name) : '&' + VEmOString(name));
-    References references = referencesIn(replacementText, Encoding::LATIN9);
+    References references(replacementText, References::Encoding::LATIN9);
     for (std::size_t used = 0; used < entities_.size(); ++used) {
-        if (const std::size_t count = countOf(entities_[used].hash, references); count > 0) {
+        if (const std::size_t count = references.countOf(entities_[used].hash); count > 0) {
             use(index, used, count);
         }
     }
@@ -80,10 +151,10 @@ std::size_t EntityExpansionLimit::entityFor(const VEmOString& reference) {
     if (added) {
         Entity& entity = entities_.emplace_back();
         entity.hash = hashOf(reference);
-        entity.inDocument = countOf(entity.hash, documentReferences_);
+        entity.inDocument = documentReferences_.countOf(entity.hash);
         // An earlier entity may refer to this one.
         for (const Declaration& earlier : declarations_) {
-            if (const std::size_t count = countOf(entity.hash, earlier.references); count > 0) {
+            if (const std::size_t count = earlier.references.countOf(entity.hash); count > 0) {
                 use(earlier.entity, found->second, count);
             }
         }

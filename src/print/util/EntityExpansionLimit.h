@@ -32,9 +32,35 @@ public:
     void countAttribute(std::string_view name, std::string_view value);
 
 private:
-    /// Every reference of a text, as "&name" or "%name", by its hash, in ascending order. Two names of one hash would
-    /// count as one, which errs on the high side too.
-    using References = std::vector<std::uint64_t>;
+    /// How often a text refers to each name, as "&name" or "%name", by the name's hash: as large as the names are many,
+    /// whatever the number of references. Two names of one hash would count as one, which errs on the high side too.
+    class References {
+    public:
+        enum class Encoding { LATIN9, UTF8 };
+
+        References() = default;
+        References(std::string_view text, Encoding encoding);
+
+        std::size_t countOf(std::uint64_t hash) const;
+
+    private:
+        struct Repeated {
+            std::uint64_t hash;
+            std::size_t count;
+        };
+
+        void add(std::uint64_t hash);
+        void countPending();
+
+        /// Up to as many hashes as there are names, and at least this many, wait to be counted together: that costs
+        /// about as much as sorting every reference would, in a small part of its memory.
+        static constexpr std::size_t MIN_PENDING = std::size_t{1} << 16;
+
+        /// Each in ascending order of the hashes. Most names of a long text stand in it once, and cost a hash alone.
+        std::vector<std::uint64_t> names_;
+        std::vector<Repeated> repeated_;      // the names that stand in the text more than once
+        std::vector<std::uint64_t> pending_;  // only while the text is read
+    };
 
     /// An entity's text refers `count` times to the entity at `entity` in `entities_`.
     struct Use {

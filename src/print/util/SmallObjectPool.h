@@ -21,7 +21,8 @@ public:
     /// `size` is the one that the block was allocated with.
     void deallocate(void* block, std::size_t size) noexcept;
 
-    /// Gives the empty slabs, of which the pool keeps up to 64 MiB for the next run, back to the system.
+    /// Gives the empty slabs, of which the pool keeps up to 64 MiB for the next run, back to the heap. The heap keeps
+    /// their pages for the process until it is asked to hand them back (`platform::returnFreeMemory`).
     void releaseSpareSlabs() noexcept;
 
 private:

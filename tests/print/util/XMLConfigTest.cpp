@@ -217,6 +217,25 @@ TEST_F(XMLConfigTest, RefusesEntitiesThatExpandWithoutMeasure) {
                 ThrowsMessage<IncorrectXMLException>(HasSubstr("Entity expansion limit exceeded")));
 }
 
+TEST_F(XMLConfigTest, CountsEveryReferenceOfAnEntityUpToTheLimit) {
+    // Each reference adds 1,024 characters, and between any two stand a hundred others, so that the document's
+    // references are counted in several parts.
+    const auto document = [](std::size_t references) {
+        std::string text = "<!DOCTYPE a [<!ENTITY e '" + repeat("x", 1024) + "'>]><a>";
+        for (std::size_t reference = 0; reference < references; ++reference) {
+            text += "&e;<!--";
+            for (std::size_t other = 0; other < 100; ++other) {
+                text += " &r" + std::to_string(reference * 100 + other) + ";";
+            }
+            text += " -->";
+        }
+        return text + "</a>";
+    };
+    constexpr std::size_t allowed = EntityExpansionLimit::MAX_ADDED_CHARACTERS / 1024;
+    EXPECT_EQ(parse(document(allowed))->text.get().size(), EntityExpansionLimit::MAX_ADDED_CHARACTERS);
+    expectRefused(document(allowed + 1), HasSubstr("Entity expansion limit exceeded at entity: e"));
+}
+
 TEST_F(XMLConfigTest, RefusesDeepNesting) {
     const auto nested = [](std::size_t depth) { return repeat("<a>", depth) + repeat("</a>", depth); };
     EXPECT_NE(parse(nested(XMLConfig::MAX_DEPTH)), nullptr);
