@@ -1,6 +1,9 @@
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <random>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 #include "HaruTest.h"
@@ -589,6 +592,29 @@ TEST_F(HaruLayout, PageRangesAndPageNumbers) {
     EXPECT_THAT(pdf.lines(3), ElementsAre("fluss", "immer", "mitte", "spaet", "Seite 3 von 5"));
     EXPECT_THAT(pdf.lines(4), ElementsAre("immer", "ende", "mitte", "spaet", "fest", "Seite 4 von 5"));
     EXPECT_THAT(pdf.lines(5), ElementsAre("immer", "ende", "spaet", "fest", "Seite 5 von 5"));
+}
+
+// The layouts that find the page count for the flow are tried out without a word, but the host's other threads go on
+// logging meanwhile, at the level that the host has set.
+TEST_F(HaruLayout, FindingThePageCountLeavesTheLogOfOtherThreadsAlone) {
+    addText<DruckTextSeite>(dokument, "Seite ${haru.seitennummer} von ${haru.seitengesamt}");
+    for (int line = 0; line < 2000; ++line) {
+        addText(dokument, "x");
+    }
+    std::atomic<bool> printing = true;
+    std::atomic<int> written = 0;
+    std::thread host([&] {
+        const Logger* logger = Logger::getInstance("host");
+        for (; printing || written == 0; ++written) {
+            logger->error("host");
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+    });
+    print();
+    printing = false;
+    host.join();
+    EXPECT_EQ(log.errors().size(), written);
+    EXPECT_EQ(Logger::getLevel(), log4cxx::Level::WARN);
 }
 
 TEST_F(HaruLayout, FixedElementsPushTheFlowAwayFromTheirSide) {
