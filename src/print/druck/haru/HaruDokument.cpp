@@ -18,18 +18,6 @@ constexpr int MAX_TIEFE = 100;
 /// is needed only where the room of the page numbers changes the count again.
 constexpr int MAX_PROBEN = 3;
 
-/// Keeps the log quiet while a layout is tried out that is then thrown away: the one that is kept says it all.
-class Stille {
-public:
-    Stille() { Logger::setLevel(log4cxx::Level::OFF); }
-    ~Stille() { Logger::setLevel(vorher_); }
-    Stille(const Stille&) = delete;
-    Stille& operator=(const Stille&) = delete;
-
-private:
-    log4cxx::Level vorher_ = Logger::getLevel();
-};
-
 bool zeigtSeitenzahlImFluss(const std::unique_ptr<HaruElement>& element) {
     return element->getPosInfo().getVon() == 0 && element->hatSeitenText();
 }
@@ -74,7 +62,7 @@ bool HaruDokument::layout() {
 }
 
 std::int32_t HaruDokument::zaehleSeiten() const {
-    const Stille stille;
+    const util::QuietLog quiet;  // the layout that is kept says it all
     std::int32_t seiten = 0;
     for (int probe = 0; probe < MAX_PROBEN; ++probe) {
         HaruPdf pdf;

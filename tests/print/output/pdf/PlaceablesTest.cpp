@@ -111,6 +111,16 @@ TEST_F(Placeables, APageCountInTheFlowCountsEveryPageOfTheDocument) {
     EXPECT_THAT(twelve.lines(1), ElementsAre("Seite 1 von", "12", "B"));
     EXPECT_THAT(twelve.word("B"), IsAt(1, 0, 10 + 2 * LINE));
     EXPECT_THAT(log.messages(), IsEmpty());
+
+    // "Seite 9 von 10" would fit at the foot of page 9, and moves on to page 10, where "Seite 10 von 10" does not.
+    const PdfDocument ten =
+        run("<rechteck xpos='0' ypos='0' breite='5' hoehe='265' nichtVorSeite='9'/>"
+            "<text inhalt='s' breite='19' textumbruch='true' ersetzeSeitenzahlen='true'/>" +
+                text("b"),
+            variable("s", "Seite \\${haru.seitennummer} von \\${haru.seitengesamt}"));
+    EXPECT_THAT(ten.lines(10), ElementsAre("Seite 10 von", "10", "B"));
+    EXPECT_THAT(ten.word("B"), IsAt(10, 0, 10 + 2 * LINE));
+    EXPECT_THAT(log.messages(), IsEmpty());
 }
 
 TEST_F(Placeables, SaysWhenATextRunsOffTheSideOfThePage) {
