@@ -63,7 +63,9 @@ EntityExpansionLimit::References::References(std::string_view text, Encoding enc
         begin = next;
     }
     countPending();
-    pending_ = {};
+    pending_ = std::vector<std::uint64_t>();
+    names_.shrink_to_fit();
+    repeated_.shrink_to_fit();
 }
 
 std::size_t EntityExpansionLimit::References::countOf(std::uint64_t hash) const {
