@@ -143,6 +143,30 @@ TEST_F(ExampleHost, NeverReplacesOrRemovesItsInput) {
     EXPECT_THAT(XmlDump(folder.read("data/gut.xml")).vorlagen(), ElementsAre("kopf"));
 }
 
+// A print reads the fragments and CSV sources that a description names, which may be any file of the data folder.
+TEST_F(ExampleHost, RefusesToPutADocumentInThePlaceOfAnyFileThatAPrintMayRead) {
+    folder.write("wurzel.json", R"({"unterfallart": "10", "jahr": 2010})");
+    folder.write("data/quellen/gut.xml", "a source");
+    folder.write("spaeter/gut.xml", "a later case");
+    std::filesystem::create_directory_symlink(folder.path("data/quellen"), folder.path("verweis"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"--format html --out data/fragmente wurzel.json", "data/fragmente/wurzel.html"},
+        {"--format xml --out data/quellen gut.json", "data/quellen/gut.xml"},
+        {"--format xml --out data/neu/../quellen gut.json", "data/quellen/gut.xml"},
+        {"--format xml --out verweis gut.json", "data/quellen/gut.xml"},
+        {"--format xml --out spaeter gut.json spaeter/gut.xml", "spaeter/gut.xml"},
+        {"--format xml --out spaeter gut.json ./spaeter/../spaeter/gut.xml", "spaeter/gut.xml"},
+    };
+    for (const auto& [arguments, input] : cases) {
+        const std::string before = folder.read(input);
+        EXPECT_EQ(run("--data data " + std::string(arguments)), 74) << arguments;
+        EXPECT_EQ(folder.read(input), before) << arguments;
+        EXPECT_THAT(folder.read("stderr"), HasSubstr("is the name of an input file")) << arguments;
+    }
+    EXPECT_EQ(run("--data data --format xml --out data/quellen neu.json", "cp gut.json neu.json && "), 0);
+    EXPECT_EQ(run("--data data --format xml --out data/quellen neu.json"), 74);  // it is now a file of the folder
+}
+
 TEST_F(ExampleHost, HasAnExitStatusForEachKindOfFailure) {
     folder.write("doppelt.json", R"({"unterfallart": "10", "jahr": 2010, "jahr": 2011})");
     folder.write("data/2010_10.json", R"({"felder": {"A": {}}})");
