@@ -31,7 +31,9 @@ name that is free.
 
 The exit status is 0, or that of the first failure: the library's result code, 64 for bad usage, 65 for an unreadable
 or invalid case, 74 when a document cannot be written, also because an input or an earlier case of the same name has
-its place, or because the library hands back an empty one.
+its place, or because the library hands back an empty one. The last is so where a page description has its HTML
+written by an AssembledOutputWriterFile: that writes the file that its dateiname names, relative to the data folder,
+and the case exits 74 although that file is written.
 )";
 
 namespace {
