@@ -162,9 +162,9 @@ void JsonValue::read(std::string_view key, std::int32_t& value, std::int32_t min
     }
 }
 
-void JsonValue::read(std::string_view key, std::uint32_t& value) {
+void JsonValue::read(std::string_view key, std::uint32_t& value, std::uint32_t min) {
     if (const auto member = find(key)) {
-        value = static_cast<std::uint32_t>(member->wholeNumber(0, std::numeric_limits<std::uint32_t>::max()));
+        value = static_cast<std::uint32_t>(member->wholeNumber(min, std::numeric_limits<std::uint32_t>::max()));
     }
 }
 

@@ -206,10 +206,13 @@ TEST_F(ExampleHost, WarnsOfWhatItCannotTakeOver) {
     folder.write("data/2010_10.json", R"({"felder": {"A": {}}})");
     folder.write("fall.json", R"({"unterfallart": 10, "jahr": 2010, "stnr": "914301131001",
                                   "felder": [{"kennung": "A", "wert": "Łódź?", "vordruk": 2}]})");
-    EXPECT_EQ(printXml("fall.json"), 0);
+    folder.write("form.json",
+                 R"({"unterfallart": 10, "jahr": 2010, "stnr": "143/113/10010", "finanzamtsnummer": 9143})");
+    EXPECT_EQ(printXml("fall.json form.json"), 0);
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/felder/0/wert has characters that Latin-9 lacks"));
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/felder/0 has the unknown key \"vordruk\""));
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/stnr has 12 characters, but a tax number has 13"));
+    EXPECT_THAT(folder.read("stderr"), HasSubstr("form.json/stnr is not the 13 digits of a tax number"));
 }
 
 TEST_F(ExampleHost, ReplacesADocumentOnlyByAWholeOne) {
@@ -286,13 +289,21 @@ TEST_F(ExampleHost, NamesThePlaceWhereACaseIsInvalid) {
         {R"("felder": {})", "fall.json/felder must be a list"},
         {R"("felder": [7])", "fall.json/felder/0 must be an object"},
         {R"("felder": [{"kennung": "A", "wert": 12.50}])", "fall.json/felder/0/wert must be a text"},
-        {R"("felder": [{"kennung": "A", "wert": "", "mzi": 4294967297}])", "fall.json/felder/0/mzi must be from 0"},
+        {R"("felder": [{"kennung": "A", "wert": "", "mzi": 4294967297}])", "fall.json/felder/0/mzi must be from 1"},
+        {R"("felder": [{"kennung": "A", "wert": "", "mzi": 0}])", "fall.json/felder/0/mzi must be from 1"},
+        {R"("felder": [{"kennung": "A", "wert": "", "vordruck": 0}])", "fall.json/felder/0/vordruck must be from 1"},
         {R"("felder": [], "felder": [{"kennung": "A", "wert": "1"}])", "fall.json has the key \"felder\" twice"},
         {R"("felder": [{"kennung": "A", "wert": ""}, {"kennung": "B", "wert": "1", "wert": "2"}])",
          "fall.json/felder/1 has the key \"wert\" twice"},
         {R"("datenLieferant": {"name": "a", "name": "b"})", "fall.json/datenLieferant has the key \"name\" twice"},
         {R"("stnr": "91430113100101")", "fall.json/stnr has 14 characters, but a tax number has 13"},
         {R"("stnr": "91430113100101", "steuernummerTyp": "O", "anmeldeTyp": 56)", "fall.json/stnr has 14 characters"},
+        {R"("stnr": "199/567/89012")", "fall.json/stnr does not begin with the four digits of the office"},
+        {R"("stnr": "91/4301131001", "anmeldeTyp": 56)", "fall.json/stnr does not begin with the four digits"},
+        {R"("steuernummerTyp": "s")", R"(fall.json/steuernummerTyp must be "S", for a tax number, or "O")"},
+        {R"("steuernummerTyp": "")", R"(fall.json/steuernummerTyp must be "S")"},
+        {R"("anmeldeTyp": 59)", "fall.json/anmeldeTyp must be 56, 57, 58 or 64"},
+        {R"("anmeldeTyp": "abc", "art": "erklaerung")", "fall.json/anmeldeTyp is that of a registration return"},
     };
     for (const auto& [members, message] : cases) {
         const auto read = [this, text = members] { readCaseWith(text); };
