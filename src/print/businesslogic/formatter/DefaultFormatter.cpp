@@ -23,12 +23,16 @@ constexpr std::string_view MONAT = "MM";
 /// Takes a number of one or two digits from 1 to `hoechstens` off the front of `rest`.
 bool takeNumber(std::string_view& rest, std::int32_t hoechstens) {
     const std::size_t length = std::min(rest.find_first_not_of("0123456789"), rest.size());
+    const std::string_view digits = rest.substr(0, length);
+    rest.remove_prefix(length);
+    if (length < 1 || length > 2) {
+        return false;  // before summing up, which a long run of digits would overflow
+    }
     std::int32_t number = 0;
-    for (const char digit : rest.substr(0, length)) {
+    for (const char digit : digits) {
         number = number * 10 + (digit - '0');
     }
-    rest.remove_prefix(length);
-    return length >= 1 && length <= 2 && number >= 1 && number <= hoechstens;
+    return number >= 1 && number <= hoechstens;
 }
 
 bool takePoint(std::string_view& rest) {
