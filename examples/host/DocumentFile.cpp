@@ -51,17 +51,14 @@ public:
     /// The file gets the mode of the destination if that is a document, or else the mode of any new file: open(2)
     /// takes the umask, or the folder's default ACL, from it, as for every file that it creates. So the umask is never
     /// read, which could only be done by setting it, for every thread of the process at once.
-    explicit TemporaryFile(const fs::path& destination) : destination_(destination) {
-        const std::optional<mode_t> earlier = earlierMode(destination);
+    explicit TemporaryFile(const fs::path& destination)
+        : destination_(destination), earlierMode_(earlierMode(destination)) {
         std::string name = destination.parent_path() / ("." + destination.filename().string() + ".XXXXXX");
-        descriptor_ = createUnique(name, earlier.value_or(0666));
+        descriptor_ = createUnique(name, earlierMode_.value_or(0666));
         if (descriptor_ < 0) {
             fail();
         }
         path_ = name;
-        if (earlier && fchmod(descriptor_, *earlier) != 0) {  // the umask may have taken away what it grants
-            fail();
-        }
     }
     ~TemporaryFile() {
         if (descriptor_ >= 0) {
@@ -86,8 +83,9 @@ public:
 
     /// Puts the file in the destination's place.
     void commit() {
-        if (fsync(descriptor_) != 0 || close(std::exchange(descriptor_, -1)) != 0 ||
-            rename(path_.c_str(), destination_.c_str()) != 0) {
+        // The umask may have taken away what the earlier document grants.
+        if ((earlierMode_ && fchmod(descriptor_, *earlierMode_) != 0) || fsync(descriptor_) != 0 ||
+            close(std::exchange(descriptor_, -1)) != 0 || rename(path_.c_str(), destination_.c_str()) != 0) {
             fail();
         }
         path_.clear();
@@ -99,6 +97,7 @@ private:
     }
 
     fs::path destination_;
+    std::optional<mode_t> earlierMode_;
     fs::path path_;
     int descriptor_ = -1;
 };
@@ -106,7 +105,7 @@ private:
 }  // namespace
 
 DocumentFile::~DocumentFile() {
-    if (!written_ && unlink(path_.c_str()) != 0 && errno != ENOENT) {
+    if (!written_ && unlink(path_.c_str()) != 0 && errno != ENOENT && errno != EISDIR) {
         std::cerr << "redaverar-print: warning: the earlier " << path_.string()
                   << " stays, although it is not this run's: " << std::strerror(errno) << '\n';
     }
