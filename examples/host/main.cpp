@@ -106,7 +106,7 @@ int exitStatusOf(const std::exception& e) {
 }
 
 void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact, const fs::path& caseFile,
-               const fs::path& documentFile) {
+               DocumentFile& document) {
     const auto fall = readCase(caseFile);
     data.load(fall->getUnterfallart(), fall->getVeranlagungszeitraum());
 
@@ -119,12 +119,12 @@ void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact,
     }
     if (buffer.getBytes().empty()) {
         // The library can say no more: the document is empty, or has gone where the page description sends it.
-        throw Failure(EX_IOERR, "the library handed back an empty document, and " + documentFile.string() +
+        throw Failure(EX_IOERR, "the library handed back an empty document, and " + document.path().string() +
                                     " is not written; an AssembledOutputWriterFile in the page description writes "
                                     "every document itself, into the one file that its dateiname names (relative to " +
                                     fs::current_path().string() + ")");
     }
-    writeDocument(documentFile, buffer.getBytes());
+    document.write(buffer.getBytes());
 }
 
 int printAll(const Options& options) {
@@ -136,13 +136,11 @@ int printAll(const Options& options) {
 
     int exitStatus = EX_OK;
     for (const fs::path& caseFile : options.cases) {
-        fs::path documentFile;  // stays empty unless the name is this case's
         try {
-            documentFile = names.claim(caseFile);
-            printCase(*library.api, data, options.artefact, caseFile, documentFile);
+            DocumentFile document(names.claim(caseFile));
+            printCase(*library.api, data, options.artefact, caseFile, document);
         } catch (const std::exception& failure) {
             std::cerr << "redaverar-print: " << caseFile.string() << " is not printed: " << failure.what() << '\n';
-            unlink(documentFile.c_str());  // neither a part nor an earlier printout may pass for this one
             exitStatus = exitStatus == EX_OK ? exitStatusOf(failure) : exitStatus;
         }
     }

@@ -1,4 +1,8 @@
+#include <optional>
+#include <sstream>
+
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "CaseFile.h"
@@ -227,6 +231,33 @@ TEST_F(ExampleHost, ReplacesADocumentOnlyByAWholeOne) {
     EXPECT_THAT(folder.read("stderr"),
                 HasSubstr("cannot write " + folder.path("out/neu/gut.xml") + ": File too large"));
     EXPECT_THAT(documents(), testing::IsEmpty());  // neither a part, nor a temporary file, nor the earlier printout
+}
+
+// A reprint must not make a private document readable by others, nor take away what its owner has granted.
+TEST_F(ExampleHost, GivesADocumentTheModeOfTheOneThatItReplaces) {
+    const struct {
+        const char* umask;
+        std::optional<mode_t> earlier;
+        mode_t printed;
+    } cases[] = {
+        {"022", std::nullopt, 0644},
+        {"077", std::nullopt, 0600},
+        {"022", 0600, 0600},
+        {"077", 0664, 0664},
+    };
+    const auto octal = [](mode_t mode) { return (std::ostringstream() << std::oct << (mode & 07777)).str(); };
+    const std::string document = folder.path("out/neu/gut.xml");
+    for (const auto& [umask, earlier, printed] : cases) {
+        std::filesystem::remove(document);
+        if (earlier) {
+            folder.write("out/neu/gut.xml", "an earlier printout");
+            chmod(document.c_str(), *earlier);
+        }
+        EXPECT_EQ(run("--data data --out out/neu --format xml gut.json", "umask " + std::string(umask) + " && "), 0);
+        struct stat printout {};
+        ASSERT_EQ(stat(document.c_str(), &printout), 0);
+        EXPECT_EQ(octal(printout.st_mode), octal(printed)) << "umask " << umask;
+    }
 }
 
 TEST_F(ExampleHost, ReadsEveryKeyOfADeclaration) {
