@@ -169,6 +169,9 @@ TEST_F(ExampleHost, RefusesToPutADocumentInThePlaceOfAnyFileThatAPrintMayRead) {
     }
     EXPECT_EQ(run("--data data --format xml --out data/quellen neu.json", "cp gut.json neu.json && "), 0);
     EXPECT_EQ(run("--data data --format xml --out data/quellen neu.json"), 74);  // it is now a file of the folder
+    // A later print of 2011 would take this document for its page description.
+    EXPECT_EQ(run("--data data --format xml --out data 2011_10.json", "cp gut.json 2011_10.json && "), 74);
+    EXPECT_FALSE(std::filesystem::exists(folder.path("data/2011_10.xml")));
 }
 
 TEST_F(ExampleHost, HasAnExitStatusForEachKindOfFailure) {
@@ -324,6 +327,7 @@ TEST_F(ExampleHost, NamesThePlaceWhereACaseIsInvalid) {
         {R"("felder": [{"kennung": "A", "wert": "", "mzi": 0}])", "fall.json/felder/0/mzi must be from 1"},
         {R"("felder": [{"kennung": "A", "wert": "", "vordruck": 0}])", "fall.json/felder/0/vordruck must be from 1"},
         {R"("felder": [], "felder": [{"kennung": "A", "wert": "1"}])", "fall.json has the key \"felder\" twice"},
+        {R"("felder": [], "\u0066elder": [])", "fall.json has the key \"felder\" twice"},
         {R"("felder": [{"kennung": "A", "wert": ""}, {"kennung": "B", "wert": "1", "wert": "2"}])",
          "fall.json/felder/1 has the key \"wert\" twice"},
         {R"("datenLieferant": {"name": "a", "name": "b"})", "fall.json/datenLieferant has the key \"name\" twice"},
