@@ -227,7 +227,8 @@ public:
     struct Element {
         int words = 0;
         int strokes = 0;
-        bool late = false;  // it shows a page number, and so is drawn once all pages exist
+        bool late = false;     // it shows a page number, and so is drawn once all pages exist
+        bool tooHigh = false;  // no page holds it, so it runs over the foot of the flow, with an ERROR
     };
     static constexpr float MARKER_SIZE = 4;
 
@@ -408,17 +409,21 @@ private:
         DruckContainer* parent = &dokument;
         DruckPosInfo boxPosition = position;
         double boxWidth = width;
+        double spacing = 0;
         if (chance(50)) {
             auto& zeile = dokument.emplace<DruckZeile>(position);
-            zeile.setPlatzDavor(maybe(40, 0, 6));
+            spacing = chance(40) ? length(0, 6) : 0;
+            zeile.setPlatzDavor(DruckPosition(spacing));
             parent = &zeile;
             boxPosition = DruckPosInfo({}, DruckPosition(0.0));
             boxWidth = width / 2 - 1;
             addChild(zeile, width / 2, width / 2 - 1, 1);
         }
-        auto& box = parent->emplace<DruckFliesstextBox>(
-            boxPosition, ALIGNMENTS[3 * between(0, 2)], DruckAttribute::RAHMEN_GESCHLOSSEN, DruckLinie::DURCHGEZOGEN,
-            DruckPosition(length(0.1, 0.5)), DruckPosition(length(pageHeight_ / 2, sheetBelowTop_ - 7)));
+        const double height = length(pageHeight_ / 2, sheetBelowTop_ - 7);
+        auto& box = parent->emplace<DruckFliesstextBox>(boxPosition, ALIGNMENTS[3 * between(0, 2)],
+                                                        DruckAttribute::RAHMEN_GESCHLOSSEN, DruckLinie::DURCHGEZOGEN,
+                                                        DruckPosition(length(0.1, 0.5)), DruckPosition(height));
+        elements_.back().tooHigh = spacing + height > pageHeight_;
         box.setBreite(DruckPosition(boxWidth));
         ++elements_.back().strokes;
         addText(box, DruckPosInfo(), boxWidth);
@@ -590,6 +595,14 @@ TEST_F(HaruLayout, EveryElementDrawsInsideTheRoomThatTheFlowKeptForIt) {
     }
     const PdfDocument pdf = print();
     std::vector<std::string> faults = log.messages();
+    std::size_t tooHigh = 0;
+    for (const RandomFlow& flow : flows) {
+        tooHigh += std::ranges::count_if(flow.elements(), &RandomFlow::Element::tooHigh);
+    }
+    const auto runsOver = std::ranges::remove_if(faults, [&](const std::string& line) {
+        return line.find("ueberdeckt den Rand") != std::string::npos && tooHigh-- > 0;
+    });
+    faults.erase(runsOver.begin(), runsOver.end());
     int firstPage = 1;
     for (const RandomFlow& flow : flows) {
         const int lastPage = findFaults(pdf, flow, firstPage, faults);
@@ -659,8 +672,8 @@ TEST_F(HaruLayout, FixedElementsPushTheFlowAwayFromTheirSide) {
 
     const PdfDocument pdf = print();
     EXPECT_THAT(pdf.words(), ElementsAre(IsAt(1, 110, 50), IsAt(2, 122.5, 10), IsAt(3, 80, 10), IsAt(4, 110, 170),
-                                         IsAt(5, 0, 0), IsAt(6, 10, 10)));
-    EXPECT_EQ(pdf.pageCount(), 7);
+                                         IsAt(5, 110, 10), IsAt(5, 10, 10 + LINE)));
+    EXPECT_EQ(pdf.pageCount(), 6);
 }
 
 TEST_F(HaruLayout, SaysWhenContentRunsOffThePage) {
@@ -669,7 +682,8 @@ TEST_F(HaruLayout, SaysWhenContentRunsOffThePage) {
     addRectangle(dokument, 10, 290);
     addText(dokument, "danach");
     EXPECT_THAT(print().word("danach"), IsAt(3, 0, 10));
-    EXPECT_THAT(log.messages(), ElementsAre(AllOf(HasSubstr("Seite 2"), HasSubstr("abgeschnitten"))));
+    EXPECT_THAT(log.messages(), ElementsAre(AllOf(HasSubstr("Seite 1"), HasSubstr("ueberdeckt den Rand")),
+                                            AllOf(HasSubstr("Seite 2"), HasSubstr("abgeschnitten"))));
 }
 
 TEST_F(HaruLayout, ReportsWhatItCannotPrintAndPrintsTheRest) {

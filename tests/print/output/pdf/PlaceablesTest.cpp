@@ -19,7 +19,7 @@ TEST_F(Placeables, ATextTakesItsLookFromItsAttributes) {
     EXPECT_THAT(result.words(), Contains(IsAt(1, 0, 14 + 2 * LINE)));
     EXPECT_THAT(result.word("A").right, NearMm(50));
     EXPECT_THAT(result.strokes(1), ElementsAre(IsRectangle(20, 10, 44, 14 + 2 * LINE, 0.5, "5"), _));
-    EXPECT_THAT(result.content(1), ContainsRegex("0 1 0 rg.* 20 Tf"));
+    EXPECT_THAT(result.content(1), ContainsRegex("0 1 0 rg.* 20 Tf.*0 1 0 RG"));  // the underline is green too
     EXPECT_THAT(result.run("pdffonts {}"), HasSubstr("Helvetica-Bold"));
     EXPECT_THAT(log.messages(), IsEmpty());
 }
@@ -33,7 +33,7 @@ TEST_F(Placeables, AStaticElementTakesPagesAndModeFromAttributesAndVariables) {
     } cases[] = {
         {"", "", {1, 2, 3}, 10},
         {"druckAbsolut='true'", variable("druckbereich", "1-2"), {1, 2}, 30 + LINE},
-        {"druckAbsolut='true' druckbereich='1-v'", "", {1, 2}, 10},  // printed after the flow, so it cannot move it
+        {"druckAbsolut='true' druckbereich='1-v'", "", {1, 2}, 30 + LINE},  // printed after the flow, kept clear
         {"druckbereich='1'", variable("druckbereich", "2") + variable("druckAbsolut", "ja"), {1}, 30 + LINE},
         {"druckAbsolut='true' neueSeite='true'", variable("druckAbsolut", "nein"), {1, 2, 3}, 10},
     };
@@ -93,6 +93,105 @@ TEST_F(Placeables, ZusammenMitCountsTheElementsThatFollow) {
             }
         }
     }
+}
+
+/// The words of the flow ("B") and of a fixed element stand apart on every page.
+std::vector<std::string> overlaps(const PdfDocument& pdf, std::string_view fixed) {
+    std::vector<std::string> found;
+    for (const PdfDocument::Word& a : pdf.words()) {
+        for (const PdfDocument::Word& b : pdf.words()) {
+            if (a.text == "B" && b.text.starts_with(fixed) && a.page == b.page && a.top < b.bottom &&
+                b.top < a.bottom && a.left < b.right && b.left < a.right) {
+                found.push_back("page " + std::to_string(a.page) + ": B over " + b.text);
+            }
+        }
+    }
+    return found;
+}
+
+std::string rows(int count, const std::string& row) {
+    std::string all;
+    for (int index = 0; index < count; ++index) {
+        all += row;
+    }
+    return all;
+}
+
+// The flow keeps clear of what stands fixed on a page, whenever that is drawn, and page texts count every page.
+TEST_F(Placeables, TheFlowKeepsClearOfFixedElementsAndPageTextsReadTheFinalCount) {
+    const std::string seite = variable("s", "Seite \\${haru.seitennummer} von \\${haru.seitengesamt}");
+    const std::string fixed = "istStatischeAusgabe='true' druckAbsolut='true' ";
+    const struct {
+        std::string elements;
+        int rows;
+    } cases[] = {
+        {"<text inhalt='s' ersetzeSeitenzahlen='true' " + fixed + "xpos='20' ypos='262' breite='170'/>", 160},
+        {"<text inhalt='s' " + fixed + "druckbereich='l' xpos='20' ypos='200' breite='170'/>", 160},
+        {"<text inhalt='s' " + fixed + "druckbereich='v' xpos='20' ypos='200' breite='170'/>", 160},
+        {"<zeile xpos='0' " + fixed + "ypos='10'><text inhalt='s' breite='50' ersetzeSeitenzahlen='true'/></zeile>",
+         160},
+        {"<text inhalt='s' " + fixed + "xpos='80' ypos='140' breite='50' fontgroesse='30'/>", 5},
+    };
+    for (const auto& [elements, count] : cases) {
+        const PdfDocument result = run(elements + rows(count, text("b")), seite);
+        EXPECT_THAT(overlaps(result, "Seite"), IsEmpty()) << elements;
+        EXPECT_EQ(result.pagesOf("B").size(), count) << elements;
+        EXPECT_THAT(result.word("B", 1), IsAt(1, 0, elements.find("ypos='10'") != std::string::npos ? 10 + LINE : 10))
+            << elements;
+        EXPECT_THAT(log.errors(), IsEmpty()) << elements;
+    }
+    // Across the middle of every page it leaves the part above it.
+    EXPECT_EQ(run(std::string(cases[4].elements) + rows(5, text("b")), seite).pageCount(), 1);
+}
+
+TEST_F(Placeables, EveryPageThatAFixedElementNeedsExistsBeforePageTextsAreDrawn) {
+    const std::string seite = variable("s", "Seite \\${haru.seitennummer} von \\${haru.seitengesamt}");
+    const std::string footer =
+        "<text inhalt='s' breite='50' ersetzeSeitenzahlen='true' istStatischeAusgabe='true' xpos='20' ";
+    const PdfDocument result =
+        run(footer + "ypos='280'/>" + footer + "ypos='285' druckbereich='3'/>" + rows(5, text("b")), seite);
+    EXPECT_EQ(result.pageCount(), 3);
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_THAT(result.lines(page), Contains("Seite " + std::to_string(page) + " von 3")) << page;
+    }
+
+    // A document of fixed elements alone, a cover, keeps its page before the next document.
+    const PdfDocument cover = run(footer + "ypos='20' druckbereich='1-'/><dokument lesezeichen='c'/>" + text("b"),
+                                  variable("s", "Deckblatt"));
+    EXPECT_EQ(cover.pageCount(), 2);
+    EXPECT_EQ(cover.pagesOf("Deckblatt"), std::vector{1});
+    EXPECT_EQ(cover.pagesOf("B"), std::vector{2});
+    EXPECT_THAT(log.messages(), IsEmpty());
+}
+
+// A row of spacing and an empty text draws nothing: it neither uses a page nor opens one.
+TEST_F(Placeables, SpacingAloneIsNoContent) {
+    const std::string spacing =
+        "<zeile xpos='0' platzDavor='5'><text inhalt='leer' ignoriereKeinInhalt='true' "
+        "breite='50'/></zeile>";
+    const std::string leer = variable("leer", "");
+    EXPECT_EQ(run(spacing + text("b", "neueSeite='true'"), leer).word("B").page, 1);
+    const PdfDocument full = run("<rechteck xpos='0' ypos='0' breite='5' hoehe='265'/>" + spacing, leer);
+    EXPECT_EQ(full.pageCount(), 1);
+}
+
+TEST_F(Placeables, ARotatedTextIsMeasuredAsItIsDrawnAndOverflowIsSaid) {
+    const std::string lang = variable("lang", "ein langer gedrehter Text");
+    const PdfDocument flat = run("<text inhalt='lang' breite='100'/>", lang);
+    const double length = flat.word("Text").right - flat.word("ein").left;
+    // The words of a turned text are not read back, but the room that the flow keeps for it is.
+    const PdfDocument rotated =
+        run(text("a") + text("b") +
+                "<zeile xpos='20'><frei inhalt='lang' breite='50' winkel='90' xpos='0' ypos='0'/></zeile>" + text("c"),
+            lang);
+    EXPECT_GT(rotated.word("C").top - rotated.word("B").bottom, length);
+    EXPECT_LT(rotated.word("C").top - rotated.word("B").bottom, length + LINE);
+    EXPECT_THAT(log.messages(), IsEmpty());
+
+    // Higher than the content area, lower than the paper: it runs over the footer, and says so.
+    run("<box breite='50' minhoehe='270'>" + text("a") + "</box>" +
+        text("f", "istStatischeAusgabe='true' xpos='20' ypos='285'"));
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("ueberdeckt den Rand oder ein festes Element")));
 }
 
 TEST_F(Placeables, APageCountInTheFlowCountsEveryPageOfTheDocument) {
