@@ -1,5 +1,6 @@
 // Prints one multi-entry block of N rows through createArtefacts and, as the floor to compare with, draws the same
-// texts straight through libharu. docs/performance.md has the targets and the figures.
+// texts straight through libharu; reads such a case as the example host does. docs/performance.md has the targets and
+// the figures.
 
 #include <array>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "CaseFile.h"
 #include "DataFolder.h"
 #include "host/ruduzaziz/VEmOSteuerFall.h"
 #include "host/vemoutil/FormattedString.h"
@@ -207,6 +209,52 @@ void ReadEntities(benchmark::State& state) {
     }
 }
 
+/// The case file of N rows that bench/peak-memory writes too, in a temporary file for as long as this lives.
+class RowsFile {
+public:
+    explicit RowsFile(std::int64_t rows) {
+        std::string name = std::filesystem::temp_directory_path() / "redaverar-bench-XXXXXX.json";
+        const int descriptor = mkstemps(name.data(), 5);
+        if (descriptor < 0) {
+            throw std::runtime_error("cannot make a temporary file");
+        }
+        close(descriptor);
+        path_ = name;
+        std::ofstream file(path_);
+        file << R"({"unterfallart": "10", "jahr": 2010, "stnr": "9143011310010", "herstellerID": "12345", "felder": [)";
+        for (std::int64_t row = 1; row <= rows; ++row) {
+            const auto texts = rowTexts(row);
+            for (std::size_t column = 0; column < texts.size(); ++column) {
+                file << (row == 1 && column == 0 ? "" : ",") << "\n{\"kennung\": \"" << fieldIds[column]
+                     << "\", \"mzi\": " << row << ", \"wert\": \"" << texts[column] << "\"}";
+            }
+        }
+        file << "]}\n";
+        if (!file.flush()) {
+            throw std::runtime_error("cannot write " + path_.string());
+        }
+    }
+    ~RowsFile() { std::filesystem::remove(path_); }
+    RowsFile(const RowsFile&) = delete;
+    RowsFile& operator=(const RowsFile&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void ReadCase(benchmark::State& state) {
+    const RowsFile file(state.range(0));
+    const auto rows = static_cast<std::uint32_t>(state.range(0));
+    if (!readCase(file.path())->hatFeldWert(0, fieldIds[2], 1, rows)) {
+        throw std::runtime_error("the last row is missing in the case");
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(readCase(file.path()));
+    }
+}
+
 BENCHMARK_CAPTURE(ManyRequests, pdf, Artefact::FORMAT_PDF)->Arg(200)->Iterations(2000);
 BENCHMARK_CAPTURE(ManyRequests, html, Artefact::FORMAT_HTML)->Arg(200)->Iterations(2000);
 BENCHMARK_CAPTURE(Floor, styled_per_text, Styling::PER_TEXT)->Arg(10000);
@@ -217,6 +265,7 @@ BENCHMARK_CAPTURE(Print, html, Artefact::FORMAT_HTML)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(Print, xml, Artefact::FORMAT_XML)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(Finalize, pdf, Artefact::FORMAT_PDF)->Arg(100000)->Iterations(1)->Repetitions(1);
 BENCHMARK(ReadEntities)->Arg(0)->Arg(1000);
+BENCHMARK(ReadCase)->Arg(10000)->Arg(100000);
 
 }  // namespace
 

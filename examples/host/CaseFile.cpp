@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 
 #include "JsonValue.h"
 #include "host/ruduzaziz/Steuernummer.h"
@@ -15,6 +16,7 @@ using vemo::data::anmst::VEmOAnmeldeSteuerFall;
 namespace {
 
 constexpr std::string_view REGISTRATION_KINDS[] = {"KapEStA", "KapEStInvStG", "ZMDO"};
+constexpr std::int32_t ANMELDETYPEN[] = {56, 57, 58, 64};  // the only ones that the library prints
 
 constexpr std::pair<std::string_view, VEmOString SteuerFallAngaben::*> CASE_TEXTS[] = {
     {"steuernummerTyp", &SteuerFallAngaben::steuernummerTyp},
@@ -91,12 +93,23 @@ bool isRegistration(JsonValue& json, const Unterfallart& unterfallart) {
     return art == "anmeldung";
 }
 
+std::int32_t readAnmeldeTyp(const JsonValue& json) {
+    const std::int32_t anmeldeTyp = json.number(std::numeric_limits<std::int32_t>::min());
+    if (std::ranges::find(ANMELDETYPEN, anmeldeTyp) == std::end(ANMELDETYPEN)) {
+        json.fail("must be 56, 57, 58 or 64");
+    }
+    return anmeldeTyp;
+}
+
 std::unique_ptr<VEmOSteuerFallBase> makeCase(JsonValue& json) {
     const SteuerFallId id = readId(json);
+    const auto anmeldeTyp = json.find("anmeldeTyp");
     if (isRegistration(json, id.getUnterfallart())) {
-        std::int32_t anmeldeTyp = VEmOAnmeldeSteuerFall::KEIN_ANMELDETYP;
-        json.read("anmeldeTyp", anmeldeTyp, VEmOAnmeldeSteuerFall::KEIN_ANMELDETYP);
-        return std::make_unique<VEmOAnmeldeSteuerFall>(id, anmeldeTyp);
+        return std::make_unique<VEmOAnmeldeSteuerFall>(
+            id, anmeldeTyp ? readAnmeldeTyp(*anmeldeTyp) : VEmOAnmeldeSteuerFall::KEIN_ANMELDETYP);
+    }
+    if (anmeldeTyp) {
+        anmeldeTyp->fail(R"(is that of a registration return, but "art" is "erklaerung")");
     }
     auto fall = std::make_unique<VEmOErklSteuerFall>(id);
     if (const auto telenummer = json.find("telenummer")) {
@@ -149,21 +162,36 @@ void readAngaben(JsonValue& json, SteuerFallAngaben& angaben) {
 }
 
 /// The library prints the stnr of a registration, and that of a declaration with a tax number, as a tax number: its
-/// first 13 characters, in the form of its state if it is one. Only a reference number is printed whole.
+/// first 13 characters, in the form of its state if it is one. Only a reference number is printed whole. Unless the
+/// case gives the office, the library takes its number from the first four characters.
 void checkSteuernummer(JsonValue& json, const VEmOSteuerFallBase& fall) {
+    const VEmOString& typ = fall.getSteuernummerTyp();
+    if (typ != "S" && typ != "O") {
+        json.at("steuernummerTyp").fail(R"(must be "S", for a tax number, or "O", for a reference number)");
+    }
     const auto stnr = json.find("stnr");
-    const bool isTaxNumber =
-        fall.getSteuernummerTyp() == "S" || dynamic_cast<const VEmOAnmeldeSteuerFall*>(&fall) != nullptr;
+    const bool isTaxNumber = typ == "S" || dynamic_cast<const VEmOAnmeldeSteuerFall*>(&fall) != nullptr;
     if (!stnr || !isTaxNumber) {
         return;
     }
-    const std::size_t length = fall.getSteuerFallId().getStnr().size();
-    const std::string lengthText = "has " + std::to_string(length) + " characters, but a tax number has 13";
-    if (length > STNR_LENGTH) {
+    const VEmOString& text = fall.getSteuerFallId().getStnr();
+    const std::string lengthText = "has " + std::to_string(text.size()) + " characters, but a tax number has 13";
+    if (text.size() > STNR_LENGTH) {
         stnr->fail(lengthText + ": the rest would be cut off, and the document would show another number");
     }
-    if (length > 0 && length < STNR_LENGTH) {
-        stnr->warn(lengthText + "; it is printed as it is");
+    const std::string_view office = std::string_view(text).substr(0, 4);
+    if (!json.find("finanzamtsnummer") && !std::ranges::all_of(office, [](char c) { return c >= '0' && c <= '9'; })) {
+        stnr->fail(
+            R"(does not begin with the four digits of the office, which are taken from it unless "finanzamtsnummer" )"
+            "is given");
+    }
+    char printed[STNR_BUFFER_SIZE];
+    Format_StNr(text, printed);
+    if (!text.empty() && text == printed) {
+        const std::string what = text.size() == STNR_LENGTH
+                                     ? R"(is not the 13 digits of a tax number, such as "9143011310010")"
+                                     : lengthText;
+        stnr->warn(what + "; it is printed as it is");
     }
 }
 
@@ -172,8 +200,8 @@ void readField(JsonValue json, VEmOSteuerFallBase& fall) {
     std::uint32_t vordruck = 1;
     std::int32_t mzi = 1;
     json.read("untersachbereich", untersachbereich, -1);
-    json.read("vordruck", vordruck);
-    json.read("mzi", mzi);
+    json.read("vordruck", vordruck, 1);  // the library reads 0 as 1, so that the two would be one entry
+    json.read("mzi", mzi, 1);
     const FeldSchluessel schluessel(untersachbereich, json.at("kennung").text(), vordruck, mzi);
     fall.addFeldWert(schluessel, json.at("wert").text());
     json.warnOfUnknownKeys();

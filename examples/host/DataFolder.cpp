@@ -2,6 +2,7 @@
 
 #include "Failure.h"
 #include "JsonValue.h"
+#include "Paths.h"
 #include "host/ruduzaziz/SteuerFallId.h"
 #include "host/vemoutil/FileUtil.h"
 #include "host/vemoutil/Latin9.h"
@@ -97,10 +98,16 @@ std::shared_ptr<const UfaVzDaten> DataFolder::load(const Unterfallart& ua, const
     return entry;
 }
 
-bool DataFolder::isDescription(const std::filesystem::path& path) const {
-    const std::string name = path.filename();
+bool DataFolder::mayRead(const std::filesystem::path& path) const {
+    const std::filesystem::path place = resolvedPath(path);
+    const std::filesystem::path folder = resolvedPath(folder_);
+    if (!isWithin(place, folder)) {
+        return false;
+    }
+    const std::string name = place.filename();
     const auto separator = name.find('_');
+    const bool isDataName = separator != std::string::npos && vemo::util::isNumeric(name.substr(0, separator)) &&
+                            (place.extension() == ".xml" || place.extension() == ".json");
     std::error_code ignored;
-    return separator != std::string::npos && vemo::util::isNumeric(name.substr(0, separator)) &&
-           path.extension() == ".xml" && equivalent(path.parent_path(), folder_, ignored);
+    return exists(place, ignored) || (isDataName && place.parent_path() == folder);
 }

@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iostream>
+#include <optional>
+#include <random>
 #include <utility>
 
 #include <fcntl.h>
@@ -15,12 +18,43 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// The mode of the document that `destination` names, if there is one.
+std::optional<mode_t> earlierMode(const fs::path& destination) {
+    struct stat earlier {};
+    if (stat(destination.c_str(), &earlier) != 0 || !S_ISREG(earlier.st_mode)) {
+        return std::nullopt;
+    }
+    return earlier.st_mode & 0777;
+}
+
+/// Like mkstemp, which makes every file its owner's alone, but with `mode`. The name ends in six letters to choose.
+int createUnique(std::string& name, mode_t mode) {
+    constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    constexpr int ATTEMPTS = 100;
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> letter(0, LETTERS.size() - 1);
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        for (auto place = name.end() - 6; place != name.end(); ++place) {
+            *place = LETTERS[letter(random)];
+        }
+        const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor >= 0 || errno != EEXIST) {
+            return descriptor;
+        }
+    }
+    return -1;
+}
+
 /// A new file beside another, removed again unless it has taken that one's place.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const fs::path& destination) : destination_(destination) {
+    /// The file gets the mode of the destination if that is a document, or else the mode of any new file: open(2)
+    /// takes the umask, or the folder's default ACL, from it, as for every file that it creates. So the umask is never
+    /// read, which could only be done by setting it, for every thread of the process at once.
+    explicit TemporaryFile(const fs::path& destination)
+        : destination_(destination), earlierMode_(earlierMode(destination)) {
         std::string name = destination.parent_path() / ("." + destination.filename().string() + ".XXXXXX");
-        descriptor_ = mkstemp(name.data());
+        descriptor_ = createUnique(name, earlierMode_.value_or(0666));
         if (descriptor_ < 0) {
             fail();
         }
@@ -47,11 +81,10 @@ public:
         }
     }
 
-    /// Puts the file in the destination's place, with the mode of any new file: mkstemp made it its owner's alone.
+    /// Puts the file in the destination's place.
     void commit() {
-        const mode_t mask = umask(0);
-        umask(mask);
-        if (fchmod(descriptor_, 0666 & ~mask) != 0 || fsync(descriptor_) != 0 ||
+        // The umask may have taken away what the earlier document grants.
+        if ((earlierMode_ && fchmod(descriptor_, *earlierMode_) != 0) || fsync(descriptor_) != 0 ||
             close(std::exchange(descriptor_, -1)) != 0 || rename(path_.c_str(), destination_.c_str()) != 0) {
             fail();
         }
@@ -64,19 +97,28 @@ private:
     }
 
     fs::path destination_;
+    std::optional<mode_t> earlierMode_;
     fs::path path_;
     int descriptor_ = -1;
 };
 
 }  // namespace
 
-void writeDocument(const fs::path& path, std::string_view bytes) {
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    if (error) {
-        throw Failure(EX_IOERR, "cannot write " + path.string() + ": " + error.message());
+DocumentFile::~DocumentFile() {
+    if (!written_ && unlink(path_.c_str()) != 0 && errno != ENOENT && errno != EISDIR) {
+        std::cerr << "redaverar-print: warning: the earlier " << path_.string()
+                  << " stays, although it is not this run's: " << std::strerror(errno) << '\n';
     }
-    TemporaryFile file(path);
+}
+
+void DocumentFile::write(std::string_view bytes) {
+    std::error_code error;
+    fs::create_directories(path_.parent_path(), error);
+    if (error) {
+        throw Failure(EX_IOERR, "cannot write " + path_.string() + ": " + error.message());
+    }
+    TemporaryFile file(path_);
     file.write(bytes);
     file.commit();
+    written_ = true;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <set>
 
 #include <nlohmann/json.hpp>
 #include <sysexits.h>
@@ -15,58 +14,95 @@ using nlohmann::json;
 
 namespace {
 
-/// Follows the parser through a document and throws at a key that an object holds twice, of which the parser would
-/// keep the last without a word.
-class DuplicateKeyCheck {
+/// Builds the document as the parser reads it, in one pass, and throws at a key that an object holds twice, of which
+/// the parser would keep the last without a word.
+class DocumentBuilder {
 public:
-    explicit DuplicateKeyCheck(std::string root) : root_(std::move(root)) {}
+    explicit DocumentBuilder(std::string rootPlace) : rootPlace_(std::move(rootPlace)) {}
 
-    bool operator()(int /*depth*/, json::parse_event_t event, const json& parsed) {
-        switch (event) {
-            case json::parse_event_t::object_start:
-            case json::parse_event_t::array_start:
-                levels_.push_back({levels_.empty() ? root_ : placeOfNext(), event == json::parse_event_t::array_start});
-                break;
-            case json::parse_event_t::key:
-                addKey(parsed.get<std::string>());
-                break;
-            case json::parse_event_t::object_end:
-            case json::parse_event_t::array_end:
-                levels_.pop_back();
-                [[fallthrough]];
-            case json::parse_event_t::value:
-                if (!levels_.empty()) {
-                    ++levels_.back().elements;
-                }
-                break;
+    bool null() { return add(nullptr); }
+    bool boolean(bool value) { return add(value); }
+    bool number_integer(json::number_integer_t value) { return add(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return add(value); }
+    bool number_float(json::number_float_t value, const json::string_t& /*text*/) { return add(value); }
+    bool string(json::string_t& value) { return add(std::move(value)); }
+    bool binary(json::binary_t& value) { return add(std::move(value)); }
+
+    bool start_object(std::size_t /*size*/) { return open(json::value_t::object); }
+    bool start_array(std::size_t /*size*/) { return open(json::value_t::array); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+
+    bool key(json::string_t& key) {
+        json::object_t& object = open_.back().value->get_ref<json::object_t&>();
+        const auto [member, isNew] = object.try_emplace(std::move(key));
+        if (!isNew) {
+            throw Failure(EX_DATAERR, placeOf(open_.size()) + " has the key \"" + member->first + "\" twice");
         }
+        nextKey_ = &member->first;
+        nextMember_ = &member->second;
         return true;
     }
 
+    template <class Exception>
+    [[noreturn]] bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Exception& e) {
+        throw e;
+    }
+
+    json& document() { return document_; }
+
 private:
     struct Level {
-        std::string place;
-        bool isList;
-        std::set<std::string> keys{};
-        std::string key{};         // the last, in an object
-        std::size_t elements = 0;  // those passed, in a list
+        json* value;
+        const std::string* key;  // by which its object holds it; none in a list
     };
 
-    std::string placeOfNext() const {
-        const Level& parent = levels_.back();
-        return parent.place + "/" + (parent.isList ? std::to_string(parent.elements) : parent.key);
+    template <class Value>
+    bool add(Value&& value) {
+        place(std::forward<Value>(value));
+        return true;
     }
 
-    void addKey(const std::string& key) {
-        Level& object = levels_.back();
-        if (!object.keys.insert(key).second) {
-            throw Failure(EX_DATAERR, object.place + " has the key \"" + key + "\" twice");
+    template <class Value>
+    json* place(Value&& value) {
+        if (open_.empty()) {
+            document_ = json(std::forward<Value>(value));
+            return &document_;
         }
-        object.key = key;
+        json& parent = *open_.back().value;
+        if (parent.is_array()) {
+            return &parent.emplace_back(std::forward<Value>(value));
+        }
+        *nextMember_ = json(std::forward<Value>(value));
+        return nextMember_;
     }
 
-    std::string root_;
-    std::vector<Level> levels_;
+    bool open(json::value_t kind) {
+        const std::string* key = !open_.empty() && open_.back().value->is_object() ? nextKey_ : nullptr;
+        open_.push_back({place(kind), key});
+        return true;
+    }
+
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    /// "case.json/felder/3" for the value open at that depth: 1 is the document.
+    std::string placeOf(std::size_t depth) const {
+        std::string place = rootPlace_;
+        for (std::size_t level = 1; level < depth; ++level) {
+            const json& parent = *open_[level - 1].value;
+            place += "/" + (open_[level].key ? *open_[level].key : std::to_string(parent.size() - 1));
+        }
+        return place;
+    }
+
+    std::string rootPlace_;
+    json document_;
+    std::vector<Level> open_;
+    const std::string* nextKey_ = nullptr;
+    json* nextMember_ = nullptr;
 };
 
 }  // namespace
@@ -78,7 +114,9 @@ JsonValue JsonValue::readFile(const std::filesystem::path& path) {
         throw Failure(EX_DATAERR, "cannot read " + path.string());
     }
     try {
-        root.value_ = std::make_shared<json>(json::parse(text, DuplicateKeyCheck(root.place_)));
+        DocumentBuilder builder(root.place_);
+        json::sax_parse(text, &builder);
+        root.value_ = std::make_shared<json>(std::move(builder.document()));
     } catch (const json::exception& e) {
         // The reason quotes the offending bytes, which may be the very ones that are no UTF-8.
         const std::string reason = e.what();
@@ -124,9 +162,9 @@ void JsonValue::read(std::string_view key, std::int32_t& value, std::int32_t min
     }
 }
 
-void JsonValue::read(std::string_view key, std::uint32_t& value) {
+void JsonValue::read(std::string_view key, std::uint32_t& value, std::uint32_t min) {
     if (const auto member = find(key)) {
-        value = static_cast<std::uint32_t>(member->wholeNumber(0, std::numeric_limits<std::uint32_t>::max()));
+        value = static_cast<std::uint32_t>(member->wholeNumber(min, std::numeric_limits<std::uint32_t>::max()));
     }
 }
 

@@ -26,7 +26,7 @@ public:
     void read(std::string_view key, VEmOString& value);
     void read(std::string_view key, bool& value);
     void read(std::string_view key, std::int32_t& value, std::int32_t min = 0);
-    void read(std::string_view key, std::uint32_t& value);
+    void read(std::string_view key, std::uint32_t& value, std::uint32_t min = 0);
 
     /// Warns of the members that nobody has asked for: a misspelt key must not pass for an absent one.
     void warnOfUnknownKeys() const;

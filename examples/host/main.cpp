@@ -3,6 +3,7 @@
 #include <csignal>
 #include <iostream>
 #include <map>
+#include <set>
 
 #include <sysexits.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "DocumentFile.h"
 #include "Failure.h"
 #include "Options.h"
+#include "Paths.h"
 #include "host/vemoutil/Latin9.h"
 #include "host/vemoutil/VEmOMemoryBuffer.h"
 #include "print/PrintAPI.h"
@@ -61,16 +63,23 @@ private:
     std::string name_;
 };
 
-/// Hands out the names of the documents, so that none takes the place of a file that is still needed.
+/// Hands out the names of the documents, so that none takes the place of a file that is still needed: a case of this
+/// run, or a file of the data folder.
 class DocumentNames {
 public:
-    DocumentNames(const Options& options, const DataFolder& data) : options_(options), data_(data) {}
+    DocumentNames(const Options& options, const DataFolder& data) : options_(options), data_(data) {
+        for (const fs::path& caseFile : options.cases) {
+            cases_.insert(resolvedPath(caseFile));
+        }
+    }
 
     /// Throws Failure when the name is not free for this case. The same case may have it again.
     fs::path claim(const fs::path& caseFile) {
         const fs::path document = options_.out / (caseFile.stem().string() + "." + options_.format);
-        if (isSameFile(document, caseFile) || data_.isDescription(document)) {
-            throw Failure(EX_IOERR, document.string() + " is the name of an input file");
+        if (cases_.contains(resolvedPath(document)) || data_.mayRead(document)) {
+            throw Failure(EX_IOERR, document.string() +
+                                        " is the name of an input file: a case, or a file of the data folder, which "
+                                        "a print may read");
         }
         const fs::path& owner = owners_.try_emplace(document, caseFile).first->second;
         if (owner != caseFile && !isSameFile(owner, caseFile)) {
@@ -87,6 +96,7 @@ private:
 
     const Options& options_;
     const DataFolder& data_;
+    std::set<fs::path> cases_;  // resolved
     std::map<fs::path, fs::path> owners_;
 };
 
@@ -96,7 +106,7 @@ int exitStatusOf(const std::exception& e) {
 }
 
 void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact, const fs::path& caseFile,
-               const fs::path& documentFile) {
+               DocumentFile& document) {
     const auto fall = readCase(caseFile);
     data.load(fall->getUnterfallart(), fall->getVeranlagungszeitraum());
 
@@ -109,12 +119,12 @@ void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact,
     }
     if (buffer.getBytes().empty()) {
         // The library can say no more: the document is empty, or has gone where the page description sends it.
-        throw Failure(EX_IOERR, "the library handed back an empty document, and " + documentFile.string() +
+        throw Failure(EX_IOERR, "the library handed back an empty document, and " + document.path().string() +
                                     " is not written; an AssembledOutputWriterFile in the page description writes "
                                     "every document itself, into the one file that its dateiname names (relative to " +
                                     fs::current_path().string() + ")");
     }
-    writeDocument(documentFile, buffer.getBytes());
+    document.write(buffer.getBytes());
 }
 
 int printAll(const Options& options) {
@@ -126,13 +136,11 @@ int printAll(const Options& options) {
 
     int exitStatus = EX_OK;
     for (const fs::path& caseFile : options.cases) {
-        fs::path documentFile;  // stays empty unless the name is this case's
         try {
-            documentFile = names.claim(caseFile);
-            printCase(*library.api, data, options.artefact, caseFile, documentFile);
+            DocumentFile document(names.claim(caseFile));
+            printCase(*library.api, data, options.artefact, caseFile, document);
         } catch (const std::exception& failure) {
             std::cerr << "redaverar-print: " << caseFile.string() << " is not printed: " << failure.what() << '\n';
-            unlink(documentFile.c_str());  // neither a part nor an earlier printout may pass for this one
             exitStatus = exitStatus == EX_OK ? exitStatusOf(failure) : exitStatus;
         }
     }

@@ -1,4 +1,8 @@
+#include <optional>
+#include <sstream>
+
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "CaseFile.h"
@@ -143,6 +147,30 @@ TEST_F(ExampleHost, NeverReplacesOrRemovesItsInput) {
     EXPECT_THAT(XmlDump(folder.read("data/gut.xml")).vorlagen(), ElementsAre("kopf"));
 }
 
+// A print reads the fragments and CSV sources that a description names, which may be any file of the data folder.
+TEST_F(ExampleHost, RefusesToPutADocumentInThePlaceOfAnyFileThatAPrintMayRead) {
+    folder.write("wurzel.json", R"({"unterfallart": "10", "jahr": 2010})");
+    folder.write("data/quellen/gut.xml", "a source");
+    folder.write("spaeter/gut.xml", "a later case");
+    std::filesystem::create_directory_symlink(folder.path("data/quellen"), folder.path("verweis"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"--format html --out data/fragmente wurzel.json", "data/fragmente/wurzel.html"},
+        {"--format xml --out data/quellen gut.json", "data/quellen/gut.xml"},
+        {"--format xml --out data/neu/../quellen gut.json", "data/quellen/gut.xml"},
+        {"--format xml --out verweis gut.json", "data/quellen/gut.xml"},
+        {"--format xml --out spaeter gut.json spaeter/gut.xml", "spaeter/gut.xml"},
+        {"--format xml --out spaeter gut.json ./spaeter/../spaeter/gut.xml", "spaeter/gut.xml"},
+    };
+    for (const auto& [arguments, input] : cases) {
+        const std::string before = folder.read(input);
+        EXPECT_EQ(run("--data data " + std::string(arguments)), 74) << arguments;
+        EXPECT_EQ(folder.read(input), before) << arguments;
+        EXPECT_THAT(folder.read("stderr"), HasSubstr("is the name of an input file")) << arguments;
+    }
+    EXPECT_EQ(run("--data data --format xml --out data/quellen neu.json", "cp gut.json neu.json && "), 0);
+    EXPECT_EQ(run("--data data --format xml --out data/quellen neu.json"), 74);  // it is now a file of the folder
+}
+
 TEST_F(ExampleHost, HasAnExitStatusForEachKindOfFailure) {
     folder.write("doppelt.json", R"({"unterfallart": "10", "jahr": 2010, "jahr": 2011})");
     folder.write("data/2010_10.json", R"({"felder": {"A": {}}})");
@@ -182,10 +210,13 @@ TEST_F(ExampleHost, WarnsOfWhatItCannotTakeOver) {
     folder.write("data/2010_10.json", R"({"felder": {"A": {}}})");
     folder.write("fall.json", R"({"unterfallart": 10, "jahr": 2010, "stnr": "914301131001",
                                   "felder": [{"kennung": "A", "wert": "Łódź?", "vordruk": 2}]})");
-    EXPECT_EQ(printXml("fall.json"), 0);
+    folder.write("form.json",
+                 R"({"unterfallart": 10, "jahr": 2010, "stnr": "143/113/10010", "finanzamtsnummer": 9143})");
+    EXPECT_EQ(printXml("fall.json form.json"), 0);
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/felder/0/wert has characters that Latin-9 lacks"));
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/felder/0 has the unknown key \"vordruk\""));
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/stnr has 12 characters, but a tax number has 13"));
+    EXPECT_THAT(folder.read("stderr"), HasSubstr("form.json/stnr is not the 13 digits of a tax number"));
 }
 
 TEST_F(ExampleHost, ReplacesADocumentOnlyByAWholeOne) {
@@ -200,6 +231,33 @@ TEST_F(ExampleHost, ReplacesADocumentOnlyByAWholeOne) {
     EXPECT_THAT(folder.read("stderr"),
                 HasSubstr("cannot write " + folder.path("out/neu/gut.xml") + ": File too large"));
     EXPECT_THAT(documents(), testing::IsEmpty());  // neither a part, nor a temporary file, nor the earlier printout
+}
+
+// A reprint must not make a private document readable by others, nor take away what its owner has granted.
+TEST_F(ExampleHost, GivesADocumentTheModeOfTheOneThatItReplaces) {
+    const struct {
+        const char* umask;
+        std::optional<mode_t> earlier;
+        mode_t printed;
+    } cases[] = {
+        {"022", std::nullopt, 0644},
+        {"077", std::nullopt, 0600},
+        {"022", 0600, 0600},
+        {"077", 0664, 0664},
+    };
+    const auto octal = [](mode_t mode) { return (std::ostringstream() << std::oct << (mode & 07777)).str(); };
+    const std::string document = folder.path("out/neu/gut.xml");
+    for (const auto& [umask, earlier, printed] : cases) {
+        std::filesystem::remove(document);
+        if (earlier) {
+            folder.write("out/neu/gut.xml", "an earlier printout");
+            chmod(document.c_str(), *earlier);
+        }
+        EXPECT_EQ(run("--data data --out out/neu --format xml gut.json", "umask " + std::string(umask) + " && "), 0);
+        struct stat printout {};
+        ASSERT_EQ(stat(document.c_str(), &printout), 0);
+        EXPECT_EQ(octal(printout.st_mode), octal(printed)) << "umask " << umask;
+    }
 }
 
 TEST_F(ExampleHost, ReadsEveryKeyOfADeclaration) {
@@ -262,13 +320,21 @@ TEST_F(ExampleHost, NamesThePlaceWhereACaseIsInvalid) {
         {R"("felder": {})", "fall.json/felder must be a list"},
         {R"("felder": [7])", "fall.json/felder/0 must be an object"},
         {R"("felder": [{"kennung": "A", "wert": 12.50}])", "fall.json/felder/0/wert must be a text"},
-        {R"("felder": [{"kennung": "A", "wert": "", "mzi": 4294967297}])", "fall.json/felder/0/mzi must be from 0"},
+        {R"("felder": [{"kennung": "A", "wert": "", "mzi": 4294967297}])", "fall.json/felder/0/mzi must be from 1"},
+        {R"("felder": [{"kennung": "A", "wert": "", "mzi": 0}])", "fall.json/felder/0/mzi must be from 1"},
+        {R"("felder": [{"kennung": "A", "wert": "", "vordruck": 0}])", "fall.json/felder/0/vordruck must be from 1"},
         {R"("felder": [], "felder": [{"kennung": "A", "wert": "1"}])", "fall.json has the key \"felder\" twice"},
         {R"("felder": [{"kennung": "A", "wert": ""}, {"kennung": "B", "wert": "1", "wert": "2"}])",
          "fall.json/felder/1 has the key \"wert\" twice"},
         {R"("datenLieferant": {"name": "a", "name": "b"})", "fall.json/datenLieferant has the key \"name\" twice"},
         {R"("stnr": "91430113100101")", "fall.json/stnr has 14 characters, but a tax number has 13"},
         {R"("stnr": "91430113100101", "steuernummerTyp": "O", "anmeldeTyp": 56)", "fall.json/stnr has 14 characters"},
+        {R"("stnr": "199/567/89012")", "fall.json/stnr does not begin with the four digits of the office"},
+        {R"("stnr": "91/4301131001", "anmeldeTyp": 56)", "fall.json/stnr does not begin with the four digits"},
+        {R"("steuernummerTyp": "s")", R"(fall.json/steuernummerTyp must be "S", for a tax number, or "O")"},
+        {R"("steuernummerTyp": "")", R"(fall.json/steuernummerTyp must be "S")"},
+        {R"("anmeldeTyp": 59)", "fall.json/anmeldeTyp must be 56, 57, 58 or 64"},
+        {R"("anmeldeTyp": "abc", "art": "erklaerung")", "fall.json/anmeldeTyp is that of a registration return"},
     };
     for (const auto& [members, message] : cases) {
         const auto read = [this, text = members] { readCaseWith(text); };

@@ -43,6 +43,15 @@ void publish(FormatStateVariables& variables, std::string_view name, VEmOString 
     variables.setStringVariable(name, literalText(std::move(wert)));
 }
 
+/// The text for the key of a field. One that is no key prints a text that says so, and the value that it replaces is
+/// named in the log, for it is on no page.
+VEmOString keyText(const DataField& field, std::string_view text) {
+    if (text == SCHLUESSEL_UNBEKANNT) {
+        PRINT_WARN("Schluessel >%s< von Feld %s ist unbekannt", field.getWert(), field.getId());
+    }
+    return VEmOString(text);
+}
+
 FeldFormat::FeldFormatID_t getFormatKind(const DataField& field) {
     if (const auto format = field.getFeldFormat()) {
         return format->getIDTyp();
@@ -144,9 +153,9 @@ VEmOString BasicIteratorAttendant::mapRechtsform(const DataField& field) {
     PRINT_TRACE("BasicIteratorAttendant::mapRechtsform");
     if (!vemo::util::isNumeric(field.getWert())) {
         PRINT_TRACE_OMIT_END();
-        return VEmOString(SCHLUESSEL_UNBEKANNT);
+        return keyText(field, SCHLUESSEL_UNBEKANNT);
     }
-    return VEmOString(getRechtsformText(vemo::util::string2Int(field.getWert())));
+    return keyText(field, getRechtsformText(vemo::util::string2Int(field.getWert())));
 }
 
 VEmOString BasicIteratorAttendant::mapReligion(FormatState* state, const DataField& field) {
@@ -167,7 +176,7 @@ VEmOString BasicIteratorAttendant::mapReligion(FormatState* state, const DataFie
             return partner->getWert();
         }
     }
-    return VEmOString(getReligionText(field.getWert(), jahr));
+    return keyText(field, getReligionText(field.getWert(), jahr));
 }
 
 bool BasicIteratorAttendant::getVariables(const FormatState* state, FormatState::variable_scope_t scope,

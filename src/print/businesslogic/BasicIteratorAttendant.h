@@ -27,7 +27,8 @@ protected:
     /// Makes "feld.wert" and "feld.kzwert", here by the field's format. Both texts arrive empty.
     virtual void formatiereWerte(FormatState* state, const DataField& field, VEmOString& wert, VEmOString& kzWert);
 
-    /// The text for the key that the field holds.
+    /// The text for the key that the field holds. A value that is no key gives SCHLUESSEL_UNBEKANNT, and a warning that
+    /// names the field and the value.
     virtual VEmOString mapRechtsform(const DataField& field);
     virtual VEmOString mapReligion(FormatState* state, const DataField& field);
 

@@ -206,8 +206,13 @@ TEST_F(Attendants, EachKindPrintsItsOwnKeysAsTexts) {
         {GEWSTZER, "0100402", "03", 2010, "03"},
     };
     for (const auto& [attendant, id, wert, jahr, expected] : cases) {
+        SCOPED_TRACE(formatString("%s %s=%s %d", attendant, id, wert, jahr));
         newYear(jahr);
-        EXPECT_EQ(keyText(attendant, id, wert), expected) << attendant << " " << id << "=" << wert << " " << jahr;
+        log.clear();
+        EXPECT_EQ(keyText(attendant, id, wert), expected);
+        // The value that a page no longer shows is named in the log.
+        const std::vector<std::string> warnings{formatString("Schluessel >%s< von Feld %s ist unbekannt", wert, id)};
+        EXPECT_EQ(log.warnings(), expected == std::string_view(UNBEKANNT) ? warnings : std::vector<std::string>());
     }
 }
 

@@ -1,5 +1,9 @@
 #include "print/businesslogic/formatter/DefaultFormatter.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "host/ruduzaziz/FeldFormat.h"
 #include "host/vemoutil/StringUtil.h"
 #include "print/data/DataField.h"
@@ -11,6 +15,73 @@ namespace {
 VEmOString digitsOf(VEmOString text) {
     std::erase_if(text, [](char c) { return !vemo::util::isDigit(c); });
     return text;
+}
+
+constexpr std::string_view TAG_MONAT = "TT.MM.";
+constexpr std::string_view MONAT = "MM";
+
+/// Takes a number of one or two digits from 1 to `hoechstens` off the front of `rest`.
+bool takeNumber(std::string_view& rest, std::int32_t hoechstens) {
+    const std::size_t length = std::min(rest.find_first_not_of("0123456789"), rest.size());
+    const std::string_view digits = rest.substr(0, length);
+    rest.remove_prefix(length);
+    if (length < 1 || length > 2) {
+        return false;  // before summing up, which a long run of digits would overflow
+    }
+    std::int32_t number = 0;
+    for (const char digit : digits) {
+        number = number * 10 + (digit - '0');
+    }
+    return number >= 1 && number <= hoechstens;
+}
+
+bool takePoint(std::string_view& rest) {
+    const bool found = rest.starts_with('.');
+    rest.remove_prefix(found ? 1 : 0);
+    return found;
+}
+
+/// A date of a format that leaves out the year: its day and month, or its month alone, as they are written, and the
+/// year if the value holds one all the same.
+struct Datum {
+    std::string_view ohneJahr;
+    std::string_view jahr;
+};
+
+/// Each part is a number of one or two digits, and a "." parts them; after them may stand a ".", and after that a
+/// year of two or four digits. So "15.03", "15.03." and "15.03.2010" are dates of "TT.MM.", as "3", "03." and
+/// "03.2010" are of "MM".
+std::optional<Datum> parseDatum(std::string_view wert, std::initializer_list<std::int32_t> hoechstwerte) {
+    std::string_view rest = wert;
+    bool first = true;
+    for (const std::int32_t hoechstens : hoechstwerte) {
+        const bool parted = std::exchange(first, false) || takePoint(rest);
+        if (!parted || !takeNumber(rest, hoechstens)) {
+            return std::nullopt;
+        }
+    }
+    const std::string_view ohneJahr = wert.substr(0, wert.size() - rest.size());
+    takePoint(rest);
+    const bool isYear = (rest.size() == 2 || rest.size() == 4) && std::ranges::all_of(rest, vemo::util::isDigit);
+    if (!rest.empty() && !isYear) {
+        return std::nullopt;
+    }
+    return Datum{ohneJahr, rest};
+}
+
+/// The date with the assessment year where it has none, and never with two. What is no date of the format prints as
+/// it stands, and is said, for the field may hold a date that reads wrong.
+std::optional<VEmOString> mitJahr(const DataField& field, std::string_view format, std::string_view vz) {
+    const VEmOString wert = vemo::util::trim(field.getWert());
+    if (field.getWert().empty()) {
+        return VEmOString();
+    }
+    const std::optional<Datum> datum = format == TAG_MONAT ? parseDatum(wert, {31, 12}) : parseDatum(wert, {12});
+    if (!datum) {
+        PRINT_WARN("Wert von Feld %s ist kein Datum der Form %s und wird unveraendert gedruckt", field.getId(), format);
+        return std::nullopt;
+    }
+    return datum->jahr.empty() ? VEmOString(datum->ohneJahr) + '.' + VEmOString(vz) : wert;
 }
 
 }  // namespace
@@ -30,13 +101,19 @@ VEmOString DatumFormatter::format(const FieldContext* context, VEmOString* kzWer
         store(kzWert, "");
         return wert;
     }
-    if (datum->getFormat() == "MM") {
-        VEmOString monthAndYear = wert + '.' + context->getVZ();
-        store(kzWert, monthAndYear);
-        return monthAndYear;
+    const VEmOString& format = datum->getFormat();
+    if (format != TAG_MONAT && format != MONAT) {
+        store(kzWert, digitsOf(wert));
+        return wert;
     }
-    store(kzWert, digitsOf(wert));
-    return datum->getFormat() == "TT.MM." ? wert + context->getVZ() : wert;
+    const std::optional<VEmOString> gedruckt = mitJahr(field, format, context->getVZ());
+    if (!gedruckt) {
+        store(kzWert, wert);
+        return wert;
+    }
+    // Beside the Kennzahl stand the digits of a day and month as they are keyed in, and a month with its year.
+    store(kzWert, format == MONAT ? *gedruckt : digitsOf(wert));
+    return *gedruckt;
 }
 
 VEmOString DatumBereichFormatter::format(const FieldContext* context, VEmOString* kzWert) const {

@@ -16,7 +16,9 @@ class JaNeinFormatter : public JaFormatter {};
 class StringFormatter : public DefaultFormatter {};
 class EnumerationFormatter : public DefaultFormatter {};
 
-/// A date without a year gets the assessment year. Beside the Kennzahl stand its digits alone, except for a month.
+/// A date of "TT.MM." or "MM" without a year gets the assessment year; one that holds its year keeps it, an empty one
+/// stays empty, and one that is no date of its format prints as it stands, with a warning. Beside the Kennzahl stand
+/// the digits alone, except for a month.
 class DatumFormatter : public DefaultFormatter {
 public:
     VEmOString format(const FieldContext* context, VEmOString* kzWert) const override;

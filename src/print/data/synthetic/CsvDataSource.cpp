@@ -1,5 +1,7 @@
 #include "print/data/synthetic/CsvDataSource.h"
 
+#include <algorithm>
+
 #include "host/vemoutil/FileUtil.h"
 #include "host/vemoutil/StringUtil.h"
 #include "print/util/Log.h"
@@ -26,6 +28,35 @@ VEmOString unquote(std::string_view value) {
     return VEmOString(value);
 }
 
+/// Whether the separator stands within a value between quotation marks, as a reader of common CSV takes them, which
+/// this file format does not: '"a;b"' is read as the two values '"a' and 'b"'.
+bool cutsAQuotedValue(std::string_view line, std::string_view separator) {
+    constexpr std::string_view blanks = vemo::util::WHITESPACE;
+    constexpr auto npos = std::string_view::npos;
+    for (std::size_t at = 0; !separator.empty() && at < line.size();) {
+        const std::size_t begin = line.find_first_not_of(blanks, at);
+        std::size_t end = begin;
+        if (begin != npos && line[begin] == '"') {
+            std::size_t close = line.find('"', begin + 1);
+            while (close != npos && line.substr(close + 1).starts_with('"')) {
+                close = line.find('"', close + 2);  // a doubled one stands for itself
+            }
+            if (close == npos) {
+                return false;
+            }
+            const std::size_t after = line.find_first_not_of(blanks, close + 1);
+            const bool closesTheValue = after == npos || line.substr(after).starts_with(separator);
+            if (closesTheValue && line.substr(begin, close - begin).find(separator) != npos) {
+                return true;
+            }
+            end = close + 1;
+        }
+        const std::size_t next = line.find(separator, std::min(end, line.size()));
+        at = next == npos ? line.size() : next + separator.size();
+    }
+    return false;
+}
+
 }  // namespace
 
 CsvDataSource::CsvDataSource(std::string_view path) {
@@ -47,13 +78,17 @@ bool CsvDataSource::parseFile(std::string_view path) {
         return false;
     }
     PRINT_INFO("Lese CSV Datei ein: %s", path);
-    std::erase(lines, "");
+    bool headerRead = false;
     bool accepted = false;
-    for (const VEmOString& line : lines) {
-        if (&line == &lines.front()) {
-            parseHeader(line);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) {
+            continue;
+        }
+        if (!headerRead) {
+            parseHeader(lines[i]);
+            headerRead = true;
         } else {
-            accepted |= parseData(line);
+            accepted |= parseData(lines[i], {path, i + 1});
         }
     }
     PRINT_INFO("%d Datensaetze eingelesen", rows_.size());
@@ -73,7 +108,7 @@ void CsvDataSource::parseHeader(std::string_view line) {
     }
 }
 
-bool CsvDataSource::parseData(std::string_view line) {
+bool CsvDataSource::parseData(std::string_view line, const Position& position) {
     PRINT_TRACE("CsvDataSource::parseLine");
     if (columns_.empty()) {
         PRINT_ERROR("Keine Spaltendefinitionen vorhanden. Kann Zeile nicht einlesen.");
@@ -81,6 +116,12 @@ bool CsvDataSource::parseData(std::string_view line) {
         return false;
     }
     PRINT_DEBUG("Bearbeite Zeile: %s", line);
+    if (cutsAQuotedValue(line, separator_)) {
+        PRINT_WARN(
+            "Zeile %u von %s: ein Wert in Anfuehrungszeichen enthaelt das Trennzeichen >%s< und wird dort "
+            "geteilt, die Spalten danach verschieben sich",
+            position.line, position.path, separator_);
+    }
     std::vector<VEmOString> values = split(line);
     values.resize(columns_.size());
     Row row;

@@ -11,7 +11,8 @@ namespace vemo::print::data::synthetic {
 /// The rows of a CSV file of test data, read once when the source is made.
 ///
 /// The first line that is not empty names the columns with typed names ("mzi{I}") and decides the separator: ";" if it
-/// has one, otherwise ",". Values are trimmed and then unquoted, so a value cannot hold the separator.
+/// has one, otherwise ",". Values are trimmed and then unquoted, so a value cannot hold the separator: one between
+/// quotation marks that holds it is cut there, with a warning that names the line.
 class CsvDataSource : public BaseObject {
 public:
     struct column_t {
@@ -41,8 +42,14 @@ public:
     BaseIntrusivePtr<BasicIterator<Row>> getDataRowIterator() const;
 
 private:
+    /// Where a line stands, for the log.
+    struct Position {
+        std::string_view path;
+        std::size_t line;  ///< counted from 1, empty lines too
+    };
+
     void parseHeader(std::string_view line);
-    bool parseData(std::string_view line);
+    bool parseData(std::string_view line, const Position& position);
     std::vector<VEmOString> split(std::string_view line) const;
 
     std::vector<column_t> columns_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "print/util/PrintableText.h"
+
 namespace vemo::print::druck::haru {
 
 HaruGliederung::HaruGliederung(const DruckDokument& dokument) : dokument_(dokument) {
@@ -39,7 +41,9 @@ void HaruGliederung::createOutlines(HaruPdf& pdf, const HaruSeite* ersteSeite, b
 HPDF_Outline HaruGliederung::createOutline(HaruPdf& pdf, HPDF_Outline parent, const VEmOString& titel, Ziel ziel,
                                            bool offen) {
     const HPDF_Encoder encoder = HPDF_GetEncoder(pdf.get(), HaruPdf::ENCODING);
-    const HPDF_Outline outline = HPDF_CreateOutline(pdf.get(), parent, titel.c_str(), encoder);
+    // A title may come from the case: it is cleaned as a drawn text is, or libharu would cut it at a NUL.
+    const VEmOString text = util::printableText(titel, util::TabsAndBreaks::AS_BLANK);
+    const HPDF_Outline outline = HPDF_CreateOutline(pdf.get(), parent, text.c_str(), encoder);
     pdf.throwIfFailed();
     HPDF_Outline_SetOpened(outline, offen);
     if (ziel.page) {

@@ -5,7 +5,7 @@
 #include "host/vemoutil/Latin9.h"
 #include "host/vemoutil/StringUtil.h"
 #include "host/vemoutil/VEmOBuffer.h"
-#include "print/output/MarkupText.h"
+#include "print/util/PrintableText.h"
 
 namespace vemo::print::output::xml {
 namespace {
@@ -35,7 +35,7 @@ const char* escapeOf(char c, Place place) {
         case '\n':
             return inAttribute ? "&#10;" : nullptr;
         default:
-            return isForbiddenInMarkup(c) ? FORBIDDEN_IN_MARKUP_STAND_IN.data() : nullptr;
+            return util::isUnprintable(c) ? util::UNPRINTABLE_STAND_IN.data() : nullptr;
     }
 }
 

@@ -140,6 +140,52 @@ TEST(Formatter, DatesAndTextsFollowTheirFormat) {
     EXPECT_THAT(log.messages(), IsEmpty());
 }
 
+TEST(DatumFormatter, ADateWithoutItsYearGetsTheAssessmentYearAndNeverTwo) {
+    const struct {
+        const char* letter;
+        const char* wert;
+        Texts expected;
+    } cases[] = {
+        {"T", "15.03.", {"15.03.2010", "1503"}},
+        {"T", "15.03", {"15.03.2010", "1503"}},
+        {"T", "1.3.", {"1.3.2010", "13"}},
+        {"T", " 15.03. ", {"15.03.2010", "1503"}},
+        {"T", "15.03.2010", {"15.03.2010", "15032010"}},
+        {"T", "15.03.09", {"15.03.09", "150309"}},
+        {"T", "", {"", ""}},
+        {"K", "3", {"3.2010", "3.2010"}},
+        {"K", "03.", {"03.2010", "03.2010"}},
+        {"K", "03.2010", {"03.2010", "03.2010"}},
+        {"K", "", {"", ""}},
+    };
+    const LogCapture log;
+    for (const auto& [letter, wert, expected] : cases) {
+        EXPECT_EQ(formatAs(FeldFormat::DATUM, formatOf(letter), wert), expected) << letter << " " << wert;
+    }
+    EXPECT_THAT(log.messages(), IsEmpty());
+}
+
+TEST(DatumFormatter, WhatIsNoDateOfItsFormatPrintsUnchanged) {
+    const std::tuple<const char*, std::string, std::vector<const char*>> cases[] = {
+        {"T",
+         "TT.MM.",
+         {"15.03.20102010", "15.032010", "15", "32.03.", "15.13.", "00.03.", "15.03.201", "015.03.", "15..03", "15-03-",
+          "15.03.2010.", "15. 03.", " ", "abc", "99999999999.03."}},
+        {"K",
+         "MM",
+         {"03.2010.2010", "13", "0", "003", "03.201", "15.03.", "03.10.2010", "03,2010", " ", "99999999999"}},
+    };
+    for (const auto& [letter, format, werte] : cases) {
+        const std::string warning =
+            "Wert von Feld 4711 ist kein Datum der Form " + format + " und wird unveraendert gedruckt";
+        for (const char* wert : werte) {
+            const LogCapture log;
+            EXPECT_EQ(formatAs(FeldFormat::DATUM, formatOf(letter), wert), Texts(wert, wert)) << wert;
+            EXPECT_THAT(log.warnings(), ElementsAre(warning, warning)) << wert;
+        }
+    }
+}
+
 TEST(Formatter, AFormatOfTheWrongKindIsReportedAndTheValueKept) {
     const std::tuple<FeldFormat::FeldFormatID_t, std::string, const char*> cases[] = {
         {FeldFormat::DATUM, "DatumFormatter", ""},

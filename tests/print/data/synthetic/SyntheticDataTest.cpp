@@ -1,5 +1,6 @@
 #include "../DataSourceTest.h"
 #include "host/ruduzaziz/FeldFormat.h"
+#include "host/vemoutil/FormattedString.h"
 #include "print/data/DataItemDataField.h"
 #include "print/data/synthetic/CsvDataSource.h"
 #include "print/data/synthetic/DataItemSetFactorySynthetic.h"
@@ -37,7 +38,6 @@ TEST(CsvDataSource, ReadsTypedColumnsAndQuotedValues) {
         {"a;b\n;2\n ; \n  \n", "[b:1=2]\n"},
         {"a;a\n1;2\n1;\n", "[a:1=2]\n[a:1=1]\n"},
         {"a;b;c;d\n  \"x \"  ;\"\";\";\"\"\"y\"\"\"\n", "[a:1=x ][c:1=\"][d:1=\"y\"]\n"},
-        {"a;b\n\"x;y\"\n", "[a:1=\"x][b:1=y\"]\n"},
         {"a;b\n", ""},
     };
     const TempDir dir;
@@ -46,6 +46,33 @@ TEST(CsvDataSource, ReadsTypedColumnsAndQuotedValues) {
         EXPECT_EQ(cellsOf(CsvDataSource(dir.write("data.csv", csv))), expected) << csv;
     }
     EXPECT_THAT(log.messages(), IsEmpty());
+}
+
+// The file format has no quoting of the separator, so the columns after it shift: the line is named.
+TEST(CsvDataSource, ASeparatorBetweenQuotationMarksCutsTheValueAndIsReported) {
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"a;b\n\"x;y\"\n", "[a:1=\"x][b:1=y\"]\n", 2},
+        {"\na;b;c\n\n1; \" x ; y \" ;2\n", "[a:1=1][b:1=\" x][c:1=y \"]\n", 4},
+        {"a,b\n\"x,y,z\",1\n", "[a:1=\"x][b:1=y]\n", 2},
+        {"a;b;c\n\"x\";\"y;\"\"z\"\"\"\n", "[a:1=x][b:1=\"y][c:1=\"z\"]\n", 2},
+        {"a;b\n\"x\";\"\"\"y\"\"\"\n", "[a:1=x][b:1=\"y\"]\n", 0},
+        {"a;b\n\";x\n", "[a:1=\"][b:1=x]\n", 0},
+    };
+    const TempDir dir;
+    for (const auto& [csv, expected, line] : cases) {
+        SCOPED_TRACE(csv);
+        const LogCapture log;
+        const std::string path = dir.write("data.csv", csv);
+        EXPECT_EQ(cellsOf(CsvDataSource(path)), expected);
+        std::vector<std::string> warnings;
+        if (line > 0) {
+            warnings.push_back(vemo::util::formatString(
+                "Zeile %d von %s: ein Wert in Anfuehrungszeichen enthaelt das Trennzeichen >%s< und wird dort "
+                "geteilt, die Spalten danach verschieben sich",
+                line, path, std::string_view(csv).find(';') != std::string_view::npos ? ";" : ","));
+        }
+        EXPECT_EQ(log.messages(), warnings);
+    }
 }
 
 TEST(CsvDataSource, AHeaderWithoutColumnsGivesNoRows) {

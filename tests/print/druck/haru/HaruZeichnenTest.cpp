@@ -13,6 +13,8 @@ using HaruFormen = HaruTest;
 
 /// The width of a digit.
 constexpr double DIGIT = 5.56 * MM_PER_POINT;
+/// The width of a blank, and of "?" that of a digit.
+constexpr double BLANK = 2.78 * MM_PER_POINT;
 
 TEST_F(HaruTexte, AreAlignedWithinTheirWidthAndAroundTheirY) {
     constexpr double height = LINE + 2 * 2;
@@ -36,6 +38,18 @@ TEST_F(HaruTexte, AreAlignedWithinTheirWidthAndAroundTheirY) {
         expected.push_back(IsAt(page, x, y));
     }
     EXPECT_THAT(print().words(), ElementsAreArray(expected));
+}
+
+// A line break is drawn as a blank and a control character as "?", so these are what the text is aligned by.
+TEST_F(HaruTexte, AreAlignedByWhatIsDrawn) {
+    const char* const texts[] = {"7\r\n7", "7\x01"};
+    for (int page = 1; const char* text : texts) {
+        DruckText& drawn = addText(dokument, text, on(std::to_string(page++).c_str(), 100, 100));
+        drawn.setAusrichtung(DruckAttribute::RECHTS);
+        drawn.setBreite(mm(40));
+    }
+    const PdfDocument pdf = print();
+    EXPECT_THAT(pdf.words(), ElementsAre(IsAt(1, 140 - 2 * DIGIT - BLANK, 100), _, IsAt(2, 140 - 2 * DIGIT, 100)));
 }
 
 TEST_F(HaruTexte, BreakBetweenWordsAndWithinThemOnlyWhenTheyMust) {

@@ -80,6 +80,24 @@ TEST_F(PdfChannel, ANewDocumentTakesAllThatFollowsAndABufferKeepsItsVariables) {
     EXPECT_THAT(result.outlines(), ElementsAre(FieldsAre("Anlage Ü", 0, 1, _, _), FieldsAre("Anlage €", 0, 2, _, _)));
 }
 
+// As in HTML and the XML dump. A line has no room for a tab or a line break, nor has a bookmark.
+TEST_F(PdfChannel, ControlCharactersOfTheCaseStandAsQuestionMarksAndBreaksAsBlanks) {
+    using namespace std::string_literals;
+    addFields({{"X", "A\x01"s + "B\x1F" + "C", 1},
+               {"X", "Zeile\nzwei\tTab Nul\0danach"s, 2},
+               {"X", "\r\n12\r\n34 \t56\n", 3}});
+    describePdf("", "", "<vorlage id='anlage'><dokument lesezeichen='feld.wert'/>" + text("feld.wert") + "</vorlage>",
+                "<vordruck><feld id='X' vorlageRef='anlage'/></vordruck>");
+
+    const PdfDocument result(pdf());
+    EXPECT_EQ(result.text(), "A?B?C\nZeile zwei Tab Nul?danach\n12 34 56\n");
+    EXPECT_THAT(result.content(1), HasSubstr("(A?B?C) Tj"));
+    EXPECT_THAT(result.content(3), HasSubstr("(12 34 56) Tj"));
+    EXPECT_THAT(result.outlines(),
+                ElementsAre(FieldsAre("A?B?C", 0, 1, _, _), FieldsAre("Zeile zwei Tab Nul?danach", 0, 2, _, _),
+                            FieldsAre("12 34 56", 0, 3, _, _)));
+}
+
 TEST_F(PdfChannel, WhatCannotBecomeAPdfFailsTheRequest) {
     const std::pair<std::string, IPrintAPI::print_result_t> cases[] = {
         {"", IPrintAPI::RESULT_NOT_FINALIZED},

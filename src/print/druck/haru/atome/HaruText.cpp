@@ -8,6 +8,7 @@
 #include "print/druck/haru/HaruDokument.h"
 #include "print/druck/haru/atome/HaruFiguren.h"
 #include "print/util/Log.h"
+#include "print/util/PrintableText.h"
 
 namespace vemo::print::druck::haru {
 namespace {
@@ -36,24 +37,14 @@ const HPDF_BYTE* bytesOf(std::string_view text) {
     return reinterpret_cast<const HPDF_BYTE*>(text.data());
 }
 
-/// libharu would drop all that follows a NUL. A tab or a line break takes no room, so that "12\n34" would read as one
-/// number: where it alone parts two words, a blank is drawn.
-VEmOString drawable(VEmOString text) {
-    std::ranges::replace(text, '\0', '?');
-    constexpr std::string_view invisible = "\t\r\n";
-    for (auto at = text.find_first_of(invisible); at != VEmOString::npos;) {
-        const auto next = text.find_first_not_of(invisible, at);
-        if (at > 0 && next != VEmOString::npos && text[at - 1] != ' ' && text[next] != ' ') {
-            text[at] = ' ';
-        }
-        at = text.find_first_of(invisible, next);
-    }
-    return text;
+/// libharu would drop all that follows a NUL, and a line has no room for a tab or a line break.
+bool isDrawable(std::string_view text) {
+    return std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
 }
 
-void showText(HPDF_Page page, const VEmOString& text) {
-    const bool plain = std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
-    HPDF_Page_ShowText(page, plain ? text.c_str() : drawable(text).c_str());
+/// The text as it is measured and drawn.
+VEmOString drawable(VEmOString text) {
+    return isDrawable(text) ? text : util::printableText(text, util::TabsAndBreaks::AS_BLANK);
 }
 
 }  // namespace
@@ -89,13 +80,16 @@ void HaruText::vorbereiten(const HaruSeite& seite, float refBreite) {
         const HPDF_Box box = HPDF_Font_GetBBox(font_);
         ascent_ = box.top * text_.getGroesse() / 1000;
         descent_ = box.bottom * text_.getGroesse() / 1000;
+        if (!seitenText_ && !isDrawable(text_.getText())) {
+            gezeichnet_ = drawable(text_.getText());
+        }
     } else if (!seitenText_ || (nummer_ == seite.nummer && anzahl_ == seite.seitenGesamt)) {
         return;
     }
     if (seitenText_) {
         nummer_ = seite.nummer;
         anzahl_ = seite.seitenGesamt;
-        seitenTextKopie_ = static_cast<const DruckTextSeite&>(text_).getTextFuerSeite(nummer_, anzahl_);
+        gezeichnet_ = drawable(static_cast<const DruckTextSeite&>(text_).getTextFuerSeite(nummer_, anzahl_));
     }
 
     const float breite = text_.getBreite().isNull() ? refBreite : punkte(text_.getBreite(), refBreite);
@@ -259,7 +253,7 @@ void HaruText::schreibe(const HaruSeite& seite, const VEmOString& zeile, float x
     } else {
         HPDF_Page_MoveTextPos(seite.page, x, -grundlinie);
     }
-    showText(seite.page, zeile);
+    HPDF_Page_ShowText(seite.page, zeile.c_str());
     HPDF_Page_EndText(seite.page);
 }
 

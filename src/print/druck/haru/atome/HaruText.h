@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "print/druck/DruckText.h"
@@ -33,7 +34,7 @@ private:
     /// The area of the text at `platz`; `zeichnen` draws it there too.
     HaruBereich lege(const HaruSeite& seite, const HaruBereich& platz, bool zeichnen);
 
-    const VEmOString& inhalt() const { return seitenText_ ? seitenTextKopie_ : text_.getText(); }
+    const VEmOString& inhalt() const { return gezeichnet_ ? *gezeichnet_ : text_.getText(); }
     float breiteVon(std::string_view zeichen) const;
     float zeilenHoehe() const { return ascent_ - descent_; }
     /// Where the first baseline lies when the text's area begins at `oben`.
@@ -57,8 +58,8 @@ private:
     HPDF_Font font_ = nullptr;  // null until the text has been measured
     std::int32_t nummer_ = 0;
     std::int32_t anzahl_ = 0;
-    VEmOString seitenTextKopie_;
-    std::vector<VEmOString> zeilen_;  // empty when the text is not wrapped
+    std::optional<VEmOString> gezeichnet_;  // the text as it is drawn, where that is not the element's own
+    std::vector<VEmOString> zeilen_;        // empty when the text is not wrapped
 
     float ascent_ = 0;
     float descent_ = 0;  // negative

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "print/output/MarkupText.h"
 #include "print/output/assembled/writer/AssembledFormatter.h"
 #include "print/util/ObjectFactory.h"
+#include "print/util/PrintableText.h"
 
 namespace vemo::print::output::assembled::writer {
 
@@ -15,7 +15,7 @@ public:
     }
 
     void writeText(AssembledOutputWriter& writer, std::string_view text, std::string_view /*encoding*/) override {
-        writer.writeText(withoutForbiddenCharacters(text));
+        writer.writeText(util::printableText(text, util::TabsAndBreaks::KEEP));
     }
 };
 
