@@ -1,7 +1,6 @@
 #include "print/output/pdf/XMLHaruBasePlaceable.h"
 
-#include <algorithm>
-#include <limits>
+#include <utility>
 
 #include "host/vemoutil/StringUtil.h"
 #include "print/output/pdf/OutputChannelPDF.h"
@@ -65,10 +64,9 @@ DruckPosInfo XMLHaruBasePlaceable::statischePosition(const OutputNode& node) con
 }
 
 DruckPosInfo XMLHaruBasePlaceable::fliessendePosition(OutputChannelPDF& channel, bool imFluss) const {
-    if (imFluss && zusammenMit_.get() > 0) {
-        const std::uint32_t bisher = channel.getZusammenhaengend();
-        const std::uint32_t hoechstens = std::numeric_limits<std::uint32_t>::max() - bisher;
-        channel.setZusammenhaengend(bisher + std::min<std::uint32_t>(zusammenMit_.get(), hoechstens));
+    // A count that begins inside a group overlaps what is still pending: the group reaches as far as the further.
+    if (imFluss && std::cmp_greater(zusammenMit_.get(), channel.getZusammenhaengend())) {
+        channel.setZusammenhaengend(static_cast<std::uint32_t>(zusammenMit_.get()));
     }
     const bool zusammenhaengend = imFluss && bleibtBeimNaechsten(channel);
     return {{nichtVorSeite_.get(), zusammenhaengend, neueSeite_.get()}, DruckPosition(getXpos())};

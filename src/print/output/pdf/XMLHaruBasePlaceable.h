@@ -14,8 +14,9 @@ public:
 
     /// False, with an ERROR line and `posInfo` unchanged, when the element cannot be placed. Call it once for each
     /// print element, with the container that it goes into. Only an element that the flow of a document places takes
-    /// part in "zusammenMit": its own adds to the count, and it uses up one of what is counted before it. A static
-    /// element and the child of a row, box or column do neither.
+    /// part in "zusammenMit": it uses up one of what is counted before it, and where its own count reaches further
+    /// than what is still pending, its own is pending. A static element and the child of a row, box or column do
+    /// neither.
     virtual bool getPrintCoordinates(OutputChannelPDF& channel, const DruckContainer& container, const OutputNode& node,
                                      DruckPosInfo& posInfo) const;
 

@@ -72,24 +72,34 @@ TEST_F(Placeables, ZusammenMitCountsTheElementsThatFollow) {
                 "<linie xpos='0' laenge='100'/></zeile>",
         };
     };
-    const std::string followers = "<tabelle><def spaltenid='s' breite='50'/><spalte spalte-ref='s'>" + text("b") +
-                                  "</spalte></tabelle><zeile xpos='0'>" + text("c") + text("e", "xpos='60'") +
-                                  "</zeile>" + text("d") + text("f", "neueSeite='true'");
+    // The table row B may be a caption that keeps C with it too, inside the group of A or as one of its own.
+    const auto followers = [](int caption) {
+        return "<tabelle zusammenMit='" + std::to_string(caption) +
+               "'><def spaltenid='s' breite='50'/><spalte spalte-ref='s'>" + text("b") +
+               "</spalte></tabelle><zeile xpos='0'>" + text("c") + text("e", "xpos='60'") + "</zeile>" + text("d") +
+               text("f", "neueSeite='true'");
+    };
     const std::string roomForFiveLines = "<rechteck xpos='0' ypos='0' breite='5' hoehe='250'/>";
     for (int kept = 0; kept <= 3; ++kept) {
         for (const std::string& element : heading(std::to_string(kept))) {
-            for (int room = 0; room <= 5; ++room) {
-                std::string before = roomForFiveLines;
-                for (int line = room; line < 5; ++line) {
-                    before += text("f");
+            for (int caption = 0; caption <= 1; ++caption) {
+                for (int room = 0; room <= 5; ++room) {
+                    std::string before = roomForFiveLines;
+                    for (int line = room; line < 5; ++line) {
+                        before += text("f");
+                    }
+                    SCOPED_TRACE(testing::Message() << element << " and a caption that keeps " << caption
+                                                    << " with room for " << room << " lines");
+                    const PdfDocument result = run(before + element + followers(caption));
+                    // Each count reaches from its own element, and counts that overlap ask for their union: a group
+                    // ends where the furthest reach within it ends, not at the sum of the counts.
+                    for (int follower = 0; const char* word : {"A", "B", "C", "D"}) {
+                        const int captionReach = follower > 0 || kept > 0 ? 1 + caption : 0;
+                        const bool groupFits = std::max({follower++, kept, captionReach}) < room;
+                        EXPECT_EQ(result.word(word).page, groupFits ? 1 : 2) << word;
+                    }
+                    EXPECT_EQ(result.pagesOf("F").back(), result.word("D").page + 1);
                 }
-                SCOPED_TRACE(testing::Message() << element << " with room for " << room << " lines");
-                const PdfDocument result = run(before + element + followers);
-                for (int follower = 0; const char* word : {"A", "B", "C", "D"}) {
-                    const bool groupFits = std::max(follower++, kept) < room;
-                    EXPECT_EQ(result.word(word).page, groupFits ? 1 : 2) << word;
-                }
-                EXPECT_EQ(result.pagesOf("F").back(), result.word("D").page + 1);
             }
         }
     }
