@@ -33,7 +33,7 @@ bool XMLHaruBasePlaceable::getPrintCoordinates(OutputChannelPDF& channel, const 
             hasXpos() ? "ypos" : "xpos");
         return false;
     }
-    posInfo = istStatischeAusgabe() ? statischePosition(node) : fliessendePosition(channel, imFluss(container));
+    posInfo = istStatischeAusgabe() ? statischePosition(node) : fliessendePosition(channel, container.isFluss());
     return true;
 }
 
@@ -70,10 +70,6 @@ DruckPosInfo XMLHaruBasePlaceable::fliessendePosition(OutputChannelPDF& channel,
     }
     const bool zusammenhaengend = imFluss && bleibtBeimNaechsten(channel);
     return {{nichtVorSeite_.get(), zusammenhaengend, neueSeite_.get()}, DruckPosition(getXpos())};
-}
-
-bool XMLHaruBasePlaceable::imFluss(const DruckContainer& container) {
-    return dynamic_cast<const DruckDokument*>(&container) != nullptr;
 }
 
 bool XMLHaruBasePlaceable::bleibtBeimNaechsten(OutputChannelPDF& channel) {

@@ -34,8 +34,6 @@ protected:
     /// What the variable "druckAbsolut" says, or `sonst` when there is none.
     static bool druckAbsolutLautContext(const OutputNode& node, bool sonst);
 
-    /// The container is a document, so the flow places what goes into it.
-    static bool imFluss(const DruckContainer& container);
     /// For an element that the flow places: whether a "zusammenMit" before it keeps it with its successor. It uses up
     /// one of the elements that the "zusammenMit" counts.
     static bool bleibtBeimNaechsten(OutputChannelPDF& channel);

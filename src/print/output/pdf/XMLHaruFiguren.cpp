@@ -31,7 +31,7 @@ bool XMLHaruDruckLinie::getPrintCoordinates(OutputChannelPDF& channel, const Dru
     } else {
         posInfo = {DruckPosInfoSeite(), DruckPosInfo::RELATIV, DruckPosition(getXpos()),
                    DruckPosition(100, DruckPosition::PROZENT)};
-        posInfo.setBedingung({.zusammenhaengend = imFluss(container) && bleibtBeimNaechsten(channel)});
+        posInfo.setBedingung({.zusammenhaengend = container.isFluss() && bleibtBeimNaechsten(channel)});
         return true;
     }
     PRINT_TRACE_OMIT_END();
