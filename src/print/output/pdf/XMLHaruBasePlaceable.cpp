@@ -1,6 +1,6 @@
 #include "print/output/pdf/XMLHaruBasePlaceable.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "host/vemoutil/StringUtil.h"
 #include "print/output/pdf/OutputChannelPDF.h"
@@ -24,7 +24,7 @@ XMLHaruBasePlaceable::XMLHaruBasePlaceable(std::string_view tagName, bool statis
       XDBasePlaceable(static_cast<XMLConfigObject&>(*this)),
       istStatischeAusgabe_(*this, "istStatischeAusgabe", statisch) {}
 
-bool XMLHaruBasePlaceable::getPrintCoordinates(OutputChannelPDF& channel, const DruckContainer& container,
+bool XMLHaruBasePlaceable::getPrintCoordinates(OutputChannelPDF& /*channel*/, const DruckContainer& /*container*/,
                                                const OutputNode& node, DruckPosInfo& posInfo) const {
     if (istStatischeAusgabe() && !(hasXpos() && hasYpos())) {
         PRINT_ERROR(
@@ -33,8 +33,25 @@ bool XMLHaruBasePlaceable::getPrintCoordinates(OutputChannelPDF& channel, const 
             hasXpos() ? "ypos" : "xpos");
         return false;
     }
-    posInfo = istStatischeAusgabe() ? statischePosition(node) : fliessendePosition(channel, container.isFluss());
+    posInfo = istStatischeAusgabe() ? statischePosition(node) : fliessendePosition();
     return true;
+}
+
+void XMLHaruBasePlaceable::zaehleZusammenMit(OutputChannelPDF& channel, const DruckContainer& container,
+                                             DruckPosInfo& posInfo) const {
+    if (istStatischeAusgabe() || !container.isFluss()) {
+        return;
+    }
+    // A count that begins inside a group overlaps what is still pending: the group reaches as far as the further.
+    const std::uint32_t eigene = static_cast<std::uint32_t>(std::max(eigenesZusammenMit(), 0));
+    const std::uint32_t offen = std::max(channel.getZusammenhaengend(), eigene);
+    if (offen == 0) {
+        return;
+    }
+    channel.setZusammenhaengend(offen - 1);
+    DruckPosZwangsbedingung bedingung = posInfo.getBedingung();
+    bedingung.zusammenhaengend = true;
+    posInfo.setBedingung(bedingung);
 }
 
 bool XMLHaruBasePlaceable::platziere(OutputChannelPDF& channel, const DruckContainer& container, const OutputNode& node,
@@ -63,21 +80,8 @@ DruckPosInfo XMLHaruBasePlaceable::statischePosition(const OutputNode& node) con
             DruckPosition(getXpos()), DruckPosition(getYpos())};
 }
 
-DruckPosInfo XMLHaruBasePlaceable::fliessendePosition(OutputChannelPDF& channel, bool imFluss) const {
-    // A count that begins inside a group overlaps what is still pending: the group reaches as far as the further.
-    if (imFluss && std::cmp_greater(zusammenMit_.get(), channel.getZusammenhaengend())) {
-        channel.setZusammenhaengend(static_cast<std::uint32_t>(zusammenMit_.get()));
-    }
-    const bool zusammenhaengend = imFluss && bleibtBeimNaechsten(channel);
-    return {{nichtVorSeite_.get(), zusammenhaengend, neueSeite_.get()}, DruckPosition(getXpos())};
-}
-
-bool XMLHaruBasePlaceable::bleibtBeimNaechsten(OutputChannelPDF& channel) {
-    if (channel.getZusammenhaengend() == 0) {
-        return false;
-    }
-    channel.setZusammenhaengend(channel.getZusammenhaengend() - 1);
-    return true;
+DruckPosInfo XMLHaruBasePlaceable::fliessendePosition() const {
+    return {{.mindestSeite = nichtVorSeite_.get(), .neueSeite = neueSeite_.get()}, DruckPosition(getXpos())};
 }
 
 void XMLHaruBasePlaceable::getAbstaende(const OutputNode& node, DruckElement& element) const {

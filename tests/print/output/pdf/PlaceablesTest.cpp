@@ -60,6 +60,34 @@ TEST_F(Placeables, ZusammenMitCountsTheElementsThatFollow) {
     const PdfDocument withLine =
         run(roomForTwoLines + text("a", "zusammenMit='2'") + "<linie xpos='0' laenge='50'/>" + text("b") + text("c"));
     EXPECT_THAT(withLine.pagesOf("B"), ElementsAre(1)) << "a line of its own is one of the two";
+
+    // Page 1 holds A, the element and B after what stands above them, but not the tall rectangle that follows B.
+    const std::string above = "<rechteck xpos='0' ypos='0' breite='5' hoehe='25'/>";
+    const std::string tall = "<rechteck xpos='0' ypos='0' breite='5' hoehe='240'/>";
+    const auto ofItsOwn = [](const std::string& attributes) {
+        return std::vector<std::string>{
+            "<linie xpos='0' laenge='50' " + attributes + "/>",
+            "<trennlinie " + attributes + "/>",
+            "<rechteck xpos='0' ypos='0' breite='5' hoehe='5' " + attributes + "/>",
+            "<frei inhalt='e' ypos='0' breite='50' winkel='0' istStatischeAusgabe='false' " + attributes + "/>",
+            "<box breite='50' " + attributes + ">" + text("e") + "</box>",
+        };
+    };
+    for (const std::string& element : ofItsOwn("")) {
+        const PdfDocument result = run(above + text("a", "zusammenMit='2'") + element + text("b") + tall);
+        EXPECT_EQ(result.word("B").page, 1) << element << " is one of the two that A keeps with it";
+    }
+    for (bool line = true; const std::string& element : ofItsOwn("zusammenMit='2'")) {
+        const PdfDocument result = run(above + text("a") + element + text("b") + tall);
+        EXPECT_EQ(result.word("B").page, line ? 1 : 2)
+            << element << (line ? " asks for nothing of its own" : " keeps B and the rectangle with it");
+        line = false;
+    }
+    const std::string fixed = "istStatischeAusgabe='true' xpos='100' ypos='5'";
+    for (const auto& [a, e, page] : {std::tuple("zusammenMit='2'", "", 2), {"", "zusammenMit='2'", 1}}) {
+        const PdfDocument result = run(above + text("a", a) + text("e", fixed + " " + e) + text("b") + tall);
+        EXPECT_EQ(result.word("B").page, page) << "a static element counts for nothing: " << a << e;
+    }
     const PdfDocument nextDocument = run(text("a", "zusammenMit='3'") + text("b") + "<dokument lesezeichen='c'>" +
                                          text("c") + text("d", "nichtVorSeite='2'") + "</dokument>");
     EXPECT_THAT(nextDocument.pagesOf("C"), ElementsAre(2)) << "the count ends with its document";
