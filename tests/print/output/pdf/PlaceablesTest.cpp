@@ -60,6 +60,34 @@ TEST_F(Placeables, ZusammenMitCountsTheElementsThatFollow) {
     const PdfDocument withLine =
         run(roomForTwoLines + text("a", "zusammenMit='2'") + "<linie xpos='0' laenge='50'/>" + text("b") + text("c"));
     EXPECT_THAT(withLine.pagesOf("B"), ElementsAre(1)) << "a line of its own is one of the two";
+
+    // Page 1 holds A, the element and B after what stands above them, but not the tall rectangle that follows B.
+    const std::string above = "<rechteck xpos='0' ypos='0' breite='5' hoehe='25'/>";
+    const std::string tall = "<rechteck xpos='0' ypos='0' breite='5' hoehe='240'/>";
+    const auto ofItsOwn = [](const std::string& attributes) {
+        return std::vector<std::string>{
+            "<linie xpos='0' laenge='50' " + attributes + "/>",
+            "<trennlinie " + attributes + "/>",
+            "<rechteck xpos='0' ypos='0' breite='5' hoehe='5' " + attributes + "/>",
+            "<frei inhalt='e' ypos='0' breite='50' winkel='0' istStatischeAusgabe='false' " + attributes + "/>",
+            "<box breite='50' " + attributes + ">" + text("e") + "</box>",
+        };
+    };
+    for (const std::string& element : ofItsOwn("")) {
+        const PdfDocument result = run(above + text("a", "zusammenMit='2'") + element + text("b") + tall);
+        EXPECT_EQ(result.word("B").page, 1) << element << " is one of the two that A keeps with it";
+    }
+    for (bool line = true; const std::string& element : ofItsOwn("zusammenMit='2'")) {
+        const PdfDocument result = run(above + text("a") + element + text("b") + tall);
+        EXPECT_EQ(result.word("B").page, line ? 1 : 2)
+            << element << (line ? " asks for nothing of its own" : " keeps B and the rectangle with it");
+        line = false;
+    }
+    const std::string fixed = "istStatischeAusgabe='true' xpos='100' ypos='5'";
+    for (const auto& [a, e, page] : {std::tuple("zusammenMit='2'", "", 2), {"", "zusammenMit='2'", 1}}) {
+        const PdfDocument result = run(above + text("a", a) + text("e", fixed + " " + e) + text("b") + tall);
+        EXPECT_EQ(result.word("B").page, page) << "a static element counts for nothing: " << a << e;
+    }
     const PdfDocument nextDocument = run(text("a", "zusammenMit='3'") + text("b") + "<dokument lesezeichen='c'>" +
                                          text("c") + text("d", "nichtVorSeite='2'") + "</dokument>");
     EXPECT_THAT(nextDocument.pagesOf("C"), ElementsAre(2)) << "the count ends with its document";
@@ -72,24 +100,34 @@ TEST_F(Placeables, ZusammenMitCountsTheElementsThatFollow) {
                 "<linie xpos='0' laenge='100'/></zeile>",
         };
     };
-    const std::string followers = "<tabelle><def spaltenid='s' breite='50'/><spalte spalte-ref='s'>" + text("b") +
-                                  "</spalte></tabelle><zeile xpos='0'>" + text("c") + text("e", "xpos='60'") +
-                                  "</zeile>" + text("d") + text("f", "neueSeite='true'");
+    // The table row B may be a caption that keeps C with it too, inside the group of A or as one of its own.
+    const auto followers = [](int caption) {
+        return "<tabelle zusammenMit='" + std::to_string(caption) +
+               "'><def spaltenid='s' breite='50'/><spalte spalte-ref='s'>" + text("b") +
+               "</spalte></tabelle><zeile xpos='0'>" + text("c") + text("e", "xpos='60'") + "</zeile>" + text("d") +
+               text("f", "neueSeite='true'");
+    };
     const std::string roomForFiveLines = "<rechteck xpos='0' ypos='0' breite='5' hoehe='250'/>";
     for (int kept = 0; kept <= 3; ++kept) {
         for (const std::string& element : heading(std::to_string(kept))) {
-            for (int room = 0; room <= 5; ++room) {
-                std::string before = roomForFiveLines;
-                for (int line = room; line < 5; ++line) {
-                    before += text("f");
+            for (int caption = 0; caption <= 1; ++caption) {
+                for (int room = 0; room <= 5; ++room) {
+                    std::string before = roomForFiveLines;
+                    for (int line = room; line < 5; ++line) {
+                        before += text("f");
+                    }
+                    SCOPED_TRACE(testing::Message() << element << " and a caption that keeps " << caption
+                                                    << " with room for " << room << " lines");
+                    const PdfDocument result = run(before + element + followers(caption));
+                    // Each count reaches from its own element, and counts that overlap ask for their union: a group
+                    // ends where the furthest reach within it ends, not at the sum of the counts.
+                    for (int follower = 0; const char* word : {"A", "B", "C", "D"}) {
+                        const int captionReach = follower > 0 || kept > 0 ? 1 + caption : 0;
+                        const bool groupFits = std::max({follower++, kept, captionReach}) < room;
+                        EXPECT_EQ(result.word(word).page, groupFits ? 1 : 2) << word;
+                    }
+                    EXPECT_EQ(result.pagesOf("F").back(), result.word("D").page + 1);
                 }
-                SCOPED_TRACE(testing::Message() << element << " with room for " << room << " lines");
-                const PdfDocument result = run(before + element + followers);
-                for (int follower = 0; const char* word : {"A", "B", "C", "D"}) {
-                    const bool groupFits = std::max(follower++, kept) < room;
-                    EXPECT_EQ(result.word(word).page, groupFits ? 1 : 2) << word;
-                }
-                EXPECT_EQ(result.pagesOf("F").back(), result.word("D").page + 1);
             }
         }
     }
