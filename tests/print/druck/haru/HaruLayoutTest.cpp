@@ -10,6 +10,7 @@
 #include "print/druck/DruckFliesstextBox.h"
 #include "print/druck/DruckZeile.h"
 #include "print/druck/haru/HaruException.h"
+#include "print/util/Log.h"
 
 using namespace testing;
 using vemo::print::druck::haru::HaruException;
@@ -616,8 +617,28 @@ TEST_F(HaruLayout, PageRangesAndPageNumbers) {
     EXPECT_THAT(pdf.lines(5), ElementsAre("immer", "ende", "spaet", "fest", "Seite 5 von 5"));
 }
 
+// The count that the first trial finds gives the number two lines, which moves the last row onto page 100, whose
+// number needs three: the layout is tried again until the room of the number holds what it shows.
+TEST_F(HaruLayout, APageCountInTheFlowIsTriedUntilItsRoomHoldsIt) {
+    constexpr float size = 40;
+    constexpr int rowsPerPage = static_cast<int>(297 / lineHeight(size));
+    dokument
+        .emplace<DruckTextSeite>(DruckPosInfo(), "${haru.seitengesamt}", size, DruckText::NORMAL,
+                                 DruckText::HELVETICA)
+        .setBreite(mm(12));  // one digit to a line
+    for (int row = 1; row < 99 * rowsPerPage; ++row) {
+        dokument.emplace<DruckText>(DruckPosInfo(), "x", size, DruckText::NORMAL, DruckText::HELVETICA);
+    }
+    const PdfDocument pdf = print();
+    EXPECT_EQ(pdf.pageCount(), 100);
+    EXPECT_EQ(pdf.text().substr(0, 6), "1\n0\n0\n");
+    EXPECT_THAT(pdf.word("x"), IsWordAt(1, 0, 3 * lineHeight(size), size));
+    EXPECT_THAT(log.messages(), IsEmpty());
+}
+
 // The layouts that find the page count for the flow are tried out without a word, but the host's other threads go on
-// logging meanwhile, at the level that the host has set.
+// logging meanwhile, at the level that the host has set. The host logs as the library does, from before the print
+// until after it, so that some of its lines fall into the trials.
 TEST_F(HaruLayout, FindingThePageCountLeavesTheLogOfOtherThreadsAlone) {
     addText<DruckTextSeite>(dokument, "Seite ${haru.seitennummer} von ${haru.seitengesamt}");
     for (int line = 0; line < 2000; ++line) {
@@ -626,12 +647,14 @@ TEST_F(HaruLayout, FindingThePageCountLeavesTheLogOfOtherThreadsAlone) {
     std::atomic<bool> printing = true;
     std::atomic<int> written = 0;
     std::thread host([&] {
-        const Logger* logger = Logger::getInstance("host");
-        for (; printing || written == 0; ++written) {
-            logger->error("host");
+        for (; printing; ++written) {
+            PRINT_ERROR("host");
             std::this_thread::sleep_for(std::chrono::microseconds(50));
         }
     });
+    while (written == 0) {
+        std::this_thread::yield();
+    }
     print();
     printing = false;
     host.join();
