@@ -9,7 +9,7 @@
 #include "print/druck/DruckZeile.h"
 #include "print/druck/haru/HaruException.h"
 #include "print/util/Log.h"
-#include "support/RandomFlow.h"
+#include "support/FlowFaults.h"
 
 using namespace testing;
 using vemo::print::druck::haru::HaruException;
@@ -218,23 +218,21 @@ TEST_F(HaruLayout, ChainsAreWeighedOnceAtTheirFirstElement) {
     EXPECT_EQ(print().pagesOf("x"), expected);
 }
 
-// One generator of shapes and one rule for all of them. Each document is the flow of one seed.
+// One generator of page descriptions and one rule for all of them. Each document is that of one seed.
 TEST_F(HaruLayout, EveryElementDrawsInsideTheRoomThatTheFlowKeptForIt) {
     constexpr unsigned seeds = 150;
     std::vector<RandomFlow> flows;
     for (unsigned seed = 0; seed < seeds; ++seed) {
-        auto flow = makeZeiger<DruckDokument>("s" + std::to_string(seed));
+        auto flow = makeZeiger<DruckDokument>(RandomFlow::name(seed));
         flows.emplace_back(*flow, seed);
         datei.add(flow);
     }
-    const PdfDocument pdf = print();
-    std::vector<std::string> faults = log.messages();
-    int firstPage = 1;
-    for (const RandomFlow& flow : flows) {
-        const int lastPage = findFaults(pdf, flow, firstPage, faults);
-        firstPage = lastPage == 0 ? 0 : lastPage + 1;
+    const std::vector<std::string> faults = findFaults(print(), flows, log);
+    std::string list;
+    for (const std::string& fault : faults) {
+        list += "\n" + fault;
     }
-    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << list;
 }
 
 TEST_F(HaruLayout, PageRangesAndPageNumbers) {
