@@ -137,24 +137,14 @@ HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt) const {
 }
 
 std::int32_t HaruDokument::mindestSeiten() const {
-    std::int32_t seiten = 0;
-    bool nurFeste = !elemente_.empty();
-    for (const auto& element : elemente_) {
-        const DruckPosInfo& position = element->getPosInfo();
-        const std::int32_t von = position.getVon();
-        const std::int32_t bis = position.getBis();
-        nurFeste = nurFeste && von != 0;
-        if (bis > 0 && (von < 0 || von <= bis)) {
-            seiten = std::max(seiten, bis);
-        }
-    }
-    if (!nurFeste) {
-        return seiten;
-    }
-    // A document of fixed elements alone has every page that a range begins on.
-    seiten = std::max(seiten, 1);
+    // A document that holds anything has a page, also where all that it holds is fixed.
+    std::int32_t seiten = elemente_.empty() ? 0 : 1;
     for (const HaruElement* element : feste_) {
-        seiten = std::max(seiten, element->getPosInfo().getVon());
+        const std::int32_t von = element->getPosInfo().getVon();
+        const std::int32_t bis = element->getPosInfo().getBis();
+        if (bis > 0 && (von < 0 || von <= bis)) {
+            seiten = std::max(seiten, bis);  // the pages that it names by their numbers
+        }
     }
     return seiten;
 }
@@ -207,6 +197,9 @@ void HaruDokument::zeichneImFluss(HaruElement& element, const HaruPlatz& platz) 
         PRINT_WARN("Fehler bei Berechnung der Elementhoehe!");
         PRINT_DEBUG("Fehler bei Berechnung der Elementhoehe fuer DruckElement: %s",
                     element.getDruckElement().dumpToString());
+    }
+    if (platz.hoehe <= 0) {
+        return;  // what draws nothing covers nothing, wherever its spacing has put it
     }
     if (gezeichnet.y < seite.blatt.y - TOLERANZ) {
         PRINT_ERROR("Ein Element reicht ueber den oberen Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",

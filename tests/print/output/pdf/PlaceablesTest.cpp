@@ -305,6 +305,10 @@ TEST_F(Placeables, AnElementAlignedAtItsFootFillsTheSpaceThatTheFlowKeepsForIt) 
         {"<box breite='100'>" + text("a", "ausrichtung='linksunten'") + "</box>" + text("b"), 10, 10 + LINE},
         {text("b") + "<box breite='100'>" + text("a", "ausrichtung='linksmitte'") + "</box>", 10 + LINE, 10},
         {column + text("a", "ausrichtung='linksunten'") + "</spalte></tabelle>" + text("b"), 10, 10 + LINE},
+        // below the foot of what is above it, though that begins above the top of the box
+        {"<box breite='100'><zeile xpos='0' platzDavor='-3'>" + text("c") + "</zeile>" + text("a") + "</box>" +
+             text("b"),
+         10 + LINE, 10 + 2 * LINE},
     };
     for (const auto& [elements, a, b, aLeft] : cases) {
         SCOPED_TRACE(elements);
