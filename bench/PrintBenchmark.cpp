@@ -34,8 +34,10 @@ std::array<VEmOString, 3> rowTexts(std::int64_t row) {
             formatString("%d,%02d", row % 991, row % 100)};
 }
 
-VEmOErklSteuerFall makeFall(std::int64_t rows) {
-    VEmOErklSteuerFall fall(SteuerFallId("9143011310010", Unterfallart(10), Veranlagungszeitraum::ofJahr(2010)));
+/// The page description of 2010 has its page numbers in the foot margin. That of 2011 has them inside the content
+/// area, where the flow keeps clear of them, and so its pages are planned for the page count they end with.
+VEmOErklSteuerFall makeFall(std::int64_t rows, std::int32_t jahr = 2010) {
+    VEmOErklSteuerFall fall(SteuerFallId("9143011310010", Unterfallart(10), Veranlagungszeitraum::ofJahr(jahr)));
     fall.angaben().herstellerID = "12345";
     for (std::uint32_t row = 1; row <= rows; ++row) {
         const auto texts = rowTexts(row);
@@ -54,7 +56,8 @@ struct Finalizer {
 /// The library with one case, whose page description is cached from the first request on.
 class Printer {
 public:
-    Printer(Artefact::output_format_t format, std::int64_t rows) : format_(format), fall_(makeFall(rows)) {
+    Printer(Artefact::output_format_t format, std::int64_t rows, std::int32_t jahr = 2010)
+        : format_(format), fall_(makeFall(rows, jahr)) {
         if (print().getBytes().find(rowTexts(rows)[0]) == std::string::npos) {
             throw std::runtime_error("the last row is missing in the document");
         }
@@ -78,6 +81,13 @@ private:
 
 void Print(benchmark::State& state, Artefact::output_format_t format) {
     const Printer printer(format, state.range(0));
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(printer.print());
+    }
+}
+
+void PrintFooterInTheFlow(benchmark::State& state) {
+    const Printer printer(Artefact::FORMAT_PDF, state.range(0), 2011);
     for ([[maybe_unused]] auto iteration : state) {
         benchmark::DoNotOptimize(printer.print());
     }
@@ -250,6 +260,7 @@ BENCHMARK_CAPTURE(ManyRequests, html, Artefact::FORMAT_HTML)->Arg(200)->Iteratio
 BENCHMARK_CAPTURE(Floor, styled_per_text, Styling::PER_TEXT)->Arg(10000);
 BENCHMARK_CAPTURE(Floor, styled_per_page, Styling::PER_PAGE)->Arg(10000);
 BENCHMARK_CAPTURE(Print, pdf, Artefact::FORMAT_PDF)->Arg(200)->Arg(1000)->Arg(10000);
+BENCHMARK(PrintFooterInTheFlow)->Arg(10000);
 BENCHMARK_CAPTURE(Print, html, Artefact::FORMAT_HTML)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(Print, xml, Artefact::FORMAT_XML)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(Finalize, pdf, Artefact::FORMAT_PDF)->Arg(100000)->Iterations(1)->Repetitions(1);

@@ -12,6 +12,7 @@ public:
 
     void render(OutputChannelPDF& channel, DruckContainer& container, const OutputNode& node) const override {
         if (DruckPosInfo posInfo; platziere(channel, container, node, posInfo, "XMLHaruQuadrat")) {
+            zaehleZusammenMit(channel, container, posInfo);  // one of the elements that a "zusammenMit" keeps together
             container.emplace<DruckRechteck>(posInfo, DruckPosition(kante_.get()), DruckPosition(kante_.get()));
         }
     }

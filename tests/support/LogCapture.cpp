@@ -14,6 +14,7 @@ std::string_view withoutLocation(std::string_view line) {
 LogCapture::LogCapture(Level level) : previousLevel_(Logger::getLevel()) {
     Logger::setLevel(level);
     previousSink_ = Logger::setSink([this](Level lineLevel, std::string_view /*loggerName*/, std::string_view line) {
+        const std::lock_guard lock(mutex_);
         lines_.push_back({lineLevel, vemo::util::latin9ToUtf8(withoutLocation(line))});
     });
 }

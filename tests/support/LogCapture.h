@@ -1,11 +1,13 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "host/vemoutil/Logger.h"
 
-/// Collects the log for as long as it lives. Messages are UTF-8, without their "file:line - ".
+/// Collects the log of all threads for as long as it lives; read it once the others have ended. Messages are UTF-8,
+/// without their "file:line - ".
 class LogCapture {
 public:
     using Level = log4cxx::Level;
@@ -29,6 +31,7 @@ private:
         std::string message;
     };
 
+    std::mutex mutex_;  // of lines_, which other threads may add to
     std::vector<Line> lines_;
     Level previousLevel_;
     log4cxx::Sink previousSink_;

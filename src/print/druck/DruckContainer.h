@@ -8,6 +8,10 @@ class DruckContainer {
 public:
     virtual ~DruckContainer() = default;
 
+    /// Whether the flow places what is added, one element below the other and from page to page. That is so in a
+    /// document; in a row, column or box an element stands where its container puts it.
+    virtual bool isFluss() const { return false; }
+
     /// Makes an element and appends it: `zeile.emplace<DruckText>(posInfo, ...).setBreite(...)`.
     template <class Element, class... Args>
     Element& emplace(Args&&... args) {

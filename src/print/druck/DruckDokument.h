@@ -36,6 +36,8 @@ public:
 
     const VEmOString& getName() const { return name_; }
 
+    bool isFluss() const override { return true; }
+
     /// Takes an empty handler too; the layout reports it.
     bool add(ZeigerHandler<DruckElement> element) override;
     using DruckContainer::add;

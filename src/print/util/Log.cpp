@@ -10,8 +10,6 @@ namespace {
 
 constexpr const char* LOGGER_NAME = "redaverar";
 
-thread_local int quietLogs = 0;
-
 }  // namespace
 
 Logger* PrintUtil_getLogger() {
@@ -29,18 +27,6 @@ VEmOString PrintUtil_getLogString(const char* /*levelMark*/, const char* file, i
 }
 
 namespace vemo::print::util {
-
-QuietLog::QuietLog() {
-    ++quietLogs;
-}
-
-QuietLog::~QuietLog() {
-    --quietLogs;
-}
-
-bool QuietLog::isQuiet() {
-    return quietLogs > 0;
-}
 
 void writeLogLine(log4cxx::Level level, const char* levelMark, const char* file, int line, std::string_view message) {
     PrintUtil_getLogger()->log(level, PrintUtil_getLogString(levelMark, file, line, message));

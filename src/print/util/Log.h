@@ -27,7 +27,7 @@
 #define PRINT_MESSAGE(format, ...) ::vemo::util::formatString(format ""_latin9 __VA_OPT__(, ) __VA_ARGS__)
 
 #define PRINT_LOG(level, mark, ...)                                                             \
-    (::Logger::isEnabled(::log4cxx::Level::level) && !::vemo::print::util::QuietLog::isQuiet()  \
+    (::Logger::isEnabled(::log4cxx::Level::level)                                               \
          ? ::vemo::print::util::writeLogLine(::log4cxx::Level::level, mark, __FILE__, __LINE__, \
                                              PRINT_MESSAGE(__VA_ARGS__))                        \
          : void())
@@ -43,25 +43,13 @@ VEmOString PrintUtil_getLogString(const char* levelMark, const char* file, int l
 
 namespace vemo::print::util {
 
-/// While it lives, the library writes no log line on this thread: for work that is tried out and thrown away, and then
-/// done again for good, which says all there is to say. The level, and the lines of other threads, stay as they are.
-class QuietLog {
-public:
-    QuietLog();
-    ~QuietLog();
-    QuietLog(const QuietLog&) = delete;
-    QuietLog& operator=(const QuietLog&) = delete;
-
-    static bool isQuiet();
-};
-
 [[gnu::cold]] void writeLogLine(log4cxx::Level level, const char* levelMark, const char* file, int line,
                                 std::string_view message);
 
 class MethodTrace {
 public:
     explicit MethodTrace(const char* operation) {
-        if (Logger::isDebugEnabled() && !QuietLog::isQuiet()) {
+        if (Logger::isDebugEnabled()) {
             begin(operation);
         }
     }

@@ -234,7 +234,9 @@ TEST_F(TaxOfficeBox, IsOneOfTheElementsThatAZusammenMitKeepsTogether) {
                                        box.attributes + "/>" + late);
         EXPECT_THAT(PdfDocument(pdf()).pagesOf("Ende"), ElementsAre(2, 2)) << "counted after a text";
         describeTemplate(box.name, "<kasten xpos='10' zusammenMit='1' " + box.attributes + "/>" + late);
-        EXPECT_THAT(PdfDocument(pdf()).strokes(1), IsEmpty()) << "with a zusammenMit of its own";
+        const PdfDocument kept(pdf());
+        EXPECT_THAT(kept.strokes(1), IsEmpty()) << "with a zusammenMit of its own";
+        EXPECT_EQ(extentOf(kept.strokes(2)), box.extent) << "with a zusammenMit of its own";
     }
 }
 

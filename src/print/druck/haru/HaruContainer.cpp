@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "print/druck/haru/HaruDokument.h"
 #include "print/druck/haru/atome/HaruFiguren.h"
 
 namespace vemo::print::druck::haru {
@@ -17,28 +16,13 @@ bool HaruContainer::add(std::unique_ptr<HaruElement> kind) {
     return true;
 }
 
-float HaruContainer::getHoehe(const HaruSeite& seite, float refHoehe, float refBreite) {
-    const Spanne& spanne = band(seite, refHoehe, refBreite);
-    return spanne.unten - spanne.oben;
-}
-
-float HaruContainer::getHoeheOberhalb(const HaruSeite& seite, float refHoehe, float refBreite) {
-    return -band(seite, refHoehe, refBreite).oben;
-}
-
-const HaruContainer::Spanne& HaruContainer::band(const HaruSeite& seite, float refHoehe, float refBreite) {
-    const Bezug bezug{refHoehe, refBreite, hatSeitenText_ ? seite.nummer : 0,
-                      hatSeitenText_ ? dokument_.getSeitenGesamt() : 0};
+const HaruContainer::Messung& HaruContainer::messung(const HaruSeite& seite, float refHoehe, float refBreite) {
+    const Bezug bezug{refHoehe, refBreite, hatSeitenText_ ? seite.nummer : 0, hatSeitenText_ ? seite.seitenGesamt : 0};
     if (gemessenFuer_ != bezug) {
-        band_ = messe(seite, refHoehe, refBreite);
+        messung_ = messe(seite, refHoehe, refBreite);
         gemessenFuer_ = bezug;
     }
-    return band_;
-}
-
-void HaruContainer::Spanne::umfasse(float von, float bis) {
-    oben = std::min(oben, von);
-    unten = std::max(unten, bis);
+    return messung_;
 }
 
 float HaruContainer::innenBreite(float refBreite) const {
@@ -59,8 +43,8 @@ float HaruContainer::breiteDerKinder(const HaruSeite& seite, float refBreite, co
 }
 
 template <class Jedes>
-HaruContainer::Spanne HaruContainer::staple(const HaruSeite& seite, float refHoehe, float breite, bool mitAbstand,
-                                            float ursprung, Jedes jedes) {
+HaruBand HaruContainer::staple(const HaruSeite& seite, float refHoehe, float breite, bool mitAbstand, float ursprung,
+                               Jedes jedes) {
     HaruBereich stapel{0, ursprung};
     for (const auto& kind : kinder_) {
         const Hoehen hoehen = mitAbstand ? kind->getHoehen(seite, refHoehe, breite)
@@ -76,20 +60,21 @@ HaruContainer::Spanne HaruContainer::staple(const HaruSeite& seite, float refHoe
     return {stapel.y - ursprung, stapel.unten() - ursprung};
 }
 
-HaruBereich HaruContainer::zeichneKind(HaruElement& kind, const HaruSeite& seite, const HaruBereich& innen, float y) {
-    return kind.zeichne(seite,
-                        {innen.x + punkte(kind.getPosInfo().getX(), innen.breite), y, innen.breite, innen.hoehe});
+HaruBereich HaruContainer::legeKind(HaruElement& kind, const HaruSeite& seite, const HaruBereich& innen, float y,
+                                    Schritt schritt) {
+    return (kind.*schritt)(seite,
+                           {innen.x + punkte(kind.getPosInfo().getX(), innen.breite), y, innen.breite, innen.hoehe});
 }
 
 float HaruZeile::getBreite(const HaruSeite& seite, float refBreite) {
     return breiteDerKinder(seite, refBreite, zeile_.getZwischenraum());
 }
 
-HaruContainer::Spanne HaruZeile::messeInnen(const HaruSeite& seite, float refHoehe, float breite) {
+HaruBand HaruZeile::messeInnen(const HaruSeite& seite, float refHoehe, float breite) {
     if (!zeile_.getHoehe().isNull()) {
         return {0, punkte(zeile_.getHoehe(), refHoehe)};
     }
-    Spanne innen;
+    HaruBand innen;
     float ausgerichtet = 0;
     for (const auto& kind : kinder_) {
         const DruckPosition& y = kind->getPosInfo().getY();
@@ -106,13 +91,14 @@ HaruContainer::Spanne HaruZeile::messeInnen(const HaruSeite& seite, float refHoe
     return innen;
 }
 
-void HaruZeile::umfasse(Spanne& spanne, HaruElement& kind, float ort, const HaruSeite& seite, float refHoehe,
+void HaruZeile::umfasse(HaruBand& band, HaruElement& kind, float ort, const HaruSeite& seite, float refHoehe,
                         float breite) {
-    const float oberhalb = kind.getHoeheOberhalb(seite, refHoehe, breite);
-    spanne.umfasse(ort - oberhalb, ort + (kind.getHoehe(seite, refHoehe, breite) - oberhalb));
+    const HaruBand eigenes = kind.getBand(seite, refHoehe, breite);
+    band.umfasse(ort + eigenes.oben, ort + eigenes.unten);
 }
 
-float HaruZeile::ortVon(HaruElement& kind, const Spanne& innen, const HaruSeite& seite, float refHoehe, float breite) {
+float HaruZeile::ortVon(HaruElement& kind, const HaruBand& innen, const HaruSeite& seite, float refHoehe,
+                        float breite) {
     const DruckPosition& y = kind.getPosInfo().getY();
     if (y.isRelativ()) {
         return punkte(y, innen.unten);
@@ -120,40 +106,40 @@ float HaruZeile::ortVon(HaruElement& kind, const Spanne& innen, const HaruSeite&
     if (!y.isNull()) {
         return punkte(y, refHoehe);
     }
-    const float oberhalb = kind.getHoeheOberhalb(seite, refHoehe, breite);
+    const HaruBand eigenes = kind.getBand(seite, refHoehe, breite);
     switch (kind.getVertikal()) {
         case Vertikal::UNTEN:
-            return innen.unten - (kind.getHoehe(seite, refHoehe, breite) - oberhalb);
+            return innen.unten - eigenes.unten;
         case Vertikal::MITTE:
-            return (innen.oben + innen.unten) / 2 - (kind.getHoehe(seite, refHoehe, breite) / 2 - oberhalb);
+            return (innen.oben + innen.unten) / 2 - (eigenes.hoehe() / 2 + eigenes.oben);
         case Vertikal::OBEN:
             break;
     }
-    return oberhalb;
+    return -eigenes.oben;
 }
 
-HaruContainer::Spanne HaruZeile::messe(const HaruSeite& seite, float refHoehe, float refBreite) {
+HaruContainer::Messung HaruZeile::messe(const HaruSeite& seite, float refHoehe, float refBreite) {
     const float breite = innenBreite(refBreite);
-    const Spanne innen = messeInnen(seite, refHoehe, breite);
+    const HaruBand innen = messeInnen(seite, refHoehe, breite);
     if (!zeile_.getHoehe().isNull()) {
-        return innen;
+        return {.band = innen, .innen = innen, .rahmen = 0};
     }
-    Spanne band = innen;
+    HaruBand band = innen;
     for (const auto& kind : kinder_) {
         if (kind->getPosInfo().getY().isRelativ()) {
             umfasse(band, *kind, ortVon(*kind, innen, seite, refHoehe, breite), seite, refHoehe, breite);
         }
     }
-    return band;
+    return {.band = band, .innen = innen, .rahmen = 0};
 }
 
-HaruBereich HaruZeile::zeichne(const HaruSeite& seite, const HaruBereich& platz) {
+HaruBereich HaruZeile::lege(const HaruSeite& seite, const HaruBereich& platz, Schritt schritt) {
     const HaruBereich innen{platz.x, platz.y, innenBreite(platz.breite), platz.hoehe};
-    const Spanne band = messeInnen(seite, platz.hoehe, innen.breite);
+    const HaruBand band = messung(seite, platz.hoehe, platz.breite).innen;
     HaruBereich bereich{platz.x, platz.y};
     for (const auto& kind : kinder_) {
         const float ort = ortVon(*kind, band, seite, innen.hoehe, innen.breite);
-        bereich.vereinige(zeichneKind(*kind, seite, innen, platz.y + ort));
+        bereich.vereinige(legeKind(*kind, seite, innen, platz.y + ort, schritt));
     }
     return bereich;
 }
@@ -162,18 +148,19 @@ float HaruSpalte::getBreite(const HaruSeite& seite, float refBreite) {
     return breiteDerKinder(seite, refBreite, spalte_.getZwischenraum());
 }
 
-HaruContainer::Spanne HaruSpalte::messe(const HaruSeite& seite, float refHoehe, float refBreite) {
+HaruContainer::Messung HaruSpalte::messe(const HaruSeite& seite, float refHoehe, float refBreite) {
     if (const DruckPosition& fixeHoehe = spalte_.getHoehe(); !fixeHoehe.isNull()) {
-        return {0, punkte(fixeHoehe, refHoehe)};
+        return {.band = {0, punkte(fixeHoehe, refHoehe)}, .innen = {}, .rahmen = 0};
     }
-    return staple(seite, refHoehe, innenBreite(refBreite), false, 0, [](const HaruElement&, float) {});
+    const HaruBand stapel = staple(seite, refHoehe, innenBreite(refBreite), false, 0, [](const HaruElement&, float) {});
+    return {.band = stapel, .innen = {}, .rahmen = 0};
 }
 
-HaruBereich HaruSpalte::zeichne(const HaruSeite& seite, const HaruBereich& platz) {
+HaruBereich HaruSpalte::lege(const HaruSeite& seite, const HaruBereich& platz, Schritt schritt) {
     const HaruBereich innen{platz.x, platz.y, innenBreite(platz.breite), platz.hoehe};
     HaruBereich bereich{platz.x, platz.y};
     staple(seite, innen.hoehe, innen.breite, false, innen.y,
-           [&](HaruElement& kind, float y) { bereich.vereinige(zeichneKind(kind, seite, innen, y)); });
+           [&](HaruElement& kind, float y) { bereich.vereinige(legeKind(kind, seite, innen, y, schritt)); });
     return bereich;
 }
 
@@ -185,28 +172,25 @@ HaruElement::Vertikal HaruFliesstextBox::getVertikal() const {
     return box_.getAusrichtung() & DruckAttribute::UNTEN ? Vertikal::UNTEN : Vertikal::OBEN;
 }
 
-std::pair<HaruContainer::Spanne, float> HaruFliesstextBox::messeRahmen(const HaruSeite& seite, float refHoehe,
-                                                                       float breite) {
-    const Spanne stapel = staple(seite, refHoehe, breite, true, 0, [](const HaruElement&, float) {});
-    return {stapel, std::max(stapel.unten, punkte(box_.getMinHoehe(), refHoehe))};
+// The children stack from the top of the frame, which is at least as high as the box's least height.
+HaruContainer::Messung HaruFliesstextBox::messe(const HaruSeite& seite, float refHoehe, float refBreite) {
+    const HaruBand stapel = staple(seite, refHoehe, innenBreite(refBreite), true, 0, [](const HaruElement&, float) {});
+    const float rahmen = std::max(stapel.unten, punkte(box_.getMinHoehe(), refHoehe));
+    const float ecke = getVertikal() == Vertikal::UNTEN ? -rahmen : 0;
+    return {.band = {ecke + std::min(stapel.oben, 0.0F), ecke + rahmen}, .innen = {}, .rahmen = rahmen};
 }
 
-HaruContainer::Spanne HaruFliesstextBox::messe(const HaruSeite& seite, float refHoehe, float refBreite) {
-    const auto [stapel, hoehe] = messeRahmen(seite, refHoehe, innenBreite(refBreite));
-    const float ecke = getVertikal() == Vertikal::UNTEN ? -hoehe : 0;
-    return {ecke + std::min(stapel.oben, 0.0F), ecke + hoehe};
-}
-
-HaruBereich HaruFliesstextBox::zeichne(const HaruSeite& seite, const HaruBereich& platz) {
+HaruBereich HaruFliesstextBox::lege(const HaruSeite& seite, const HaruBereich& platz, Schritt schritt) {
     const float breite = innenBreite(platz.breite);
-    const float hoehe = messeRahmen(seite, platz.hoehe, breite).second;
+    const float hoehe = messung(seite, platz.hoehe, platz.breite).rahmen;
     const HaruBereich innen{platz.x, platz.y - (getVertikal() == Vertikal::UNTEN ? hoehe : 0), breite, platz.hoehe};
 
     HaruBereich bereich{innen.x, innen.y, 0, hoehe};
     staple(seite, innen.hoehe, breite, true, innen.y,
-           [&](HaruElement& kind, float y) { bereich.vereinige(zeichneKind(kind, seite, innen, y)); });
+           [&](HaruElement& kind, float y) { bereich.vereinige(legeKind(kind, seite, innen, y, schritt)); });
     if (box_.getRahmen() != DruckAttribute::KEIN_RAHMEN) {
-        HaruRahmen(box_).zeichne(seite, {innen.x, innen.y, breite, hoehe});
+        HaruRahmen rahmen(box_);
+        (rahmen.*schritt)(seite, {innen.x, innen.y, breite, hoehe});
     }
     return bereich;
 }

@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "print/druck/DruckFliesstextBox.h"
@@ -12,33 +11,41 @@
 
 namespace vemo::print::druck::haru {
 
-class HaruDokument;
-
 /// Owns the drawing elements of its children, and draws each of them within the band that it measured for it, so that
-/// the container draws where it measured at any depth. It remembers its band, so that drawing nested containers does
-/// not measure the inner ones again at every level.
+/// the container draws where it measured at any depth. It remembers what it measured, so that neither drawing nor
+/// nested containers measure again.
 class HaruContainer : public HaruElement {
 public:
     /// Null is refused.
     bool add(std::unique_ptr<HaruElement> kind);
 
-    float getHoehe(const HaruSeite& seite, float refHoehe, float refBreite) final;
-    float getHoeheOberhalb(const HaruSeite& seite, float refHoehe, float refBreite) final;
+    HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) final {
+        return lege(seite, platz, &HaruElement::zeichne);
+    }
+    HaruBereich bereich(const HaruSeite& seite, const HaruBereich& platz) final {
+        return lege(seite, platz, &HaruElement::bereich);
+    }
+    HaruBand getBand(const HaruSeite& seite, float refHoehe, float refBreite) final {
+        return messung(seite, refHoehe, refBreite).band;
+    }
     bool hatSeitenText() const final { return hatSeitenText_; }
 
 protected:
-    /// How far something reaches above (negative) and below the y of the container.
-    struct Spanne {
-        float oben = 0;
-        float unten = 0;
-
-        void umfasse(float von, float bis);
+    struct Messung {
+        HaruBand band;
+        HaruBand innen;    ///< of a row: the band within which its children align
+        float rahmen = 0;  ///< of a box: the height of its frame
     };
+    /// Draws an element, or tells what it would cover.
+    using Schritt = HaruBereich (HaruElement::*)(const HaruSeite&, const HaruBereich&);
 
     /// `breite` is 0 for a container that takes the width it is given.
-    HaruContainer(const HaruDokument& dokument, const DruckPosition& breite) : dokument_(dokument), breite_(breite) {}
+    explicit HaruContainer(const DruckPosition& breite) : breite_(breite) {}
 
-    virtual Spanne messe(const HaruSeite& seite, float refHoehe, float refBreite) = 0;
+    virtual Messung messe(const HaruSeite& seite, float refHoehe, float refBreite) = 0;
+    /// Takes the step for each child where messe() put it, and returns the area covered.
+    virtual HaruBereich lege(const HaruSeite& seite, const HaruBereich& platz, Schritt schritt) = 0;
+    const Messung& messung(const HaruSeite& seite, float refHoehe, float refBreite);
 
     /// The reference width of the children.
     float innenBreite(float refBreite) const;
@@ -49,51 +56,49 @@ protected:
     /// the child. Calls `jedes(kind, y)` with the y to draw each child at, and returns where the stack reaches from
     /// `ursprung`.
     template <class Jedes>
-    Spanne staple(const HaruSeite& seite, float refHoehe, float breite, bool mitAbstand, float ursprung, Jedes jedes);
+    HaruBand staple(const HaruSeite& seite, float refHoehe, float breite, bool mitAbstand, float ursprung, Jedes jedes);
 
-    /// Draws the child at `y` and at its x offset within `innen`, whose size is the reference of the child.
-    static HaruBereich zeichneKind(HaruElement& kind, const HaruSeite& seite, const HaruBereich& innen, float y);
+    /// Takes the step for the child at `y` and at its x offset within `innen`, whose size is the reference of the
+    /// child.
+    static HaruBereich legeKind(HaruElement& kind, const HaruSeite& seite, const HaruBereich& innen, float y,
+                                Schritt schritt);
 
     std::vector<std::unique_ptr<HaruElement>> kinder_;
 
 private:
-    /// All that the band depends on.
+    /// All that the measurement depends on.
     struct Bezug {
         float refHoehe;
         float refBreite;
         std::int32_t seite;
-        std::int32_t seitenAnzahl;
+        std::int32_t seitenGesamt;
 
         bool operator==(const Bezug&) const = default;
     };
 
-    const Spanne& band(const HaruSeite& seite, float refHoehe, float refBreite);
-
-    const HaruDokument& dokument_;
     const DruckPosition& breite_;
     bool hatSeitenText_ = false;
     std::optional<Bezug> gemessenFuer_;
-    Spanne band_;
+    Messung messung_;
 };
 
 class HaruZeile : public HaruContainer {
 public:
-    HaruZeile(const HaruDokument& dokument, const DruckZeile& zeile)
-        : HaruContainer(dokument, zeile.getBreite()), zeile_(zeile) {}
+    explicit HaruZeile(const DruckZeile& zeile) : HaruContainer(zeile.getBreite()), zeile_(zeile) {}
 
     const DruckElement& getDruckElement() const override { return zeile_; }
-    HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
     float getBreite(const HaruSeite& seite, float refBreite) override;
 
 private:
-    Spanne messe(const HaruSeite& seite, float refHoehe, float refBreite) override;
+    Messung messe(const HaruSeite& seite, float refHoehe, float refBreite) override;
+    HaruBereich lege(const HaruSeite& seite, const HaruBereich& platz, Schritt schritt) override;
     /// The band of the children whose y is no percentage of it.
-    Spanne messeInnen(const HaruSeite& seite, float refHoehe, float breite);
+    HaruBand messeInnen(const HaruSeite& seite, float refHoehe, float breite);
     /// How far below the row's y the child's y lies. A child with a y of its own lies on it as its alignment says, as
     /// at a fixed place; one without aligns within `innen`: at its top, its middle or its foot.
-    static float ortVon(HaruElement& kind, const Spanne& innen, const HaruSeite& seite, float refHoehe, float breite);
-    /// Widens `spanne` by the band of a child whose y lies at `ort`.
-    static void umfasse(Spanne& spanne, HaruElement& kind, float ort, const HaruSeite& seite, float refHoehe,
+    static float ortVon(HaruElement& kind, const HaruBand& innen, const HaruSeite& seite, float refHoehe, float breite);
+    /// Widens `band` by the band of a child whose y lies at `ort`.
+    static void umfasse(HaruBand& band, HaruElement& kind, float ort, const HaruSeite& seite, float refHoehe,
                         float breite);
 
     const DruckZeile& zeile_;
@@ -101,33 +106,29 @@ private:
 
 class HaruSpalte : public HaruContainer {
 public:
-    HaruSpalte(const HaruDokument& dokument, const DruckSpalte& spalte)
-        : HaruContainer(dokument, spalte.getBreite()), spalte_(spalte) {}
+    explicit HaruSpalte(const DruckSpalte& spalte) : HaruContainer(spalte.getBreite()), spalte_(spalte) {}
 
     const DruckElement& getDruckElement() const override { return spalte_; }
-    HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
     float getBreite(const HaruSeite& seite, float refBreite) override;
 
 private:
-    Spanne messe(const HaruSeite& seite, float refHoehe, float refBreite) override;
+    Messung messe(const HaruSeite& seite, float refHoehe, float refBreite) override;
+    HaruBereich lege(const HaruSeite& seite, const HaruBereich& platz, Schritt schritt) override;
 
     const DruckSpalte& spalte_;
 };
 
 class HaruFliesstextBox : public HaruContainer {
 public:
-    HaruFliesstextBox(const HaruDokument& dokument, const DruckFliesstextBox& box)
-        : HaruContainer(dokument, box.getBreite()), box_(box) {}
+    explicit HaruFliesstextBox(const DruckFliesstextBox& box) : HaruContainer(box.getBreite()), box_(box) {}
 
     const DruckElement& getDruckElement() const override { return box_; }
-    HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
     float getBreite(const HaruSeite& seite, float refBreite) override;
     Vertikal getVertikal() const override;
 
 private:
-    Spanne messe(const HaruSeite& seite, float refHoehe, float refBreite) override;
-    /// The stack of the children, from the top of the frame, and the height of the frame.
-    std::pair<Spanne, float> messeRahmen(const HaruSeite& seite, float refHoehe, float breite);
+    Messung messe(const HaruSeite& seite, float refHoehe, float refBreite) override;
+    HaruBereich lege(const HaruSeite& seite, const HaruBereich& platz, Schritt schritt) override;
 
     const DruckFliesstextBox& box_;
 };

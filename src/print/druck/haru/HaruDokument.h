@@ -7,78 +7,75 @@
 
 #include "print/druck/haru/HaruElement.h"
 #include "print/druck/haru/HaruFile.h"
+#include "print/druck/haru/HaruFluss.h"
 #include "print/druck/haru/HaruGliederung.h"
 
 namespace vemo::print::druck::haru {
 
 /// Lays one print document out on pages, which it appends to the PDF.
 ///
-/// Elements are taken in order. One with a page range is printed on those pages and may narrow the area of the flow;
-/// it waits until the end if it needs the page count. All others flow (HaruFluss).
+/// Elements are taken in order. One with a page range is printed on those pages, and the flow (HaruFluss) keeps clear
+/// of it unless it is a watermark; it waits until every page exists if it needs the page count. All others flow.
+///
+/// The layout is planned before anything is drawn. Where the page count changes what the pages hold (page numbers in
+/// the flow, fixed elements on pages counted from the end or showing the count), the plan is made again for the count
+/// that the one before it ended with, until the count holds.
 class HaruDokument {
 public:
     /// `mehrere`: the print file has other documents too.
     HaruDokument(HaruFile& fonts, const DruckDokument& dokument, bool mehrere)
-        : HaruDokument(fonts, dokument, mehrere, 0, false) {}
+        : fonts_(fonts), pdf_(fonts.getHaruPdf()), dokument_(dokument), mehrere_(mehrere), gliederung_(dokument) {}
 
     /// Call it once.
-    void render() { layout(); }
+    void render();
 
     /// Null for an element that cannot be drawn. `tiefe` is the number of containers around it.
     std::unique_ptr<HaruElement> createHaruElement(const DruckElement* element, int tiefe = 0);
 
     HPDF_Font getFont(DruckText::SchriftArt art, bool fett, bool kursiv) { return fonts_.getFont(art, fett, kursiv); }
 
-    /// The pages that exist so far.
-    std::int32_t getSeitenAnzahl() const { return static_cast<std::int32_t>(seiten_.size()); }
-    /// The page count that a page text shows: while the flow goes on, the one that it is expected to reach.
-    std::int32_t getSeitenGesamt() const;
-    /// Creates the pages up to that one, counted from 1. A page stays where it is in memory.
-    HaruSeite& getPage(std::int32_t nummer);
-    /// What the fixed elements leave of that page for the flow. Of a page that does not exist yet: what a new page
-    /// keeps of its content area once it has the elements that every new page gets. Call it once a page exists.
-    HaruBereich freierBereich(std::int32_t nummer) const;
-
-    /// Draws a top-level element, notes its place for the bookmarks and throws if libharu has failed.
-    HaruBereich zeichne(HaruElement& element, const HaruSeite& seite, const HaruBereich& platz);
-
 private:
-    /// `seitenGesamt` is the page count that an earlier layout of the document ended with, or 0. A `probe` is thrown
-    /// away after it has told its page count.
-    HaruDokument(HaruFile& fonts, const DruckDokument& dokument, bool mehrere, std::int32_t seitenGesamt, bool probe);
-
-    /// False when a page number in the flow needed another height than the flow kept for it, before the page count
-    /// was known.
-    bool layout();
-    /// The page count that the page numbers in the flow are to show, so that each keeps the room that its final text
-    /// needs. Found by laying the document out quietly on a PDF of its own until the counts agree.
-    std::int32_t zaehleSeiten() const;
+    /// The flow and the pages as they will be drawn.
+    struct Plan {
+        HaruSeitenplan seiten;
+        std::vector<HaruPlatz> fluss;
+        std::int32_t seitenGesamt = 0;  ///< that the plan ends with
+    };
 
     template <class Haru, class Druck>
     std::unique_ptr<HaruElement> createContainer(const Druck& container, int tiefe);
 
-    void createPage();
-    /// False as layout().
-    bool layoutElements();
-    /// The area that the element takes from the flow on each of those pages, if it takes one.
-    std::optional<HaruBereich> renderOnPages(HaruElement& element, std::int32_t von, std::int32_t bis);
-    std::optional<HaruBereich> renderStaticElement(HaruElement& element, HaruSeite& seite);
+    /// A page as it is made, before fixed elements are put on it.
+    HaruSeite neueSeite() const;
+    /// The plan whose page count holds.
+    Plan plane() const;
+    /// The plan for a document that ends up with `seitenGesamt` pages.
+    Plan plane(std::int32_t seitenGesamt) const;
+    /// The pages that the document has whatever the flow does.
+    std::int32_t mindestSeiten() const;
+
+    /// Draws the plan in the order of the elements: each element with a page range on the pages that exist, and on
+    /// each page that is made later where its range is open; each flowing element on its page. Those that need the
+    /// page count follow once every page exists.
+    void zeichne();
+    void zeichneImFluss(HaruElement& element, const HaruPlatz& platz);
+    HaruSeite& getPage(std::int32_t nummer);
+    void renderOnPages(HaruElement& element, std::int32_t von, std::int32_t bis);
+    void renderStaticElement(HaruElement& element, HaruSeite& seite);
+    /// Draws a top-level element, notes its place for the bookmarks and throws if libharu has failed.
+    HaruBereich zeichne(HaruElement& element, const HaruSeite& seite, const HaruBereich& platz);
 
     HaruFile& fonts_;
     HaruPdf& pdf_;
     const DruckDokument& dokument_;
     const bool mehrere_;
-    const bool probe_;
-    std::int32_t erwarteteSeiten_;  // 0 once the flow has ended
 
-    std::deque<HaruSeite> seiten_;
     std::vector<std::unique_ptr<HaruElement>> elemente_;
-    /// An element whose range is open, so that every new page gets it. It takes the same area from each page.
-    struct Statisch {
-        HaruElement* element;
-        std::optional<HaruBereich> belegt;  // none before it is drawn, or when the flow may cover it
-    };
-    std::vector<Statisch> statischeElemente_;
+    std::vector<HaruElement*> feste_;  // those with a page range
+    std::optional<Plan> plan_;
+    std::deque<HaruSeite> seiten_;
+    /// Elements whose range is open, so that every page made from now on gets them.
+    std::vector<HaruElement*> statischeElemente_;
     HaruGliederung gliederung_;
 };
 

@@ -1,17 +1,24 @@
 #include "print/druck/haru/HaruElement.h"
 
+#include <algorithm>
+
 namespace vemo::print::druck::haru {
 
-float HaruElement::getHoeheOberhalb(const HaruSeite& seite, float refHoehe, float refBreite) {
-    const Vertikal vertikal = getVertikal();
-    return vertikal == Vertikal::OBEN ? 0 : oberhalb(vertikal, getHoehe(seite, refHoehe, refBreite));
+void HaruBand::umfasse(float von, float bis) {
+    oben = std::min(oben, von);
+    unten = std::max(unten, bis);
 }
 
-float HaruElement::oberhalb(Vertikal vertikal, float hoehe) {
-    if (vertikal == Vertikal::UNTEN) {
-        return hoehe;
+HaruBand HaruElement::band(Vertikal vertikal, float hoehe) {
+    switch (vertikal) {
+        case Vertikal::UNTEN:
+            return {-hoehe, 0};
+        case Vertikal::MITTE:
+            return {-hoehe / 2, hoehe / 2};
+        case Vertikal::OBEN:
+            break;
     }
-    return vertikal == Vertikal::MITTE ? hoehe / 2 : 0;
+    return {0, hoehe};
 }
 
 HaruElement::Hoehen HaruElement::getHoehen(const HaruSeite& seite, float refHoehe, float refBreite) {

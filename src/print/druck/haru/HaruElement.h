@@ -7,6 +7,18 @@
 
 namespace vemo::print::druck::haru {
 
+/// How far an element reaches above (negative) and below the y that it is drawn at.
+struct HaruBand {
+    float oben = 0;
+    float unten = 0;
+
+    float hoehe() const { return unten - oben; }
+    /// Grows until it reaches from `von` to `bis` too.
+    void umfasse(float von, float bis);
+
+    bool operator==(const HaruBand&) const = default;
+};
+
 /// Measures and draws one print element, which has to outlive it. Percentages refer to `refBreite` and `refHoehe`.
 ///
 /// An element sets all of the pen and colour that it draws with, so none has to save and restore the graphics state.
@@ -20,17 +32,23 @@ public:
 
     /// Draws at the corner of `platz`, whose size is the reference for percentages, and returns the area covered.
     virtual HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) = 0;
+    /// The area that zeichne() would cover, without drawing. It needs no libharu page.
+    virtual HaruBereich bereich(const HaruSeite& seite, const HaruBereich& platz) = 0;
 
     virtual float getBreite(const HaruSeite& seite, float refBreite) = 0;
-    /// Only the height of a text includes the space before and after.
-    virtual float getHoehe(const HaruSeite& seite, float refHoehe, float refBreite) = 0;
+    /// The element draws nowhere else than within its band around the y that zeichne() is given. Only the band of a
+    /// text includes the space before and after.
+    virtual HaruBand getBand(const HaruSeite& seite, float refHoehe, float refBreite) = 0;
+    float getHoehe(const HaruSeite& seite, float refHoehe, float refBreite) {
+        return getBand(seite, refHoehe, refBreite).hoehe();
+    }
+    float getHoeheOberhalb(const HaruSeite& seite, float refHoehe, float refBreite) {
+        return -getBand(seite, refHoehe, refBreite).oben;
+    }
 
     /// How the element lies on the y that zeichne() is given: below it, centred on it or above it.
     enum class Vertikal : std::uint8_t { OBEN, MITTE, UNTEN };
     virtual Vertikal getVertikal() const { return Vertikal::OBEN; }
-    /// The part of the height that zeichne() puts above the y that it is given. The element draws nowhere else than
-    /// from that far above its y to the rest of its height below it.
-    virtual float getHoeheOberhalb(const HaruSeite& seite, float refHoehe, float refBreite);
 
     /// What the element takes up in the flow.
     struct Hoehen {
@@ -50,7 +68,8 @@ public:
     virtual bool isText() const { return false; }
 
 protected:
-    static float oberhalb(Vertikal vertikal, float hoehe);
+    /// The band of something `hoehe` high that lies on its y as `vertikal` says.
+    static HaruBand band(Vertikal vertikal, float hoehe);
 };
 
 }  // namespace vemo::print::druck::haru

@@ -1,85 +1,91 @@
 #include "print/druck/haru/HaruFluss.h"
 
-#include <cmath>
-#include <optional>
-
-#include "print/druck/haru/HaruDokument.h"
-#include "print/util/Log.h"
-
 namespace vemo::print::druck::haru {
-namespace {
 
-constexpr float TOLERANZ = 0.001F;
+std::vector<HaruPlatz> HaruFluss::plane() {
+    for (std::size_t index = 0; index < elemente_.size(); ++index) {
+        if (elemente_[index]->getPosInfo().getVon() == 0) {
+            platziere(index);
+        }
+    }
+    return std::move(plan_);
+}
 
-}  // namespace
+void HaruFluss::wechsle(std::int32_t nummer) {
+    const std::int32_t mitPlatz = seiten_.naechsteMitPlatz(nummer);
+    nummer_ = mitPlatz > 0 ? mitPlatz : nummer;  // where no page takes it, the flow runs over this one
+    seite_ = &seiten_.seite(nummer_);
+    benutzt_ = 0;
+    seiteHatInhalt_ = false;
+}
 
 void HaruFluss::platziere(std::size_t index) {
     if (!seite_) {
-        seite_ = &dokument_.getPage(1);
+        wechsle(1);
     }
     HaruElement& element = *elemente_[index];
     const DruckPosInfo& position = element.getPosInfo();
-    std::int32_t ziel = verlangteSeite(position.getBedingung());
+    const DruckPosZwangsbedingung& bedingung = position.getBedingung();
+    HaruPlatz platz;
+    platz.index = index;
+    platz.vorher = nummer_;
 
-    HaruBereich platz = seite_->frei.bereich();
-    HaruElement::Hoehen hoehen = element.getHoehen(*seite_, platz.hoehe, platz.breite);
-    const float hoehe = hoehen.gesamt();
-    const float ueberstand = hoehe - (platz.hoehe - benutzteHoehe_);  // what would run off the page here
-    if (ziel == seite_->nummer && ueberstand > 0) {
-        ziel += umbruchHilft(element, ueberstand) ? 1 : 0;
-    } else if (ziel == seite_->nummer && position.getBedingung().zusammenhaengend && !ketteLaeuft_) {
-        ziel = seiteDerKette(index, hoehe, platz);
+    HaruBereich frei = seite().frei.bereich();
+    HaruElement::Hoehen hoehen = element.getHoehen(seite(), frei.hoehe, frei.breite);
+    const bool zeichnetEtwas = hoehen.element > 0;
+    std::int32_t ziel = verlangteSeite(bedingung, zeichnetEtwas);
+    if (ziel != nummer_) {
+        platz.grund = ziel == bedingung.mindestSeite ? HaruPlatz::Grund::MINDESTSEITE : HaruPlatz::Grund::NEUE_SEITE;
+    } else if (!zeichnetEtwas) {
+        // it stays where it is, however far its spacing reaches
+    } else if (hoehen.gesamt() > rest()) {
+        ziel += neueSeiteHilft(hoehen.gesamt(), false) ? 1 : 0;
+    } else if (bedingung.zusammenhaengend && !ketteLaeuft_) {
+        ziel = seiteDerKette(index, hoehen.gesamt());
     }
-    if (ziel != seite_->nummer) {
-        seite_ = &dokument_.getPage(ziel);
-        platz = seite_->frei.bereich();
-        benutzteHoehe_ = 0;
-        seiteHatInhalt_ = false;
+    if (ziel != nummer_) {
+        wechsle(ziel);
+        frei = seite().frei.bereich();
         if (element.hatSeitenText()) {  // it shows the number of its own page
-            hoehen = element.getHoehen(*seite_, platz.hoehe, platz.breite);
+            hoehen = element.getHoehen(seite(), frei.hoehe, frei.breite);
         }
     }
 
     // The space kept for the element begins at this y; one aligned at its foot or its middle would otherwise draw
     // above it, over what came before or above the page.
-    const float oberhalb = element.getHoeheOberhalb(*seite_, platz.hoehe, platz.breite);
-    platz.x += punkte(position.getX(), platz.breite);
-    platz.y += hoehen.davor + benutzteHoehe_ + oberhalb;
-    if (element.hatSeitenText()) {
-        seitenTexte_.push_back({index, seite_->nummer, platz, hoehen.element});
-    } else {
-        zeichne(element, *seite_, platz, hoehen.element);
-    }
-    benutzteHoehe_ += hoehen.gesamt();
-    seiteHatInhalt_ = seiteHatInhalt_ || hoehen.gesamt() > 0;
+    const float oberhalb = element.getHoeheOberhalb(seite(), frei.hoehe, frei.breite);
+    platz.seite = nummer_;
+    platz.platz = frei;
+    platz.platz.x += punkte(position.getX(), frei.breite);
+    platz.platz.y += hoehen.davor + benutzt_ + oberhalb;
+    platz.hoehe = hoehen.element;
+    plan_.push_back(platz);
+
+    benutzt_ += hoehen.gesamt();
+    seiteHatInhalt_ = seiteHatInhalt_ || zeichnetEtwas;
     // Once a chain has its page, the elements chained to it follow without being weighed again: either they fit, or
-    // the chain is longer than a page and flows on.
-    ketteLaeuft_ = position.getBedingung().zusammenhaengend;
+    // the chain is longer than a page and flows on. An element that draws nothing passes the chain on.
+    ketteLaeuft_ = zeichnetEtwas ? bedingung.zusammenhaengend : ketteLaeuft_ && bedingung.zusammenhaengend;
 }
 
-std::int32_t HaruFluss::verlangteSeite(const DruckPosZwangsbedingung& bedingung) const {
-    if (bedingung.mindestSeite > seite_->nummer) {
-        PRINT_DEBUG("Setze aktuelle Seite %d auf mindestseite %d", seite_->nummer, bedingung.mindestSeite);
+std::int32_t HaruFluss::verlangteSeite(const DruckPosZwangsbedingung& bedingung, bool zeichnetEtwas) const {
+    if (bedingung.mindestSeite > nummer_) {
         return bedingung.mindestSeite;
     }
-    if (bedingung.neueSeite && seiteHatInhalt_) {
-        PRINT_DEBUG("Erzwinge Seitenumbruch");
-        return seite_->nummer + 1;
-    }
-    return seite_->nummer;
+    return bedingung.neueSeite && seiteHatInhalt_ && zeichnetEtwas ? nummer_ + 1 : nummer_;
 }
 
-bool HaruFluss::umbruchHilft(HaruElement& element, float ueberstand) const {
-    if (seiteHatInhalt_) {
-        return true;
+bool HaruFluss::neueSeiteHilft(float hoehe, bool teilbar) {
+    const std::int32_t naechste = seiten_.naechsteMitPlatz(nummer_ + 1);
+    if (naechste == 0) {
+        return false;
     }
-    const HaruBereich dort = dokument_.freierBereich(seite_->nummer + 1);
-    return element.getGesamtHoehe(*seite_, dort.hoehe, dort.breite) - dort.hoehe < ueberstand;
+    const float dort = seiten_.seite(naechste).frei.bereich().hoehe;
+    return teilbar ? hoehe <= dort : dort > rest();
 }
 
-std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe, const HaruBereich& frei) {
-    const float rest = frei.hoehe - benutzteHoehe_;
-    std::optional<float> naechsteSeite;  // looked up once the chain is longer than the rest of this page
+std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe) {
+    const HaruBereich frei = seite().frei.bereich();
     double summe = hoehe;
     for (std::size_t folgend = index + 1; folgend < elemente_.size(); ++folgend) {
         HaruElement& element = *elemente_[folgend];
@@ -87,60 +93,21 @@ std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe, const Haru
             continue;  // not in the flow
         }
         const DruckPosZwangsbedingung& bedingung = element.getPosInfo().getBedingung();
-        if (bedingung.mindestSeite > seite_->nummer) {
+        if (bedingung.mindestSeite > nummer_) {
             return bedingung.mindestSeite;
         }
         if (bedingung.neueSeite) {
             break;  // an element that begins a page shares it with nothing before it
         }
-        summe += element.getGesamtHoehe(*seite_, frei.hoehe, frei.breite);
-        if (summe > rest) {
-            if (!naechsteSeite) {
-                naechsteSeite = dokument_.freierBereich(seite_->nummer + 1).hoehe;
-            }
-            if (summe > *naechsteSeite) {
-                return seite_->nummer;  // the next page does not hold the chain either, so it begins here
-            }
+        summe += element.getGesamtHoehe(seite(), frei.hoehe, frei.breite);
+        if (summe > rest() && !neueSeiteHilft(static_cast<float>(summe), true)) {
+            return nummer_;  // the next page does not hold the chain either, so it begins here
         }
         if (!bedingung.zusammenhaengend) {
             break;
         }
     }
-    return summe > rest ? seite_->nummer + 1 : seite_->nummer;
-}
-
-bool HaruFluss::zeichneSeitenTexte() {
-    bool passend = true;
-    for (const SeitenText& text : seitenTexte_) {
-        HaruElement& element = *elemente_[text.index];
-        const HaruSeite& seite = dokument_.getPage(text.seite);
-        passend = passend && element.getHoehen(seite, text.platz.hoehe, text.platz.breite).element == text.hoehe;
-        zeichne(element, seite, text.platz, text.hoehe);
-    }
-    seitenTexte_.clear();
-    return passend;
-}
-
-void HaruFluss::zeichne(HaruElement& element, const HaruSeite& seite, const HaruBereich& platz, float berechneteHoehe) {
-    const HaruBereich gezeichnet = dokument_.zeichne(element, seite, platz);
-    if (std::abs(gezeichnet.hoehe - berechneteHoehe) > TOLERANZ) {
-        PRINT_WARN("Fehler bei Berechnung der Elementhoehe!");
-        PRINT_DEBUG("Fehler bei Berechnung der Elementhoehe fuer DruckElement: %s",
-                    element.getDruckElement().dumpToString());
-    }
-    if (gezeichnet.y < seite.blatt.y - TOLERANZ) {
-        PRINT_ERROR("Ein Element reicht ueber den oberen Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",
-                    seite.nummer);
-    }
-    if (gezeichnet.unten() > seite.blatt.unten() + TOLERANZ) {
-        PRINT_ERROR("Ein Element reicht ueber den unteren Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",
-                    seite.nummer);
-    }
-    // A text that does not wrap keeps its length, and one aligned to the right grows to the left.
-    if (gezeichnet.x < seite.blatt.x - TOLERANZ || gezeichnet.rechts() > seite.blatt.rechts() + TOLERANZ) {
-        PRINT_ERROR("Ein Element reicht ueber den seitlichen Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",
-                    seite.nummer);
-    }
+    return summe > rest() ? nummer_ + 1 : nummer_;
 }
 
 }  // namespace vemo::print::druck::haru

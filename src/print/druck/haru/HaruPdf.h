@@ -15,6 +15,9 @@ class HaruPdf {
 public:
     /// The encoding of all text.
     static constexpr const char* ENCODING = "ISO8859-15";
+    /// The size of every page, in points, as libharu has it for A4, so that pages can be planned before they exist.
+    static constexpr float A4_BREITE = 595.276F;
+    static constexpr float A4_HOEHE = 841.89F;
 
     HaruPdf();
     ~HaruPdf() { HPDF_Free(doc_); }
@@ -29,7 +32,7 @@ public:
 
     /// Throws HaruException if the document cannot take that many more pages.
     void requireRoomForPages(std::int64_t count) const;
-    /// A4 portrait.
+    /// A4 portrait, A4_BREITE by A4_HOEHE.
     HPDF_Page addPage();
     std::int32_t getPageCount() const { return pageCount_; }
 

@@ -22,6 +22,10 @@ void HaruBereich::vereinige(const HaruBereich& anderer) {
 }
 
 void HaruSeite::belege(const HaruBereich& belegt) {
+    if (belegt.rechts() <= frei.links || belegt.x >= frei.rechts || belegt.unten() <= frei.oben ||
+        belegt.y >= frei.unten) {
+        return;  // in a margin, or where something else has taken the room already
+    }
     const float mitteX = (frei.links + frei.rechts) / 2;
     const float mitteY = (frei.oben + frei.unten) / 2;
     // NOLINTNEXTLINE(bugprone-branch-clone): the order of the tests decides which edge moves
@@ -36,20 +40,33 @@ void HaruSeite::belege(const HaruBereich& belegt) {
     } else if (belegt.y + belegt.hoehe / 2 < mitteY) {
         frei.oben = std::max(frei.oben, belegt.unten());
     } else {
-        frei = {};
+        frei.unten = std::min(frei.unten, belegt.y);
     }
 }
 
+namespace {
+
+HPDF_RGBColor rgb(DruckFarbe::Farbe farbe) {
+    return {farbe == DruckFarbe::ROT ? 1.0F : 0.0F, farbe == DruckFarbe::GRUEN ? 1.0F : 0.0F, 0};
+}
+
+bool operator!=(const HPDF_RGBColor& a, const HPDF_RGBColor& b) {
+    return a.r != b.r || a.g != b.g || a.b != b.b;
+}
+
+}  // namespace
+
+// Nearly all text and lines are black, and setting a colour costs a third of drawing a short text.
 void HaruSeite::setTextColour(DruckFarbe::Farbe farbe) const {
-    const float red = farbe == DruckFarbe::ROT ? 1 : 0;
-    const float green = farbe == DruckFarbe::GRUEN ? 1 : 0;
-    // Nearly all text is black, and setting a colour costs a third of drawing a short text.
-    if (const HPDF_RGBColor current = HPDF_Page_GetRGBFill(page); current.r != red || current.g != green) {
-        HPDF_Page_SetRGBFill(page, red, green, 0);
+    if (const HPDF_RGBColor wanted = rgb(farbe); HPDF_Page_GetRGBFill(page) != wanted) {
+        HPDF_Page_SetRGBFill(page, wanted.r, wanted.g, wanted.b);
     }
 }
 
-void HaruSeite::setPen(float dicke, DruckLinie::LinienArt art) const {
+void HaruSeite::setPen(float dicke, DruckLinie::LinienArt art, DruckFarbe::Farbe farbe) const {
+    if (const HPDF_RGBColor wanted = rgb(farbe); HPDF_Page_GetRGBStroke(page) != wanted) {
+        HPDF_Page_SetRGBStroke(page, wanted.r, wanted.g, wanted.b);
+    }
     using Length = std::remove_extent_t<decltype(HPDF_DashMode::ptn)>;  // differs between versions of libharu
     static constexpr Length dashed[] = {5};
     static constexpr Length dotted[] = {1, 2};

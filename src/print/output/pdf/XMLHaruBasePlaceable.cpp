@@ -1,7 +1,6 @@
 #include "print/output/pdf/XMLHaruBasePlaceable.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "host/vemoutil/StringUtil.h"
 #include "print/output/pdf/OutputChannelPDF.h"
@@ -25,7 +24,7 @@ XMLHaruBasePlaceable::XMLHaruBasePlaceable(std::string_view tagName, bool statis
       XDBasePlaceable(static_cast<XMLConfigObject&>(*this)),
       istStatischeAusgabe_(*this, "istStatischeAusgabe", statisch) {}
 
-bool XMLHaruBasePlaceable::getPrintCoordinates(OutputChannelPDF& channel, const DruckContainer& container,
+bool XMLHaruBasePlaceable::getPrintCoordinates(OutputChannelPDF& /*channel*/, const DruckContainer& /*container*/,
                                                const OutputNode& node, DruckPosInfo& posInfo) const {
     if (istStatischeAusgabe() && !(hasXpos() && hasYpos())) {
         PRINT_ERROR(
@@ -34,8 +33,25 @@ bool XMLHaruBasePlaceable::getPrintCoordinates(OutputChannelPDF& channel, const 
             hasXpos() ? "ypos" : "xpos");
         return false;
     }
-    posInfo = istStatischeAusgabe() ? statischePosition(node) : fliessendePosition(channel, imFluss(container));
+    posInfo = istStatischeAusgabe() ? statischePosition(node) : fliessendePosition();
     return true;
+}
+
+void XMLHaruBasePlaceable::zaehleZusammenMit(OutputChannelPDF& channel, const DruckContainer& container,
+                                             DruckPosInfo& posInfo) const {
+    if (istStatischeAusgabe() || !container.isFluss()) {
+        return;
+    }
+    // A count that begins inside a group overlaps what is still pending: the group reaches as far as the further.
+    const std::uint32_t eigene = static_cast<std::uint32_t>(std::max(eigenesZusammenMit(), 0));
+    const std::uint32_t offen = std::max(channel.getZusammenhaengend(), eigene);
+    if (offen == 0) {
+        return;
+    }
+    channel.setZusammenhaengend(offen - 1);
+    DruckPosZwangsbedingung bedingung = posInfo.getBedingung();
+    bedingung.zusammenhaengend = true;
+    posInfo.setBedingung(bedingung);
 }
 
 bool XMLHaruBasePlaceable::platziere(OutputChannelPDF& channel, const DruckContainer& container, const OutputNode& node,
@@ -64,26 +80,8 @@ DruckPosInfo XMLHaruBasePlaceable::statischePosition(const OutputNode& node) con
             DruckPosition(getXpos()), DruckPosition(getYpos())};
 }
 
-DruckPosInfo XMLHaruBasePlaceable::fliessendePosition(OutputChannelPDF& channel, bool imFluss) const {
-    if (imFluss && zusammenMit_.get() > 0) {
-        const std::uint32_t bisher = channel.getZusammenhaengend();
-        const std::uint32_t hoechstens = std::numeric_limits<std::uint32_t>::max() - bisher;
-        channel.setZusammenhaengend(bisher + std::min<std::uint32_t>(zusammenMit_.get(), hoechstens));
-    }
-    const bool zusammenhaengend = imFluss && bleibtBeimNaechsten(channel);
-    return {{nichtVorSeite_.get(), zusammenhaengend, neueSeite_.get()}, DruckPosition(getXpos())};
-}
-
-bool XMLHaruBasePlaceable::imFluss(const DruckContainer& container) {
-    return dynamic_cast<const DruckDokument*>(&container) != nullptr;
-}
-
-bool XMLHaruBasePlaceable::bleibtBeimNaechsten(OutputChannelPDF& channel) {
-    if (channel.getZusammenhaengend() == 0) {
-        return false;
-    }
-    channel.setZusammenhaengend(channel.getZusammenhaengend() - 1);
-    return true;
+DruckPosInfo XMLHaruBasePlaceable::fliessendePosition() const {
+    return {{.mindestSeite = nichtVorSeite_.get(), .neueSeite = neueSeite_.get()}, DruckPosition(getXpos())};
 }
 
 void XMLHaruBasePlaceable::getAbstaende(const OutputNode& node, DruckElement& element) const {

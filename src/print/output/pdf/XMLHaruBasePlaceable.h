@@ -12,12 +12,18 @@ public:
     /// `statisch` is the default of "istStatischeAusgabe".
     explicit XMLHaruBasePlaceable(std::string_view tagName, bool statisch = false);
 
-    /// False, with an ERROR line and `posInfo` unchanged, when the element cannot be placed. Call it once for each
-    /// print element, with the container that it goes into. Only an element that the flow of a document places takes
-    /// part in "zusammenMit": its own adds to the count, and it uses up one of what is counted before it. A static
-    /// element and the child of a row, box or column do neither.
+    /// False, with an ERROR line and `posInfo` unchanged, when the element cannot be placed. A flowing position is
+    /// not kept with its successor: zaehleZusammenMit says whether it is.
     virtual bool getPrintCoordinates(OutputChannelPDF& channel, const DruckContainer& container, const OutputNode& node,
                                      DruckPosInfo& posInfo) const;
+
+    /// Call it once for each print element that is added where it may flow, in the order of adding, with its container
+    /// and the position that it is placed at. Where the element joins the flow of a document, it takes part in
+    /// "zusammenMit": it uses up one of the elements that are counted before it, its own count asks for the elements
+    /// after it, and `posInfo` is marked to stay with its successor when either does. Counts that overlap ask for their
+    /// union, so the further reach is what stays pending. A static element and the child of a row, box or column count
+    /// for nothing.
+    void zaehleZusammenMit(OutputChannelPDF& channel, const DruckContainer& container, DruckPosInfo& posInfo) const;
 
     /// Sets the space before and after from the variables "haru.platzDavor" and "haru.platzDanach", or else from the
     /// attributes "platzDavor" and "platzDanach". Without either the element keeps its own.
@@ -33,15 +39,12 @@ protected:
     /// What the variable "druckAbsolut" says, or `sonst` when there is none.
     static bool druckAbsolutLautContext(const OutputNode& node, bool sonst);
 
-    /// The container is a document, so the flow places what goes into it.
-    static bool imFluss(const DruckContainer& container);
-    /// For an element that the flow places: whether a "zusammenMit" before it keeps it with its successor. It uses up
-    /// one of the elements that the "zusammenMit" counts.
-    static bool bleibtBeimNaechsten(OutputChannelPDF& channel);
+    /// How many of the elements after this one its "zusammenMit" keeps with it.
+    virtual std::int32_t eigenesZusammenMit() const { return zusammenMit_.get(); }
 
 private:
     DruckPosInfo statischePosition(const OutputNode& node) const;
-    DruckPosInfo fliessendePosition(OutputChannelPDF& channel, bool imFluss) const;
+    DruckPosInfo fliessendePosition() const;
 
     BoolAttribute istStatischeAusgabe_;
     StringAttribute druckbereich_{*this, "druckbereich"};

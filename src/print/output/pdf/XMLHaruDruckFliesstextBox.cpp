@@ -14,6 +14,7 @@ void XMLHaruDruckFliesstextBox::render(OutputChannelPDF& channel, DruckContainer
         PRINT_TRACE_OMIT_END();
         return;
     }
+    zaehleZusammenMit(channel, container, posInfo);
     const auto box = makeZeiger<DruckFliesstextBox>(posInfo);
     rahmen_.applyTo(*box);
     if (minhoehe_.get() > 0) {

@@ -29,6 +29,7 @@ void XMLHaruDruckText::renderText(OutputChannelPDF& channel, DruckContainer& con
         PRINT_TRACE_OMIT_END();
         return;
     }
+    zaehleZusammenMit(channel, container, posInfo);
 
     DruckText& text = ersetzeSeitenzahlen_.get()
                           ? addSeitenText(container, context, posInfo, std::move(wert))

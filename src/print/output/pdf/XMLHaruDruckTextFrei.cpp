@@ -24,6 +24,7 @@ void XMLHaruDruckTextFrei::render(OutputChannelPDF& channel, DruckContainer& con
         PRINT_TRACE_OMIT_END();
         return;
     }
+    zaehleZusammenMit(channel, container, posInfo);
     applySchrift(container.emplace<DruckTextFrei>(posInfo, std::move(wert), getGroesse(), DruckText::HELVETICA, false,
                                                   false, false, static_cast<float>(winkel_.get())));
 }

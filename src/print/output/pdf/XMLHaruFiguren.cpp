@@ -19,7 +19,7 @@ DruckLinie::LinienArt linienArt(const StringAttribute& stil) {
 
 }  // namespace
 
-bool XMLHaruDruckLinie::getPrintCoordinates(OutputChannelPDF& channel, const DruckContainer& container,
+bool XMLHaruDruckLinie::getPrintCoordinates(OutputChannelPDF& /*channel*/, const DruckContainer& /*container*/,
                                             const OutputNode& /*node*/, DruckPosInfo& posInfo) const {
     PRINT_TRACE("XMLHaruDruckLinie::getPrintCoordinates");
     if (!hasXpos()) {
@@ -31,7 +31,6 @@ bool XMLHaruDruckLinie::getPrintCoordinates(OutputChannelPDF& channel, const Dru
     } else {
         posInfo = {DruckPosInfoSeite(), DruckPosInfo::RELATIV, DruckPosition(getXpos()),
                    DruckPosition(100, DruckPosition::PROZENT)};
-        posInfo.setBedingung({.zusammenhaengend = imFluss(container) && bleibtBeimNaechsten(channel)});
         return true;
     }
     PRINT_TRACE_OMIT_END();
@@ -51,6 +50,7 @@ void XMLHaruDruckLinie::render(OutputChannelPDF& channel, DruckContainer& contai
         PRINT_TRACE_OMIT_END();
         return;
     }
+    zaehleZusammenMit(channel, container, posInfo);
     container.emplace<DruckLinieWaagrecht>(posInfo, DruckPosition(laenge_.get()), DruckPosition(dicke_.get()),
                                            linienArt(stil_));
 }
@@ -63,6 +63,7 @@ void XMLHaruDruckTrennlinie::render(OutputChannelPDF& channel, DruckContainer& c
         PRINT_TRACE_OMIT_END();
         return;
     }
+    zaehleZusammenMit(channel, container, posInfo);
     container.emplace<DruckTrennlinie>(posInfo, DruckPosition(dicke_.get()), linienArt(stil_));
 }
 
@@ -78,6 +79,7 @@ void XMLHaruDruckRechteck::render(OutputChannelPDF& channel, DruckContainer& con
         PRINT_TRACE_OMIT_END();
         return;
     }
+    zaehleZusammenMit(channel, container, posInfo);
     container.emplace<DruckRechteck>(posInfo, DruckPosition(getBreite()), DruckPosition(getHoehe()));
 }
 

@@ -11,9 +11,14 @@ public:
     XMLHaruDruckLinie() : XMLHaruBasePlaceable("HaruDruckLinie") {}
 
     void render(OutputChannelPDF& channel, DruckContainer& container, const OutputNode& node) const override;
-    /// Only "xpos" counts. In the flow the line is one of the elements that a "zusammenMit" before it holds together.
+    /// Only "xpos" counts.
     bool getPrintCoordinates(OutputChannelPDF& channel, const DruckContainer& container, const OutputNode& node,
                              DruckPosInfo& posInfo) const override;
+
+protected:
+    /// In the flow the line is one of the elements that a "zusammenMit" before it holds together, but its own asks
+    /// for nothing.
+    std::int32_t eigenesZusammenMit() const override { return 0; }
 
 private:
     DoubleAttribute laenge_{*this, "laenge"};

@@ -14,6 +14,7 @@ ZeigerHandler<DruckZeile> makeZeile(const XMLHaruBasePlaceable& element, OutputC
                                     const DruckContainer& container, const OutputNode& node) {
     DruckPosInfo posInfo;
     element.getPrintCoordinates(channel, container, node, posInfo);
+    element.zaehleZusammenMit(channel, container, posInfo);
     auto zeile = makeZeiger<DruckZeile>(posInfo);
     element.getAbstaende(node, *zeile);
     return zeile;

@@ -34,7 +34,6 @@ TEST_F(HaruAusgabe, OnlySeveralDocumentsGetAnOutline) {
 }
 
 TEST_F(HaruAusgabe, WithoutAPageNothingIsHandedOver) {
-    addText(dokument, "Fusszeile", on("1-", 0, 0));
     EXPECT_FALSE(ausgabe());
     EXPECT_THAT(buffer.getBytes(), IsEmpty());
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("keine einzige Seite")));

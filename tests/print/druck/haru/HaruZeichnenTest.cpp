@@ -199,7 +199,7 @@ TEST_F(HaruFormen, AContainerIsAsWideAsItsChildrenAndTheGapsBetweenThem) {
     HaruPdf pdf;
     HaruFile fonts(pdf);
     HaruDokument layout(fonts, dokument, false);
-    EXPECT_FLOAT_EQ(layout.createHaruElement(&zeile)->getBreite(layout.getPage(1), 200), 4 * 5.56 + 100 + 7 + 2 * 10);
+    EXPECT_FLOAT_EQ(layout.createHaruElement(&zeile)->getBreite(HaruSeite{}, 200), 4 * 5.56 + 100 + 7 + 2 * 10);
 }
 
 TEST_F(HaruFormen, AbsurdNumbersStillMakeAValidFile) {

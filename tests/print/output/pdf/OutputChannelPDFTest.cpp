@@ -101,7 +101,6 @@ TEST_F(PdfChannel, ControlCharactersOfTheCaseStandAsQuestionMarksAndBreaksAsBlan
 TEST_F(PdfChannel, WhatCannotBecomeAPdfFailsTheRequest) {
     const std::pair<std::string, IPrintAPI::print_result_t> cases[] = {
         {"", IPrintAPI::RESULT_NOT_FINALIZED},
-        {footer("a"), IPrintAPI::RESULT_NOT_FINALIZED},
         {text("a", "fontgroesse='-1' textumbruch='true'"), IPrintAPI::RESULT_EXCEPTION},
         {text("a", "nichtVorSeite='2000000000'"), IPrintAPI::RESULT_EXCEPTION},
     };

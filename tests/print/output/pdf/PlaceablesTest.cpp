@@ -19,7 +19,7 @@ TEST_F(Placeables, ATextTakesItsLookFromItsAttributes) {
     EXPECT_THAT(result.words(), Contains(IsAt(1, 0, 14 + 2 * LINE)));
     EXPECT_THAT(result.word("A").right, NearMm(50));
     EXPECT_THAT(result.strokes(1), ElementsAre(IsRectangle(20, 10, 44, 14 + 2 * LINE, 0.5, "5"), _));
-    EXPECT_THAT(result.content(1), ContainsRegex("0 1 0 rg.* 20 Tf"));
+    EXPECT_THAT(result.content(1), ContainsRegex("0 1 0 rg.* 20 Tf.*0 1 0 RG"));  // the underline is green too
     EXPECT_THAT(result.run("pdffonts {}"), HasSubstr("Helvetica-Bold"));
     EXPECT_THAT(log.messages(), IsEmpty());
 }
@@ -33,7 +33,7 @@ TEST_F(Placeables, AStaticElementTakesPagesAndModeFromAttributesAndVariables) {
     } cases[] = {
         {"", "", {1, 2, 3}, 10},
         {"druckAbsolut='true'", variable("druckbereich", "1-2"), {1, 2}, 30 + LINE},
-        {"druckAbsolut='true' druckbereich='1-v'", "", {1, 2}, 10},  // printed after the flow, so it cannot move it
+        {"druckAbsolut='true' druckbereich='1-v'", "", {1, 2}, 30 + LINE},  // printed after the flow, kept clear
         {"druckbereich='1'", variable("druckbereich", "2") + variable("druckAbsolut", "ja"), {1}, 30 + LINE},
         {"druckAbsolut='true' neueSeite='true'", variable("druckAbsolut", "nein"), {1, 2, 3}, 10},
     };
@@ -60,6 +60,34 @@ TEST_F(Placeables, ZusammenMitCountsTheElementsThatFollow) {
     const PdfDocument withLine =
         run(roomForTwoLines + text("a", "zusammenMit='2'") + "<linie xpos='0' laenge='50'/>" + text("b") + text("c"));
     EXPECT_THAT(withLine.pagesOf("B"), ElementsAre(1)) << "a line of its own is one of the two";
+
+    // Page 1 holds A, the element and B after what stands above them, but not the tall rectangle that follows B.
+    const std::string above = "<rechteck xpos='0' ypos='0' breite='5' hoehe='25'/>";
+    const std::string tall = "<rechteck xpos='0' ypos='0' breite='5' hoehe='240'/>";
+    const auto ofItsOwn = [](const std::string& attributes) {
+        return std::vector<std::string>{
+            "<linie xpos='0' laenge='50' " + attributes + "/>",
+            "<trennlinie " + attributes + "/>",
+            "<rechteck xpos='0' ypos='0' breite='5' hoehe='5' " + attributes + "/>",
+            "<frei inhalt='e' ypos='0' breite='50' winkel='0' istStatischeAusgabe='false' " + attributes + "/>",
+            "<box breite='50' " + attributes + ">" + text("e") + "</box>",
+        };
+    };
+    for (const std::string& element : ofItsOwn("")) {
+        const PdfDocument result = run(above + text("a", "zusammenMit='2'") + element + text("b") + tall);
+        EXPECT_EQ(result.word("B").page, 1) << element << " is one of the two that A keeps with it";
+    }
+    for (bool line = true; const std::string& element : ofItsOwn("zusammenMit='2'")) {
+        const PdfDocument result = run(above + text("a") + element + text("b") + tall);
+        EXPECT_EQ(result.word("B").page, line ? 1 : 2)
+            << element << (line ? " asks for nothing of its own" : " keeps B and the rectangle with it");
+        line = false;
+    }
+    const std::string fixed = "istStatischeAusgabe='true' xpos='100' ypos='5'";
+    for (const auto& [a, e, page] : {std::tuple("zusammenMit='2'", "", 2), {"", "zusammenMit='2'", 1}}) {
+        const PdfDocument result = run(above + text("a", a) + text("e", fixed + " " + e) + text("b") + tall);
+        EXPECT_EQ(result.word("B").page, page) << "a static element counts for nothing: " << a << e;
+    }
     const PdfDocument nextDocument = run(text("a", "zusammenMit='3'") + text("b") + "<dokument lesezeichen='c'>" +
                                          text("c") + text("d", "nichtVorSeite='2'") + "</dokument>");
     EXPECT_THAT(nextDocument.pagesOf("C"), ElementsAre(2)) << "the count ends with its document";
@@ -72,27 +100,136 @@ TEST_F(Placeables, ZusammenMitCountsTheElementsThatFollow) {
                 "<linie xpos='0' laenge='100'/></zeile>",
         };
     };
-    const std::string followers = "<tabelle><def spaltenid='s' breite='50'/><spalte spalte-ref='s'>" + text("b") +
-                                  "</spalte></tabelle><zeile xpos='0'>" + text("c") + text("e", "xpos='60'") +
-                                  "</zeile>" + text("d") + text("f", "neueSeite='true'");
+    // The table row B may be a caption that keeps C with it too, inside the group of A or as one of its own.
+    const auto followers = [](int caption) {
+        return "<tabelle zusammenMit='" + std::to_string(caption) +
+               "'><def spaltenid='s' breite='50'/><spalte spalte-ref='s'>" + text("b") +
+               "</spalte></tabelle><zeile xpos='0'>" + text("c") + text("e", "xpos='60'") + "</zeile>" + text("d") +
+               text("f", "neueSeite='true'");
+    };
     const std::string roomForFiveLines = "<rechteck xpos='0' ypos='0' breite='5' hoehe='250'/>";
     for (int kept = 0; kept <= 3; ++kept) {
         for (const std::string& element : heading(std::to_string(kept))) {
-            for (int room = 0; room <= 5; ++room) {
-                std::string before = roomForFiveLines;
-                for (int line = room; line < 5; ++line) {
-                    before += text("f");
+            for (int caption = 0; caption <= 1; ++caption) {
+                for (int room = 0; room <= 5; ++room) {
+                    std::string before = roomForFiveLines;
+                    for (int line = room; line < 5; ++line) {
+                        before += text("f");
+                    }
+                    SCOPED_TRACE(testing::Message() << element << " and a caption that keeps " << caption
+                                                    << " with room for " << room << " lines");
+                    const PdfDocument result = run(before + element + followers(caption));
+                    // Each count reaches from its own element, and counts that overlap ask for their union: a group
+                    // ends where the furthest reach within it ends, not at the sum of the counts.
+                    for (int follower = 0; const char* word : {"A", "B", "C", "D"}) {
+                        const int captionReach = follower > 0 || kept > 0 ? 1 + caption : 0;
+                        const bool groupFits = std::max({follower++, kept, captionReach}) < room;
+                        EXPECT_EQ(result.word(word).page, groupFits ? 1 : 2) << word;
+                    }
+                    EXPECT_EQ(result.pagesOf("F").back(), result.word("D").page + 1);
                 }
-                SCOPED_TRACE(testing::Message() << element << " with room for " << room << " lines");
-                const PdfDocument result = run(before + element + followers);
-                for (int follower = 0; const char* word : {"A", "B", "C", "D"}) {
-                    const bool groupFits = std::max(follower++, kept) < room;
-                    EXPECT_EQ(result.word(word).page, groupFits ? 1 : 2) << word;
-                }
-                EXPECT_EQ(result.pagesOf("F").back(), result.word("D").page + 1);
             }
         }
     }
+}
+
+/// The words of the flow ("B") and of a fixed element stand apart on every page.
+std::vector<std::string> overlaps(const PdfDocument& pdf, std::string_view fixed) {
+    std::vector<std::string> found;
+    for (const PdfDocument::Word& a : pdf.words()) {
+        for (const PdfDocument::Word& b : pdf.words()) {
+            if (a.text == "B" && b.text.starts_with(fixed) && a.page == b.page && a.top < b.bottom &&
+                b.top < a.bottom && a.left < b.right && b.left < a.right) {
+                found.push_back("page " + std::to_string(a.page) + ": B over " + b.text);
+            }
+        }
+    }
+    return found;
+}
+
+std::string rows(int count, const std::string& row) {
+    std::string all;
+    for (int index = 0; index < count; ++index) {
+        all += row;
+    }
+    return all;
+}
+
+// The flow keeps clear of what stands fixed on a page, whenever that is drawn, and page texts count every page.
+TEST_F(Placeables, TheFlowKeepsClearOfFixedElementsAndPageTextsReadTheFinalCount) {
+    const std::string seite = variable("s", "Seite \\${haru.seitennummer} von \\${haru.seitengesamt}");
+    const std::string fixed = "istStatischeAusgabe='true' druckAbsolut='true' ";
+    const struct {
+        std::string elements;
+        int rows;
+    } cases[] = {
+        {"<text inhalt='s' ersetzeSeitenzahlen='true' " + fixed + "xpos='20' ypos='262' breite='170'/>", 160},
+        {"<text inhalt='s' " + fixed + "druckbereich='l' xpos='20' ypos='200' breite='170'/>", 160},
+        {"<text inhalt='s' " + fixed + "druckbereich='v' xpos='20' ypos='200' breite='170'/>", 160},
+        {"<zeile xpos='0' " + fixed + "ypos='10'><text inhalt='s' breite='50' ersetzeSeitenzahlen='true'/></zeile>",
+         160},
+        {"<text inhalt='s' " + fixed + "xpos='80' ypos='140' breite='50' fontgroesse='30'/>", 5},
+    };
+    for (const auto& [elements, count] : cases) {
+        const PdfDocument result = run(elements + rows(count, text("b")), seite);
+        EXPECT_THAT(overlaps(result, "Seite"), IsEmpty()) << elements;
+        EXPECT_EQ(result.pagesOf("B").size(), count) << elements;
+        EXPECT_THAT(result.word("B", 1), IsAt(1, 0, elements.find("ypos='10'") != std::string::npos ? 10 + LINE : 10))
+            << elements;
+        EXPECT_THAT(log.errors(), IsEmpty()) << elements;
+    }
+    // Across the middle of every page it leaves the part above it.
+    EXPECT_EQ(run(std::string(cases[4].elements) + rows(5, text("b")), seite).pageCount(), 1);
+}
+
+TEST_F(Placeables, EveryPageThatAFixedElementNeedsExistsBeforePageTextsAreDrawn) {
+    const std::string seite = variable("s", "Seite \\${haru.seitennummer} von \\${haru.seitengesamt}");
+    const std::string footer =
+        "<text inhalt='s' breite='50' ersetzeSeitenzahlen='true' istStatischeAusgabe='true' xpos='20' ";
+    const PdfDocument result =
+        run(footer + "ypos='280'/>" + footer + "ypos='285' druckbereich='3'/>" + rows(5, text("b")), seite);
+    EXPECT_EQ(result.pageCount(), 3);
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_THAT(result.lines(page), Contains("Seite " + std::to_string(page) + " von 3")) << page;
+    }
+
+    // A document of fixed elements alone, a cover, keeps its page before the next document.
+    const PdfDocument cover = run(footer + "ypos='20' druckbereich='1-'/><dokument lesezeichen='c'/>" + text("b"),
+                                  variable("s", "Deckblatt"));
+    EXPECT_EQ(cover.pageCount(), 2);
+    EXPECT_EQ(cover.pagesOf("Deckblatt"), std::vector{1});
+    EXPECT_EQ(cover.pagesOf("B"), std::vector{2});
+    EXPECT_THAT(log.messages(), IsEmpty());
+}
+
+// A row of spacing and an empty text draws nothing: it neither uses a page nor opens one.
+TEST_F(Placeables, SpacingAloneIsNoContent) {
+    const std::string spacing =
+        "<zeile xpos='0' platzDavor='5'><text inhalt='leer' ignoriereKeinInhalt='true' "
+        "breite='50'/></zeile>";
+    const std::string leer = variable("leer", "");
+    EXPECT_EQ(run(spacing + text("b", "neueSeite='true'"), leer).word("B").page, 1);
+    const PdfDocument full = run("<rechteck xpos='0' ypos='0' breite='5' hoehe='265'/>" + spacing, leer);
+    EXPECT_EQ(full.pageCount(), 1);
+}
+
+TEST_F(Placeables, ARotatedTextIsMeasuredAsItIsDrawnAndOverflowIsSaid) {
+    const std::string lang = variable("lang", "ein langer gedrehter Text");
+    const PdfDocument flat = run("<text inhalt='lang' breite='100'/>", lang);
+    const double length = flat.word("Text").right - flat.word("ein").left;
+    // The words of a turned text are not read back, but the room that the flow keeps for it is.
+    const PdfDocument rotated =
+        run(text("a") + text("b") +
+                "<zeile xpos='20'><frei inhalt='lang' breite='50' winkel='90' xpos='0' ypos='0'/></zeile>" + text("c"),
+            lang);
+    EXPECT_GT(rotated.word("C").top - rotated.word("B").bottom, length);
+    EXPECT_LT(rotated.word("C").top - rotated.word("B").bottom, length + LINE);
+    EXPECT_THAT(log.messages(), IsEmpty());
+
+    // Higher than the content area, lower than the paper: it runs over the footer, and says so.
+    run("<box breite='50' minhoehe='270'>" + text("a") + "</box>" +
+        text("f", "istStatischeAusgabe='true' xpos='20' ypos='285'"));
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("ueberdeckt den Rand oder ein festes Element")));
 }
 
 TEST_F(Placeables, APageCountInTheFlowCountsEveryPageOfTheDocument) {
@@ -168,6 +305,10 @@ TEST_F(Placeables, AnElementAlignedAtItsFootFillsTheSpaceThatTheFlowKeepsForIt) 
         {"<box breite='100'>" + text("a", "ausrichtung='linksunten'") + "</box>" + text("b"), 10, 10 + LINE},
         {text("b") + "<box breite='100'>" + text("a", "ausrichtung='linksmitte'") + "</box>", 10 + LINE, 10},
         {column + text("a", "ausrichtung='linksunten'") + "</spalte></tabelle>" + text("b"), 10, 10 + LINE},
+        // below the foot of what is above it, though that begins above the top of the box
+        {"<box breite='100'><zeile xpos='0' platzDavor='-3'>" + text("c") + "</zeile>" + text("a") + "</box>" +
+             text("b"),
+         10 + LINE, 10 + 2 * LINE},
     };
     for (const auto& [elements, a, b, aLeft] : cases) {
         SCOPED_TRACE(elements);

@@ -30,8 +30,9 @@ bool XMLHaruDruckKasten::checkXpos() const {
 
 DruckPosZwangsbedingung XMLHaruDruckKasten::countInFlow(OutputChannelPDF& channel, const DruckContainer& container,
                                                         const OutputNode& node) const {
-    DruckPosInfo imFluss;
+    DruckPosInfo imFluss;  // the box flows at its xpos all the same; this only logs what a static one lacks
     getPrintCoordinates(channel, container, node, imFluss);
+    zaehleZusammenMit(channel, container, imFluss);
     return {.zusammenhaengend = imFluss.getBedingung().zusammenhaengend};
 }
 

@@ -27,13 +27,17 @@ float HaruLinie::getBreite(const HaruSeite& /*seite*/, float refBreite) {
     return punkte(linie_.isSenkrecht() ? linie_.getDicke() : linie_.getLaenge(), refBreite);
 }
 
-float HaruLinie::getHoehe(const HaruSeite& /*seite*/, float refHoehe, float /*refBreite*/) {
-    return punkte(linie_.isSenkrecht() ? linie_.getLaenge() : linie_.getDicke(), refHoehe);
+HaruBand HaruLinie::getBand(const HaruSeite& /*seite*/, float refHoehe, float /*refBreite*/) {
+    return {0, punkte(linie_.isSenkrecht() ? linie_.getLaenge() : linie_.getDicke(), refHoehe)};
+}
+
+HaruBereich HaruLinie::bereich(const HaruSeite& seite, const HaruBereich& platz) {
+    return {platz.x, platz.y, getBreite(seite, platz.breite), getHoehe(seite, platz.hoehe, platz.breite)};
 }
 
 HaruBereich HaruLinie::zeichne(const HaruSeite& seite, const HaruBereich& platz) {
     PRINT_TRACE("HaruLinie::zeichne");
-    const HaruBereich b{platz.x, platz.y, getBreite(seite, platz.breite), getHoehe(seite, platz.hoehe, platz.breite)};
+    const HaruBereich b = bereich(seite, platz);
     if (linie_.isSenkrecht()) {
         seite.setPen(b.breite, linie_.getLinienArt());
         seite.addLine(b.x + b.breite / 2, b.y, b.x + b.breite / 2, b.unten());
@@ -49,16 +53,25 @@ float HaruRechteck::getBreite(const HaruSeite& /*seite*/, float refBreite) {
     return punkte(rechteck_.getBreite(), refBreite);
 }
 
-float HaruRechteck::getHoehe(const HaruSeite& /*seite*/, float refHoehe, float /*refBreite*/) {
-    return punkte(rechteck_.getHoehe(), refHoehe);
+HaruBand HaruRechteck::getBand(const HaruSeite& /*seite*/, float refHoehe, float /*refBreite*/) {
+    return {0, punkte(rechteck_.getHoehe(), refHoehe)};
+}
+
+HaruBereich HaruRechteck::bereich(const HaruSeite& seite, const HaruBereich& platz) {
+    return {platz.x, platz.y, getBreite(seite, platz.breite), getHoehe(seite, platz.hoehe, platz.breite)};
 }
 
 HaruBereich HaruRechteck::zeichne(const HaruSeite& seite, const HaruBereich& platz) {
-    const HaruBereich b{platz.x, platz.y, getBreite(seite, platz.breite), getHoehe(seite, platz.hoehe, platz.breite)};
+    const HaruBereich b = bereich(seite, platz);
     seite.setPen(1);
     seite.addRectangle(b);
     seite.stroke();
     return b;
+}
+
+HaruBereich HaruRahmen::bereich(const HaruSeite& /*seite*/, const HaruBereich& platz) {
+    const float dicke = punkte(element_.getRahmenDicke(), 0);
+    return {platz.x, platz.y, platz.breite + dicke / 2, platz.hoehe + dicke / 2};
 }
 
 HaruBereich HaruRahmen::zeichne(const HaruSeite& seite, const HaruBereich& platz) {
@@ -71,7 +84,7 @@ HaruBereich HaruRahmen::zeichne(const HaruSeite& seite, const HaruBereich& platz
         addSides(seite, art, platz, dicke / 2);
     }
     seite.stroke();
-    return {platz.x, platz.y, platz.breite + dicke / 2, platz.hoehe + dicke / 2};
+    return bereich(seite, platz);
 }
 
 }  // namespace vemo::print::druck::haru

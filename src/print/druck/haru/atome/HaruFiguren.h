@@ -14,8 +14,9 @@ public:
 
     const DruckElement& getDruckElement() const override { return linie_; }
     HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
+    HaruBereich bereich(const HaruSeite& seite, const HaruBereich& platz) override;
     float getBreite(const HaruSeite& seite, float refBreite) override;
-    float getHoehe(const HaruSeite& seite, float refHoehe, float refBreite) override;
+    HaruBand getBand(const HaruSeite& seite, float refHoehe, float refBreite) override;
 
 private:
     const DruckLinie& linie_;
@@ -28,8 +29,9 @@ public:
 
     const DruckElement& getDruckElement() const override { return rechteck_; }
     HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
+    HaruBereich bereich(const HaruSeite& seite, const HaruBereich& platz) override;
     float getBreite(const HaruSeite& seite, float refBreite) override;
-    float getHoehe(const HaruSeite& seite, float refHoehe, float refBreite) override;
+    HaruBand getBand(const HaruSeite& seite, float refHoehe, float refBreite) override;
 
 private:
     const DruckRechteck& rechteck_;
@@ -42,8 +44,9 @@ public:
 
     const DruckElement& getDruckElement() const override { return element_; }
     HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
+    HaruBereich bereich(const HaruSeite& seite, const HaruBereich& platz) override;
     float getBreite(const HaruSeite& /*seite*/, float /*refBreite*/) override { return 0; }
-    float getHoehe(const HaruSeite& /*seite*/, float /*refHoehe*/, float /*refBreite*/) override { return 0; }
+    HaruBand getBand(const HaruSeite& /*seite*/, float /*refHoehe*/, float /*refBreite*/) override { return {}; }
 
 private:
     const DruckGerahmt& element_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "host/vemoutil/StringUtil.h"
 #include "print/druck/haru/HaruDokument.h"
@@ -56,9 +57,9 @@ float HaruText::getBreite(const HaruSeite& seite, float refBreite) {
     return breite_;
 }
 
-float HaruText::getHoehe(const HaruSeite& seite, float /*refHoehe*/, float refBreite) {
+HaruBand HaruText::getBand(const HaruSeite& seite, float /*refHoehe*/, float refBreite) {
     vorbereiten(seite, refBreite);
-    return hoehe_;
+    return band_;
 }
 
 HaruElement::Vertikal HaruText::getVertikal() const {
@@ -82,12 +83,12 @@ void HaruText::vorbereiten(const HaruSeite& seite, float refBreite) {
         if (!seitenText_ && !isDrawable(text_.getText())) {
             gezeichnet_ = drawable(text_.getText());
         }
-    } else if (!seitenText_ || (nummer_ == seite.nummer && anzahl_ == dokument_.getSeitenGesamt())) {
+    } else if (!seitenText_ || (nummer_ == seite.nummer && anzahl_ == seite.seitenGesamt)) {
         return;
     }
     if (seitenText_) {
         nummer_ = seite.nummer;
-        anzahl_ = dokument_.getSeitenGesamt();
+        anzahl_ = seite.seitenGesamt;
         gezeichnet_ = drawable(static_cast<const DruckTextSeite&>(text_).getTextFuerSeite(nummer_, anzahl_));
     }
 
@@ -96,6 +97,7 @@ void HaruText::vorbereiten(const HaruSeite& seite, float refBreite) {
     dazwischen_ = punkte(text_.getPlatzDazwischen(), ascent_);
     randVertikal_ = punkte(text_.getRand(), ascent_);
     randHorizontal_ = punkte(text_.getRand(), breite);
+    band_ = {};
     if (inhalt().empty()) {
         return;
     }
@@ -109,6 +111,11 @@ void HaruText::vorbereiten(const HaruSeite& seite, float refBreite) {
     } else {
         hoehe_ = davor_ + danach + 2 * randVertikal_ - dazwischen_;
         umbrechen(verfuegbar);
+    }
+    band_ = band(getVertikal(), hoehe_);
+    if (istGedreht()) {
+        const HaruBereich tinte = lege(seite, {0, 0, refBreite, 0}, false);
+        band_.umfasse(tinte.y, tinte.unten());
     }
 }
 
@@ -127,44 +134,112 @@ void HaruText::umbrechen(float verfuegbar) {
 
 HaruBereich HaruText::zeichne(const HaruSeite& seite, const HaruBereich& platz) {
     PRINT_TRACE("HaruText::zeichne");
-    vorbereiten(seite, platz.breite);
-    seite.setTextColour(text_.getTextFarbe());
-
-    const Vertikal vertikal = getVertikal();
-    HaruBereich bereich{platz.x, platz.y - oberhalb(vertikal, hoehe_), breite_, hoehe_};
-    const float fixeBreite = punkte(text_.getBreite(), platz.breite);
-    float grundlinie = bereich.y + ascent_ + davor_ + (vertikal == Vertikal::MITTE ? 0 : randVertikal_);
-
-    if (zeilen_.empty()) {
-        bereich.x = zeichneZeile(seite, inhalt(), breite_, platz.x, fixeBreite, grundlinie);
-        PRINT_DEBUG("Benutze Rahmen: %d", text_.getRahmen());
-    }
-    for (const VEmOString& zeile : zeilen_) {
-        bereich.x = std::min(bereich.x, zeichneZeile(seite, zeile, breiteVon(zeile), platz.x, fixeBreite, grundlinie));
-        grundlinie += dazwischen_ + zeilenHoehe();
-    }
-    zeichneRahmen(seite, platz, bereich);
-    return bereich;
+    return lege(seite, platz, true);
 }
 
-float HaruText::zeichneZeile(const HaruSeite& seite, const VEmOString& zeile, float zeilenBreite, float x,
-                             float fixeBreite, float grundlinie) const {
-    float einzug = randHorizontal_;
-    if (text_.getAusrichtung() & DruckAttribute::RECHTS) {
-        x += fixeBreite - zeilenBreite;
-        einzug = -randHorizontal_;
-    } else if (text_.getAusrichtung() & DruckAttribute::ZENTRIERT) {
-        x += (fixeBreite - zeilenBreite) / 2;
-        einzug = 0;
+HaruBereich HaruText::bereich(const HaruSeite& seite, const HaruBereich& platz) {
+    return lege(seite, platz, false);
+}
+
+HaruBereich HaruText::lege(const HaruSeite& seite, const HaruBereich& platz, bool zeichnen) {
+    vorbereiten(seite, platz.breite);
+    if (zeichnen) {
+        seite.setTextColour(text_.getTextFarbe());
     }
-    schreibe(seite, zeile, x + einzug, grundlinie);
-    if (text_.isUnterstreichen()) {
-        const float y = grundlinie - descent_ / 2;
-        seite.setPen(-descent_ / 5);
-        seite.addLine(x + einzug, y, x + einzug + zeilenBreite, y);
-        seite.stroke();
+    HaruBereich flaeche{platz.x, platz.y + band(getVertikal(), hoehe_).oben, breite_, hoehe_};
+    std::optional<HaruBereich> tinte;  // of the turned lines
+    const float fixeBreite = punkte(text_.getBreite(), platz.breite);
+    float grundlinie = ersteGrundlinie(flaeche.y);
+    const auto zeile = [&](const VEmOString& inhalt, float zeilenBreite) {
+        const float start = anfang(zeilenBreite, platz.x, fixeBreite);
+        if (zeichnen) {
+            schreibe(seite, inhalt, start + einzug(), grundlinie);
+            unterstreiche(seite, start + einzug(), grundlinie, zeilenBreite);
+        }
+        if (istGedreht() && !inhalt.empty()) {
+            const HaruBereich gedrehteZeile = gedreht(start + einzug(), grundlinie, zeilenBreite);
+            if (tinte) {
+                tinte->vereinige(gedrehteZeile);
+            } else {
+                tinte = gedrehteZeile;
+            }
+        }
+        return start;
+    };
+
+    if (zeilen_.empty()) {
+        flaeche.x = zeile(inhalt(), breite_);
+        if (zeichnen) {
+            PRINT_DEBUG("Benutze Rahmen: %d", text_.getRahmen());
+        }
+    }
+    for (const VEmOString& text : zeilen_) {
+        flaeche.x = std::min(flaeche.x, zeile(text, breiteVon(text)));
+        grundlinie += dazwischen_ + zeilenHoehe();
+    }
+    if (zeichnen) {
+        zeichneRahmen(seite, platz, flaeche);
+    }
+    if (tinte) {
+        flaeche.vereinige(*tinte);
+    }
+    return flaeche;
+}
+
+float HaruText::ersteGrundlinie(float oben) const {
+    return oben + ascent_ + davor_ + (getVertikal() == Vertikal::MITTE ? 0 : randVertikal_);
+}
+
+bool HaruText::istGedreht() const {
+    const float winkel = text_.getWinkel();
+    return winkel != 0 && std::isfinite(winkel);
+}
+
+HaruBereich HaruText::gedreht(float x, float grundlinie, float zeilenBreite) const {
+    const float bogen = text_.getWinkel() / 180 * 3.1415925F;
+    const float cos = std::cos(bogen);
+    const float sin = std::sin(bogen);
+    HaruBereich ecken;
+    bool erste = true;
+    for (const float u : {0.0F, zeilenBreite}) {
+        for (const float v : {descent_, ascent_}) {
+            const HaruBereich ecke{x + u * cos - v * sin, grundlinie - (u * sin + v * cos), 0, 0};
+            if (erste) {
+                ecken = ecke;
+                erste = false;
+            } else {
+                ecken.vereinige(ecke);
+            }
+        }
+    }
+    return ecken;
+}
+
+float HaruText::anfang(float zeilenBreite, float x, float fixeBreite) const {
+    if (text_.getAusrichtung() & DruckAttribute::RECHTS) {
+        return x + (fixeBreite - zeilenBreite);
+    }
+    if (text_.getAusrichtung() & DruckAttribute::ZENTRIERT) {
+        return x + (fixeBreite - zeilenBreite) / 2;
     }
     return x;
+}
+
+float HaruText::einzug() const {
+    if (text_.getAusrichtung() & DruckAttribute::RECHTS) {
+        return -randHorizontal_;
+    }
+    return text_.getAusrichtung() & DruckAttribute::ZENTRIERT ? 0 : randHorizontal_;
+}
+
+void HaruText::unterstreiche(const HaruSeite& seite, float x, float grundlinie, float zeilenBreite) const {
+    if (!text_.isUnterstreichen()) {
+        return;
+    }
+    const float y = grundlinie - descent_ / 2;
+    seite.setPen(-descent_ / 5, DruckLinie::DURCHGEZOGEN, text_.getTextFarbe());
+    seite.addLine(x, y, x + zeilenBreite, y);
+    seite.stroke();
 }
 
 void HaruText::schreibe(const HaruSeite& seite, const VEmOString& zeile, float x, float grundlinie) const {

@@ -20,8 +20,10 @@ public:
 
     const DruckElement& getDruckElement() const override { return text_; }
     HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
+    HaruBereich bereich(const HaruSeite& seite, const HaruBereich& platz) override;
     float getBreite(const HaruSeite& seite, float refBreite) override;
-    float getHoehe(const HaruSeite& seite, float refHoehe, float refBreite) override;
+    /// A turned text reaches as far as its turned lines do.
+    HaruBand getBand(const HaruSeite& seite, float refHoehe, float refBreite) override;
     Vertikal getVertikal() const override;
     bool hatSeitenText() const override { return seitenText_; }
     bool isText() const override { return true; }
@@ -29,15 +31,24 @@ public:
 private:
     void vorbereiten(const HaruSeite& seite, float refBreite);
     void umbrechen(float verfuegbar);
+    /// The area of the text at `platz`; `zeichnen` draws it there too.
+    HaruBereich lege(const HaruSeite& seite, const HaruBereich& platz, bool zeichnen);
 
     const VEmOString& inhalt() const { return gezeichnet_ ? *gezeichnet_ : text_.getText(); }
     float breiteVon(std::string_view zeichen) const;
     float zeilenHoehe() const { return ascent_ - descent_; }
+    /// Where the first baseline lies when the text's area begins at `oben`.
+    float ersteGrundlinie(float oben) const;
+    bool istGedreht() const;
+    /// What a line `zeilenBreite` wide covers when it is turned about the start of its baseline.
+    HaruBereich gedreht(float x, float grundlinie, float zeilenBreite) const;
 
-    /// Aligns the line within `fixeBreite` from `x` and returns where its area begins.
-    float zeichneZeile(const HaruSeite& seite, const VEmOString& zeile, float zeilenBreite, float x, float fixeBreite,
-                       float grundlinie) const;
+    /// Where the line's area begins when it is aligned within `fixeBreite` from `x`.
+    float anfang(float zeilenBreite, float x, float fixeBreite) const;
+    /// Where the line's first character begins from there.
+    float einzug() const;
     void schreibe(const HaruSeite& seite, const VEmOString& zeile, float x, float grundlinie) const;
+    void unterstreiche(const HaruSeite& seite, float x, float grundlinie, float zeilenBreite) const;
     void zeichneRahmen(const HaruSeite& seite, const HaruBereich& platz, const HaruBereich& bereich) const;
 
     HaruDokument& dokument_;
@@ -54,6 +65,7 @@ private:
     float descent_ = 0;  // negative
     float breite_ = 0;
     float hoehe_ = 0;
+    HaruBand band_;
     float davor_ = 0;
     float dazwischen_ = 0;
     float randVertikal_ = 0;
