@@ -105,9 +105,15 @@ private:
 }  // namespace
 
 DocumentFile::~DocumentFile() {
-    if (!written_ && unlink(path_.c_str()) != 0 && errno != ENOENT && errno != EISDIR) {
+    if (written_ || unlink(path_.c_str()) == 0) {
+        return;
+    }
+    // A folder that is read-only, or no folder, fails the unlink without saying whether anything has the name.
+    const int reason = errno;
+    struct stat left {};
+    if (lstat(path_.c_str(), &left) == 0 && !S_ISDIR(left.st_mode)) {
         std::cerr << "redaverar-print: warning: the earlier " << path_.string()
-                  << " stays, although it is not this run's: " << std::strerror(errno) << '\n';
+                  << " stays, although it is not this run's: " << std::strerror(reason) << '\n';
     }
 }
 
