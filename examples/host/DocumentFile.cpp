@@ -50,7 +50,7 @@ class TemporaryFile {
 public:
     /// The file gets the mode of the destination if that is a document, or else the mode of any new file: open(2)
     /// takes the umask, or the folder's default ACL, from it, as for every file that it creates. So the umask is never
-    /// read, which could only be done by setting it, for every thread of the process at once.
+    /// read, which POSIX allows only by setting it, for every thread of the process at once.
     explicit TemporaryFile(const fs::path& destination)
         : destination_(destination), earlierMode_(earlierMode(destination)) {
         std::string name = destination.parent_path() / ("." + destination.filename().string() + ".XXXXXX");
