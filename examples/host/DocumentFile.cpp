@@ -50,7 +50,7 @@ class TemporaryFile {
 public:
     /// The file gets the mode of the destination if that is a document, or else the mode of any new file: open(2)
     /// takes the umask, or the folder's default ACL, from it, as for every file that it creates. So the umask is never
-    /// read, which could only be done by setting it, for every thread of the process at once.
+    /// read, which POSIX allows only by setting it, for every thread of the process at once.
     explicit TemporaryFile(const fs::path& destination)
         : destination_(destination), earlierMode_(earlierMode(destination)) {
         std::string name = destination.parent_path() / ("." + destination.filename().string() + ".XXXXXX");
@@ -105,9 +105,15 @@ private:
 }  // namespace
 
 DocumentFile::~DocumentFile() {
-    if (!written_ && unlink(path_.c_str()) != 0 && errno != ENOENT && errno != EISDIR) {
+    if (written_ || unlink(path_.c_str()) == 0) {
+        return;
+    }
+    // A folder that is read-only, or no folder, fails the unlink without saying whether anything has the name.
+    const int reason = errno;
+    struct stat left {};
+    if (lstat(path_.c_str(), &left) == 0 && !S_ISDIR(left.st_mode)) {
         std::cerr << "redaverar-print: warning: the earlier " << path_.string()
-                  << " stays, although it is not this run's: " << std::strerror(errno) << '\n';
+                  << " stays, although it is not this run's: " << std::strerror(reason) << '\n';
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 /// The place of one case's document while the case is printed. A case that fails, in printing or in writing, leaves no
 /// document of its name, not even an earlier one, so that an earlier printout never passes for this case's: unless

@@ -203,6 +203,8 @@ TEST_F(ExampleHost, HasAnExitStatusForEachKindOfFailure) {
         EXPECT_THAT(folder.read("stderr"), HasSubstr(message)) << arguments;
         EXPECT_FALSE(isPrinted("gut")) << arguments;
         EXPECT_FALSE(isPrinted("feld")) << arguments;
+        // There is no earlier document here, also where the folder of the documents is a file.
+        EXPECT_THAT(folder.read("stderr"), Not(HasSubstr("the earlier"))) << arguments;
     }
     EXPECT_EQ(folder.read("data/ziel.html"), "<p>Erklärung</p>");
     EXPECT_EQ(run("--help"), 0);
