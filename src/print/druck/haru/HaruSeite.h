@@ -33,8 +33,12 @@ struct HaruSeite {
         float unten = 0;
 
         HaruBereich bereich() const { return {links, oben, rechts - links, unten - oben}; }
-        /// Nothing fits into it.
-        bool leer() const { return rechts <= links || unten <= oben; }
+        /// Nothing fits into it. The sliver that the rounding of lengths leaves beside an element that fills the
+        /// area is nothing too.
+        bool leer() const {
+            constexpr float splitter = 0.01F;
+            return rechts - links < splitter || unten - oben < splitter;
+        }
     };
 
     std::int32_t nummer = 0;        ///< from 1 within its document

@@ -322,6 +322,34 @@ TEST_F(HaruLayout, FixedElementsPushTheFlowAwayFromTheirSide) {
     EXPECT_EQ(pdf.pageCount(), 6);
 }
 
+// A fixed element in a margin leaves the flow all of the content area. A page that fixed elements fill takes no flow,
+// also where the rounding of lengths leaves a sliver, and where no page has room, the flow runs over the page that it
+// is on and says so.
+TEST_F(HaruLayout, TheFlowTakesWhatFixedElementsLeaveOfAPage) {
+    dokument.setRand(mm(20), mm(20), mm(20), mm(20));
+    addRectangle(dokument, 10, 20, on("1-", 195, 30, DruckPosInfo::ABSOLUT));
+    addRectangle(dokument, 10, 10, on("1-", 5, 200, DruckPosInfo::ABSOLUT));
+    addRectangle(dokument, 170, 257, on("2", 20, 20, DruckPosInfo::ABSOLUT));
+    addRectangle(dokument, 10, 250);
+    addText(dokument, "b", flowing(0, NEW_PAGE));
+    const PdfDocument pdf = print();
+    EXPECT_THAT(pdf.strokes(1), Contains(IsRectangle(20, 20, 30, 270)));
+    EXPECT_THAT(pdf.word("b"), IsAt(3, 20, 20));
+    EXPECT_THAT(log.messages(), IsEmpty());
+
+    buffer.reset();
+    log.clear();
+    dokument = DruckDokument("Dokument");
+    dokument.setRand(mm(20), mm(20), mm(20), mm(20));
+    addRectangle(dokument, 170, 272, on("1-", 20, 15, DruckPosInfo::ABSOLUT));
+    addText(dokument, "a");
+    addText(dokument, "b");
+    const PdfDocument full = print();
+    EXPECT_EQ(full.pageCount(), 1);
+    EXPECT_THAT(full.words(), ElementsAre(IsAt(1, 20, 20), IsAt(1, 20, 20 + LINE)));
+    EXPECT_THAT(log.messages(), ElementsAre(HasSubstr("ueberdeckt den Rand"), HasSubstr("ueberdeckt den Rand")));
+}
+
 TEST_F(HaruLayout, SaysWhenContentRunsOffThePage) {
     dokument.setRand(mm(0), mm(0), mm(10), mm(20));
     addRectangle(dokument, 10, 280);  // into the margin only

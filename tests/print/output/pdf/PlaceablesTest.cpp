@@ -211,6 +211,11 @@ TEST_F(Placeables, SpacingAloneIsNoContent) {
     EXPECT_EQ(run(spacing + text("b", "neueSeite='true'"), leer).word("B").page, 1);
     const PdfDocument full = run("<rechteck xpos='0' ypos='0' breite='5' hoehe='265'/>" + spacing, leer);
     EXPECT_EQ(full.pageCount(), 1);
+    // Nor does it begin a page when it asks to.
+    const std::string empty = "<zeile xpos='0' neueSeite='true'/>";
+    const PdfDocument asked = run(text("a") + empty + text("b") + empty);
+    EXPECT_THAT(asked.pagesOf("B"), ElementsAre(1));
+    EXPECT_EQ(asked.pageCount(), 1);
 }
 
 TEST_F(Placeables, ARotatedTextIsMeasuredAsItIsDrawnAndOverflowIsSaid) {
