@@ -381,13 +381,20 @@ std::vector<std::string> findFaults(const PdfDocument& pdf, const std::vector<Ra
         }
     }
     const std::vector<std::string> errors = log.errors();
-    const auto tooHigh =
-        std::accumulate(flows.begin(), flows.end(), std::size_t{0}, [](std::size_t sum, const RandomFlow& flow) {
-            return sum + std::ranges::count_if(flow.elements(), &RandomFlow::Element::tooHigh);
+    // A document of fixed elements alone has one page here, and one whose range does not name it is not printed.
+    const auto onNoPage = [](const RandomFlow::Fixed& fixed) {
+        const std::int32_t von = fixed.pages.getVon();
+        return von > 1 || von < -1;
+    };
+    const auto unprinted =
+        std::accumulate(flows.begin(), flows.end(), std::size_t{0}, [&](std::size_t sum, const RandomFlow& flow) {
+            const auto tooHigh = std::ranges::count_if(flow.elements(), &RandomFlow::Element::tooHigh);
+            const auto alone = flow.elements().empty() ? std::ranges::count_if(flow.fixed(), onNoPage) : 0;
+            return sum + tooHigh + alone;
         });
-    if (errors.size() != tooHigh) {
-        faults.push_back("log: " + std::to_string(errors.size()) + " ERRORs for " + std::to_string(tooHigh) +
-                         " elements that no page holds");
+    if (errors.size() != unprinted) {
+        faults.push_back("log: " + std::to_string(errors.size()) + " ERRORs for " + std::to_string(unprinted) +
+                         " elements that no page holds or that stand on none");
         for (const std::string& error : errors) {
             faults.push_back("log: " + error);
         }

@@ -12,6 +12,6 @@
 /// fixed elements and margins leave it, an element outside the room that the flow kept for it, children of one
 /// container over each other, a page number that is not of its page and the final count, a page without ink or without
 /// flow, a fixed element missing from a page of its range, and each line of the log but one ERROR for each element that
-/// no page holds.
+/// no page holds and for each fixed element of a document of fixed elements alone that stands on none of its pages.
 std::vector<std::string> findFaults(const PdfDocument& pdf, const std::vector<RandomFlow>& flows,
                                     const LogCapture& log);

@@ -63,6 +63,7 @@ void HaruDokument::render() {
         }
     }
     plan_.emplace(plane());
+    meldeFesteOhneSeite();
     zeichne();
     gliederung_.createOutlines(pdf_, seiten_.empty() ? nullptr : &seiten_.front(), mehrere_);
 }
@@ -147,6 +148,24 @@ std::int32_t HaruDokument::mindestSeiten() const {
         }
     }
     return seiten;
+}
+
+void HaruDokument::meldeFesteOhneSeite() const {
+    if (!nurFeste()) {
+        return;  // a range from the end that finds no page in a short document is as it should be
+    }
+    const std::int32_t seitenGesamt = plan_->seitenGesamt;
+    for (const HaruElement* element : feste_) {
+        const DruckPosInfo& position = element->getPosInfo();
+        const HaruSeitenplan::Seiten seiten = HaruSeitenplan::seitenVon(position, seitenGesamt);
+        if (seiten.von < 1 || std::min(seiten.bis, seitenGesamt) < seiten.von) {
+            PRINT_ERROR(
+                "Ein festes Element des Dokuments \"%s\", das nur feste Elemente hat, steht auf keiner seiner %d "
+                "Seiten (Seitenbereich %d bis %d) - es wird nicht gedruckt!",
+                dokument_.getName(), seitenGesamt, position.getVon(), position.getBis());
+            PRINT_DEBUG("Nicht gedrucktes DruckElement: %s", element->getDruckElement().dumpToString());
+        }
+    }
 }
 
 void HaruDokument::zeichne() {

@@ -53,6 +53,9 @@ private:
     Plan plane(std::int32_t seitenGesamt) const;
     /// The pages that the document has whatever the flow does.
     std::int32_t mindestSeiten() const;
+    bool nurFeste() const { return !elemente_.empty() && feste_.size() == elemente_.size(); }
+    /// In a document of fixed elements alone, each is meant to be printed: says which stand on no page.
+    void meldeFesteOhneSeite() const;
 
     /// Draws the plan in the order of the elements: each element with a page range on the pages that exist, and on
     /// each page that is made later where its range is open; each flowing element on its page. Those that need the

@@ -202,6 +202,25 @@ TEST_F(Placeables, EveryPageThatAFixedElementNeedsExistsBeforePageTextsAreDrawn)
     EXPECT_THAT(log.messages(), IsEmpty());
 }
 
+// An open range and pages counted from the end name no page by its number, and a range that ends before it begins
+// names none at all. What stands on no page is said.
+TEST_F(Placeables, ADocumentOfFixedElementsAloneHasThePagesThatTheirRangesName) {
+    const struct {
+        const char* range;
+        int pages;
+        std::vector<int> printedOn;
+    } cases[] = {
+        {"3", 3, {3}}, {"-2", 2, {1, 2}}, {"l", 1, {1}}, {"2-", 1, {}}, {"4-3", 1, {}}, {"v", 1, {}}, {"2-v", 1, {}},
+    };
+    for (const auto& [range, pages, printedOn] : cases) {
+        const PdfDocument result =
+            run(text("a", std::string("istStatischeAusgabe='true' xpos='20' ypos='20' druckbereich='") + range + "'"));
+        EXPECT_EQ(result.pageCount(), pages) << range;
+        EXPECT_EQ(result.pagesOf("A"), printedOn) << range;
+        EXPECT_THAT(log.errors(), SizeIs(printedOn.empty() ? 1 : 0)) << range;
+    }
+}
+
 // A row of spacing and an empty text draws nothing: it neither uses a page nor opens one.
 TEST_F(Placeables, SpacingAloneIsNoContent) {
     const std::string spacing =
