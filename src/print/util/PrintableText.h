@@ -7,10 +7,12 @@
 
 namespace vemo::print::util {
 
-/// A control character other than tab, line feed and carriage return: XML cannot hold one, HTML takes it for an error,
-/// and a font has no glyph for it.
+/// A control character other than tab, line feed and carriage return: below the blank, or from 0x80 to 0x9F, where
+/// Latin-9 has no character either. XML cannot hold the former and HTML takes both for errors; a font has no glyph for
+/// them, and a bookmark title, which is Unicode, would make the latter a NUL.
 constexpr bool isUnprintable(char c) {
-    return static_cast<unsigned char>(c) < ' ' && c != '\t' && c != '\n' && c != '\r';
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < ' ' && c != '\t' && c != '\n' && c != '\r') || (byte >= 0x80 && byte <= 0x9F);
 }
 
 /// Stands for such a character, so that a reader still sees that something was there.

@@ -163,13 +163,14 @@ TEST_F(Assembled, ControlCharactersOfTheCaseStandAsQuestionMarks) {
     addFields({{.kennung = "A",
                 .wert = std::string("A\x01"
                                     "B\x0B"
-                                    "C\0D\tE",
-                                    9),
+                                    "C\0D\tE\x80"
+                                    "F\x9F",
+                                    12),
                 .vordruck = 2}});
     addFragment("a", R"(@@@<echo message="${feld.wert}"/>@@@@@@<dump info="v"/>@@@)");
     const std::string document = htmlOfForm(R"(@@@<includeChildren select="a"/>@@@)");
-    EXPECT_THAT(document, HasSubstr("-->\nA?B?C?D\tE<!--"));
-    EXPECT_THAT(document, HasSubstr("\t\tfeld.wert=A?B?C?D\tE\n"));
+    EXPECT_THAT(document, HasSubstr("-->\nA?B?C?D\tE?F?<!--"));
+    EXPECT_THAT(document, HasSubstr("\t\tfeld.wert=A?B?C?D\tE?F?\n"));
 }
 
 TEST_F(Assembled, EchoAbbreviatesBetweenItsTwoEscapes) {

@@ -75,15 +75,19 @@ TEST_F(DumpChannel, WritesOneIndentedLineForEachTagToAFileOfItsOwn) {
     EXPECT_THAT(log.errors(), ElementsAre("Unbekannter Ausgabeknotentyp mit Typ-ID=4. Wird ignoriert."));
 }
 
+// Latin-9 has no character from 0x80 to 0x9F: they are control characters, as those below the blank are.
 TEST_F(DumpChannel, KeepsEveryCharacterThatXmlCanHold) {
     configure("");
     std::string text;
+    std::string printable;
     for (int byte = ' '; byte <= 0xFF; ++byte) {
         text += static_cast<char>(byte);
+        printable += byte >= 0x80 && byte <= 0x9F ? '?' : static_cast<char>(byte);
     }
     text += "]]>\r\n\t";
-    artefact.parameters.put(text, std::string(40000, 'x') + text + std::string("\0\x1B", 2), true);
-    const std::string utf8 = vemo::util::latin9ToUtf8(text);
+    printable += "]]>\r\n\t";
+    artefact.parameters.put(printable, std::string(40000, 'x') + text + std::string("\0\x1B", 2), true);
+    const std::string utf8 = vemo::util::latin9ToUtf8(printable);
     EXPECT_EQ(dump().node("kopf")[utf8], std::string(40000, 'x') + utf8 + "??");
 }
 

@@ -39,7 +39,8 @@ const HPDF_BYTE* bytesOf(std::string_view text) {
 
 /// libharu would drop all that follows a NUL, and a line has no room for a tab or a line break.
 bool isDrawable(std::string_view text) {
-    return std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
+    return std::ranges::none_of(text,
+                                [](char c) { return util::isUnprintable(c) || c == '\t' || c == '\n' || c == '\r'; });
 }
 
 /// The text as it is measured and drawn.
