@@ -25,8 +25,14 @@ bool isDigits(std::string_view text) {
     return std::ranges::all_of(text, vemo::util::isDigit);
 }
 
+/// Leading zeros are no part of the number: "0012" is 12, and "00" is 0.
+std::string_view withoutLeadingZeros(std::string_view digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? digits.substr(digits.empty() ? 0 : digits.size() - 1) : digits.substr(first);
+}
+
 /// A plain number is digits with an optional sign and at most one "," or ".", with or without blanks around it, which
-/// are no part of it. The empty value counts as one; blanks alone do not.
+/// are no part of it. The empty value counts as one, and so do blanks alone.
 std::optional<Number> parse(std::string_view value) {
     const VEmOString trimmed = vemo::util::trim(value);
     const std::string_view wert = trimmed;
@@ -34,10 +40,10 @@ std::optional<Number> parse(std::string_view value) {
     const std::size_t separator = std::min(wert.find_first_of(",."), wert.size());
     const std::string_view whole = wert.substr(signLength, separator - signLength);
     const std::string_view decimals = wert.substr(std::min(separator + 1, wert.size()));
-    if (!isDigits(whole) || !isDigits(decimals) || (whole.empty() && decimals.empty() && !value.empty())) {
+    if (!isDigits(whole) || !isDigits(decimals) || (whole.empty() && decimals.empty() && !wert.empty())) {
         return std::nullopt;
     }
-    return Number{VEmOString(wert.substr(0, signLength)), VEmOString(whole),
+    return Number{VEmOString(wert.substr(0, signLength)), VEmOString(withoutLeadingZeros(whole)),
                   separator < wert.size() ? std::optional<VEmOString>(decimals) : std::nullopt};
 }
 
