@@ -1,12 +1,13 @@
 #include "host/vemoxml/XmlUtils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 #include <iconv.h>
 
 #include "host/vemoutil/FormattedString.h"
-#include "host/vemoutil/Latin9.h"
 #include "host/vemoutil/StringUtil.h"
 #include "host/vemoutil/VemoException.h"
 
@@ -38,13 +39,43 @@ std::string_view valueIn(std::string_view declaration, std::string_view name, st
     return rest.substr(0, rest.find(declaration[quote]));
 }
 
-VEmOString transcode(std::string_view text, std::string_view source, std::string_view target) {
+using Converter = std::unique_ptr<void, int (*)(iconv_t)>;
+
+Converter openConverter(std::string_view source, std::string_view target) {
     const iconv_t handle = iconv_open(VEmOString(target).c_str(), VEmOString(source).c_str());
     if (reinterpret_cast<std::intptr_t>(handle) == -1) {
         throw vemo::exception::VemoException(formatString("Keine Umwandlung von %s nach %s bekannt", source, target));
     }
-    const std::unique_ptr<void, int (*)(iconv_t)> converter(handle, iconv_close);
-    const bool fromUtf8 = vemo::util::toupper(source) == UTF8;
+    return {handle, iconv_close};
+}
+
+/// The length of the character at the front of `text` in the source encoding of `toUtf8`; nothing when the bytes there
+/// are none of it. Every character has a place in UTF-8, so only bytes that are no character fail here.
+std::optional<std::size_t> characterLength(const Converter& toUtf8, std::string_view text) {
+    iconv(toUtf8.get(), nullptr, nullptr, nullptr, nullptr);
+    for (std::size_t length = 1; length <= std::min<std::size_t>(text.size(), 4); ++length) {
+        char block[16];
+        char* in = const_cast<char*>(text.data());
+        char* out = block;
+        std::size_t inLeft = length;
+        std::size_t outLeft = sizeof block;
+        if (iconv(toUtf8.get(), &in, &inLeft, &out, &outLeft) != NPOS && inLeft == 0) {
+            return length;
+        }
+        if (errno != EINVAL) {
+            return std::nullopt;  // not the start of a longer character either
+        }
+        iconv(toUtf8.get(), nullptr, nullptr, nullptr, nullptr);
+    }
+    return std::nullopt;
+}
+
+/// A character that the target lacks becomes "?". Bytes that are no character of the source make the document
+/// unreadable: read as another encoding, they would print as something that nobody wrote.
+VEmOString transcode(std::string_view text, std::string_view source, std::string_view target, std::size_t linesBefore) {
+    const Converter converter = openConverter(source, target);
+    std::optional<Converter> toUtf8;
+    const std::string_view whole = text;
 
     VEmOString converted;
     while (!text.empty()) {
@@ -53,13 +84,24 @@ VEmOString transcode(std::string_view text, std::string_view source, std::string
         char* out = block;
         std::size_t inLeft = text.size();
         std::size_t outLeft = sizeof block;
-        const bool stuck = iconv(handle, &in, &inLeft, &out, &outLeft) == NPOS && errno != E2BIG;
+        const bool stuck = iconv(converter.get(), &in, &inLeft, &out, &outLeft) == NPOS && errno != E2BIG;
         converted.append(block, out);
         text.remove_prefix(text.size() - inLeft);
-        if (stuck) {
-            converted += '?';
-            fromUtf8 ? void(detail::takeUtf8(text)) : text.remove_prefix(1);
+        if (!stuck) {
+            continue;
         }
+        if (!toUtf8) {
+            toUtf8.emplace(openConverter(source, UTF8));
+        }
+        const std::optional<std::size_t> length = characterLength(*toUtf8, text);
+        if (!length) {
+            const std::string_view read = whole.substr(0, whole.size() - text.size());
+            const std::size_t line = linesBefore + 1 + static_cast<std::size_t>(std::ranges::count(read, '\n'));
+            throw vemo::exception::VemoException(
+                formatString("Zeile %u passt nicht zur Kodierung %s, das Dokument ist unlesbar", line, source));
+        }
+        converted += '?';
+        text.remove_prefix(*length);
     }
     return converted;
 }
@@ -79,5 +121,6 @@ VEmOString XmlUtils::convertXmlEncoding(std::string_view targetEncoding, std::st
     const std::string_view declaration = declarationOf(text);
     return formatString(R"(<?xml version="%s" encoding="%s"?>)", valueIn(declaration, "version", "1.0"),
                         targetEncoding) +
-           transcode(text.substr(declaration.size()), sourceEncoding, targetEncoding);
+           transcode(text.substr(declaration.size()), sourceEncoding, targetEncoding,
+                     static_cast<std::size_t>(std::ranges::count(declaration, '\n')));
 }

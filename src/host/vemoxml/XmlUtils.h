@@ -9,8 +9,9 @@ public:
     static VEmOString getDeclaredEncoding(std::string_view text, std::string_view otherwise);
 
     /// The same document in the target encoding, with a declaration that says so. `sourceEncoding` holds over what
-    /// the text declares, but not over a UTF-8 byte order mark. What cannot be converted becomes "?".
-    /// Throws VemoException for an unknown encoding.
+    /// the text declares, but not over a UTF-8 byte order mark. A character that the target lacks becomes "?".
+    /// Throws VemoException for an unknown encoding, and for bytes that are no text of the source encoding, naming
+    /// their line.
     static VEmOString convertXmlEncoding(std::string_view targetEncoding, std::string_view text,
                                          std::string_view sourceEncoding);
 };

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "host/vemoutil/Latin9.h"
 #include "host/vemoutil/VemoException.h"
@@ -27,6 +27,28 @@ TEST(XmlUtils, ConvertsTheTextAndItsDeclaration) {
     EXPECT_EQ(XmlUtils::convertXmlEncoding("ISO-8859-15", padding + "<a>ł😀€</a>", "utf-8"),
               R"(<?xml version="1.0" encoding="ISO-8859-15"?>)" + padding + "<a>??€</a>"_latin9);
     EXPECT_THROW(XmlUtils::convertXmlEncoding("UTF-8", "<a/>", "no-such-encoding"), vemo::exception::VemoException);
+}
+
+// Read as another encoding, they would print as letters that nobody wrote: "?" for each umlaut, or worse.
+TEST(XmlUtils, RefusesBytesThatAreNoTextOfTheEncodingAndNamesTheirLine) {
+    const std::tuple<std::string, const char*, const char*> cases[] = {
+        {"<?xml version='1.0' encoding='UTF-8'?>\n<a>\nM\xFCller</a>", "UTF-8",
+         "Zeile 3 passt nicht zur Kodierung UTF-8"},
+        {"<a>M\xC3</a>", "UTF-8", "Zeile 1 passt nicht zur Kodierung UTF-8"},
+        {"<a>\n\n" + std::string(5000, ' ') + "\xC3\xBC\xC3", "utf-8", "Zeile 3 passt nicht zur Kodierung utf-8"},
+        {"\xEF\xBB\xBF<a>\n\xE4</a>", "ISO-8859-15", "Zeile 2 passt nicht zur Kodierung UTF-8"},
+        {"<a>\n\x81</a>", "windows-1252", "Zeile 2 passt nicht zur Kodierung windows-1252"},
+    };
+    for (const auto& [text, encoding, message] : cases) {
+        try {
+            XmlUtils::convertXmlEncoding("ISO-8859-15", text, encoding);
+            ADD_FAILURE() << text;
+        } catch (const vemo::exception::VemoException& e) {
+            EXPECT_THAT(e.getText(), testing::StartsWith(message)) << text;
+        }
+    }
+    EXPECT_EQ(XmlUtils::convertXmlEncoding("ISO-8859-15", "<a>\x80\x85</a>", "windows-1252"),
+              R"(<?xml version="1.0" encoding="ISO-8859-15"?><a>€?</a>)"_latin9);
 }
 
 }  // namespace
