@@ -58,15 +58,18 @@ struct ExampleCases : testing::Test {
         return std::system(("cd '" + folder.path() + "' && " + command).c_str()) == 0;
     }
 
-    std::string print(const std::string& name, const std::string& format, const std::string& options = "") {
+    /// The log holds nothing, or what `said` matches.
+    std::string print(const std::string& name, const std::string& format, const std::string& options = "",
+                      const testing::Matcher<std::string>& said = testing::IsEmpty()) {
         EXPECT_TRUE(run("'" EXAMPLE_HOST "' --data '" EXAMPLES "/data' --out out --format " + format + " " + options +
                         " '" EXAMPLES "/cases/" + name + ".json' 2>log"));
-        EXPECT_EQ(folder.read("log"), "") << name;
+        EXPECT_THAT(folder.read("log"), said) << name;
         return folder.read("out/" + name + "." + format);
     }
 
-    PdfDocument pdf(const std::string& name, const std::string& options = "") {
-        return PdfDocument(print(name, "pdf", options));
+    PdfDocument pdf(const std::string& name, const std::string& options = "",
+                    const testing::Matcher<std::string>& said = testing::IsEmpty()) {
+        return PdfDocument(print(name, "pdf", options, said));
     }
 
     TempDir folder;
@@ -117,7 +120,10 @@ TEST_F(ExampleCases, IncomeTaxHasABookmarkAndAPageCountForEachForm) {
 }
 
 TEST_F(ExampleCases, IncomeTaxPrintsAlikeFromTheCsvFile) {
-    EXPECT_EQ(pdf("einkommensteuer-csv", "--client vaq").text(), pdf("einkommensteuer").text());
+    // Once, for the values are another taxpayer's.
+    const auto said = testing::MatchesRegex(
+        "WARN [^\n]* - Die Werte kommen aus der CSV Datei >2010_10\\.csv<, nicht aus dem Steuerfall\n");
+    EXPECT_EQ(pdf("einkommensteuer-csv", "--client vaq", said).text(), pdf("einkommensteuer").text());
 }
 
 TEST_F(ExampleCases, IncomeTaxHasEveryFieldInHtml) {

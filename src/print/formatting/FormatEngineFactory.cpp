@@ -27,12 +27,12 @@ VEmOString cacheKey(const vemo::data::VEmOSteuerFallBase& steuerfall, std::strin
                                     steuerfall.getVeranlagungszeitraum().getText(), outputType, client);
 }
 
-/// Null when the text does not parse.
-BaseIntrusivePtr<XDParser> parsePageDescription(std::string_view text) {
+/// Null when the text does not parse. The log names it as `name`.
+BaseIntrusivePtr<XDParser> parsePageDescription(std::string_view text, std::string_view name) {
     PRINT_TRACE("FormatEngineFactory::parsePageDescription");
     auto parser = makeIntrusive<XDParser>();
     try {
-        parser->parseString(text, REDAVERAR_XML_ENCODING_DEFAULT);
+        parser->parseString(text, REDAVERAR_XML_ENCODING_DEFAULT, name);
     } catch (const PrintException& e) {
         PRINT_FATAL("Exception beim Parsen der Seitenbescheibung erhalten: %s", e.what());
         return nullptr;
@@ -40,9 +40,16 @@ BaseIntrusivePtr<XDParser> parsePageDescription(std::string_view text) {
     return parser;
 }
 
-BaseIntrusivePtr<XDParser> loadPageDescription(PageDescFactory& source) {
+/// As the host names the file: "2010_10".
+BaseIntrusivePtr<XDParser> loadPageDescription(PageDescFactory& source,
+                                               const vemo::data::VEmOSteuerFallBase& steuerfall) {
     VEmOString text;
-    return source.loadPageDesc(text) ? parsePageDescription(text) : nullptr;
+    if (!source.loadPageDesc(text)) {
+        return nullptr;
+    }
+    return parsePageDescription(
+        text, vemo::util::formatString("Seitenbeschreibung %s_%s", steuerfall.getVeranlagungszeitraum().getText(),
+                                       steuerfall.getUnterfallart().getName()));
 }
 
 /// Null when the page description's own configuration applies. An override is never cached.
@@ -53,7 +60,7 @@ BaseIntrusivePtr<XDParser> loadConfigurationOverride(PageDescFactory& source) {
         return nullptr;
     }
     PRINT_DEBUG("Konfigurationsueberschreibung gefunden!");
-    auto parser = parsePageDescription(text);
+    auto parser = parsePageDescription(text, "Konfigurationsueberschreibung");
     if (parser) {
         PRINT_DEBUG("Benutze Konfigurationsueberschreibung");
     } else {
@@ -103,7 +110,7 @@ BaseIntrusivePtr<XDParser> FormatEngineFactory::getParsedPageDesc(const DataItem
     }
     if (!PRINTXMLCACHE_ACTIVE) {
         PRINT_DEBUG("Seitenbeschreibungscache ist deaktiviert. Seitenbeschreibung wird eingelesen...");
-        return loadPageDescription(source);
+        return loadPageDescription(source, *caseId->getSteuerfall());
     }
 
     const VEmOString key = cacheKey(*caseId->getSteuerfall(), outputType, client);
@@ -114,7 +121,7 @@ BaseIntrusivePtr<XDParser> FormatEngineFactory::getParsedPageDesc(const DataItem
     }
     PRINT_DEBUG("Seitenbeschreibung mit Schluessel >%s< nicht im Cache gefunden. Seitenbeschreibung wird eingelesen...",
                 key);
-    description = loadPageDescription(source);
+    description = loadPageDescription(source, *caseId->getSteuerfall());
     if (description) {
         cache_.put(key, description);
     }

@@ -53,8 +53,10 @@ bool XMLConfig::getTagnameToConfigNode(vemo::common::VemoHashmap<VEmOString, All
     return true;
 }
 
-XMLConfig::Element XMLConfig::parseString(std::string_view text, std::string_view encoding) {
+XMLConfig::Element XMLConfig::parseString(std::string_view text, std::string_view encoding,
+                                          std::string_view documentName) {
     PRINT_TRACE("XMLConfig::parse");
+    documentName_ = documentName;
     document_ = XmlUtils::convertXmlEncoding("UTF-8", text, encoding);
     declareStandalone(document_);
     return parseInputSource(xercesc::MemBufInputSource(reinterpret_cast<const XMLByte*>(document_.data()),
@@ -128,6 +130,8 @@ void XMLConfig::endParse() {
         element->setXMLConfigInstance(nullptr);
     }
     document_.clear();
+    documentName_.clear();
+    line_ = 0;
     objectStack_.clear();
     idTable_.clear();
     idrefs_.clear();

@@ -33,8 +33,8 @@ public:
                        const void* userData = nullptr);
 
     /// Returns the root element. Throws IncorrectXMLException for a text that is not well-formed, an unknown tag, an
-    /// element that rejects its attributes and an IDREF without its ID.
-    Element parseString(std::string_view text, std::string_view encoding);
+    /// element that rejects its attributes and an IDREF without its ID. The log names the text as `documentName`.
+    Element parseString(std::string_view text, std::string_view encoding, std::string_view documentName = "XML");
 
     /// Logs the tag names of the last tree at INFO level, the children of an element from the last to the first.
     void simpleDump() const;
@@ -43,6 +43,10 @@ public:
 
     /// The text that is being parsed, in UTF-8; empty between parses.
     std::string_view getDocument() const { return document_; }
+    /// Where the parse stands, for the log: the name of the text and the line of the start tag that is being read.
+    std::string_view getDocumentName() const { return documentName_; }
+    std::size_t getLine() const { return line_; }
+    void setLine(std::size_t line) { line_ = line; }
     /// Opens an element. Throws IllegalStateException when the tag is unknown or its class makes no object.
     virtual Element pushNewObjectForTag(std::string_view tagName);
     bool hasTop() const { return !objectStack_.empty(); }
@@ -93,6 +97,8 @@ private:
 
     // Empty between parses.
     VEmOString document_;
+    VEmOString documentName_;
+    std::size_t line_ = 0;
     std::vector<Element> objectStack_;
     vemo::common::VemoHashmap<VEmOString, Element> idTable_;
     std::vector<std::pair<VEmOString, Element>> idrefs_;

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <limits>
 #include <ostream>
+#include <sstream>
 
 #include "host/vemoutil/StringUtil.h"
 #include "print/util/PrintException.h"
+#include "print/util/XMLConfig.h"
 
 namespace {
 
@@ -50,6 +52,18 @@ bool store(const XMLConfigObject& element, std::string_view name, XMLConfigObjec
         }
     }
     PRINT_THROW(IllegalStateException, "Unsupported parameter type: %d", type);
+}
+
+/// Blanks around it are no part of it.
+bool isNumber(std::string_view text, XMLConfigObject::parameter_type_t type) {
+    const VEmOString number = vemo::util::trim(text);
+    if (type == XMLConfigObject::PARAMETER_INT) {
+        return vemo::util::isNumeric(number);
+    }
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", nullptr);
+    char* end = nullptr;
+    strtod_l(number.c_str(), &end, classic);
+    return !number.empty() && end == number.c_str() + number.size();
 }
 
 std::ostream& dumpValue(std::ostream& os, XMLConfigObject::parameter_type_t type, const void* target) {
@@ -149,6 +163,28 @@ void XMLConfigObject::parseParameter(std::string_view name, parameter_type_t typ
     if (isSet) {
         *isSet = given;
     }
+    if (given) {
+        warnIfNoNumber(name, type, target);
+    }
+}
+
+/// A position or a size that reads as 0 puts an element where nobody meant it to stand.
+void XMLConfigObject::warnIfNoNumber(std::string_view name, parameter_type_t type, const void* target) const {
+    if (type != PARAMETER_INT && type != PARAMETER_DOUBLE) {
+        return;
+    }
+    const VEmOString* text = findParameter(name);
+    if (!text || isNumber(*text, type)) {
+        return;
+    }
+    std::ostringstream read;
+    type == PARAMETER_INT ? read << *static_cast<const std::int32_t*>(target)
+                          : read << *static_cast<const double*>(target);
+    const VEmOString where =
+        binder_ ? vemo::util::formatString("Zeile %u von %s: ", binder_->getLine(), binder_->getDocumentName())
+                : VEmOString();
+    PRINT_WARN("%sAttribut %s=\"%s\" von <%s> ist keine Zahl und wird als %s gelesen", where, name, *text, tagName_,
+               read.str());
 }
 
 void XMLConfigObject::setText(std::string_view text) {

@@ -57,7 +57,8 @@ public:
 
     // The declared attributes are read through these four.
     virtual VEmOString getParameterAsString(std::string_view name, std::string_view defaultValue = {}) const;
-    /// A text that is no number is 0; numbers saturate.
+    /// A text that is no number is 0, or the number that it begins with; numbers saturate. Filling a declared attribute
+    /// so warns, naming the line.
     virtual std::int32_t getParameterAsInt(std::string_view name, std::int32_t defaultValue) const;
     virtual double getParameterAsDouble(std::string_view name, double defaultValue) const;
     virtual bool getParameterAsBool(std::string_view name, bool& found) const;
@@ -142,6 +143,7 @@ private:
     };
 
     void parseInternalParameterMap() const;
+    void warnIfNoNumber(std::string_view name, parameter_type_t type, const void* target) const;
     const VEmOString* findParameter(std::string_view name) const;
     bool hasTagnameOf(std::span<const std::string_view> tagNames) const;
 

@@ -1,5 +1,6 @@
 #include "print/util/XMLConfigSAXHandler.h"
 
+#include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 
 #include "host/vemoutil/StringUtil.h"
@@ -33,6 +34,9 @@ void XMLConfigSAXHandler::startElement(const XMLCh* /*uri*/, const XMLCh* /*loca
         } else {
             parameters[name] = std::move(value);
         }
+    }
+    if (locator_) {
+        config_.setLine(static_cast<std::size_t>(locator_->getLineNumber()));
     }
     element->setParameters(std::move(parameters));
 }

@@ -22,6 +22,7 @@ public:
     void setAttributeNameForID(std::string_view name) { idAttributeName_ = name; }
     void setAttributeNameForIDREF(std::string_view name) { idrefAttributeName_ = name; }
 
+    void setDocumentLocator(const xercesc::Locator* locator) override { locator_ = locator; }
     void startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qName,
                       const xercesc::Attributes& attributes) override;
     void characters(const XMLCh* characters, XMLSize_t length) override;
@@ -34,6 +35,7 @@ private:
     void endStretch();
 
     XMLConfig& config_;
+    const xercesc::Locator* locator_ = nullptr;
     VEmOString idAttributeName_ = "ID";
     VEmOString idrefAttributeName_ = "IDREF";
     EntityExpansionLimit expansionLimit_;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "host/vemoutil/FormattedString.h"
 #include "print/util/EntityExpansionLimit.h"
 #include "print/util/PrintException.h"
 #include "print/util/XMLConfig.h"
@@ -268,6 +269,30 @@ TEST(XMLConfigObject, ConvertsIntAttributes) {
         EXPECT_EQ(given(node.number), number) << text;
         EXPECT_EQ(node.numberAsText.get(), text);
     }
+}
+
+// A position that reads as 0 draws its element over another: what is read is said, with the line of its element.
+TEST_F(XMLConfigTest, AnAttributeThatIsNoNumberIsReadAsTheNumberItBeginsWithAndSaid) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"number", "abc", "0"},    {"number", " 12px", "12"},  {"number", "", "0"},       {"number", "1.5", "1"},
+        {"real", "1,5", "1"},      {"real", "abc", "0"},       {"real", "", "0"},         {"number", " 12 ", nullptr},
+        {"number", "-7", nullptr}, {"real", "2.5e1", nullptr}, {"real", " -3 ", nullptr},
+    };
+    std::string xml = "<a>\n";
+    std::vector<std::string> warnings;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [name, value, read] = cases[i];
+        xml += std::string("<b\n ") + name + "='" + value + "'/>\n";
+        if (read) {
+            warnings.push_back(vemo::util::formatString(
+                "Zeile %u von beschreibung: Attribut %s=\"%s\" von <b> ist keine Zahl und wird als %s gelesen",
+                2 * i + 3, name, value, read));
+        }
+    }
+    const auto root = binder.parseString(xml + "</a>", "ISO-8859-15", "beschreibung");
+    EXPECT_EQ(child(*root, 0).number.get(), 0);
+    EXPECT_EQ(child(*root, 4).real.get(), 1);
+    EXPECT_EQ(log.messages(), warnings);
 }
 
 TEST(XMLConfigObject, WhatIsNotGivenClearsTheFlagAndKeepsTheValue) {

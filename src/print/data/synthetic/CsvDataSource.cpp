@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/vemoutil/FileUtil.h"
+#include "host/vemoutil/Latin9.h"
 #include "host/vemoutil/StringUtil.h"
 #include "print/util/Log.h"
 
@@ -57,7 +58,36 @@ bool cutsAQuotedValue(std::string_view line, std::string_view separator) {
     return false;
 }
 
+/// A value that begins with a quotation mark which does not close it at its end keeps the mark: '"Müller' and '"a" x'.
+bool keepsItsQuotationMark(std::string_view value) {
+    return value.size() >= 2 && value.starts_with('"') && !value.ends_with('"');
+}
+
+bool isAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
+
+std::int32_t CsvDataSource::cell_t::asInteger() const {
+    return vemo::util::string2Int(value);
+}
+
+std::uint32_t CsvDataSource::cell_t::asUnsigned() const {
+    return static_cast<std::uint32_t>(asInteger());
+}
+
+bool CsvDataSource::cell_t::isNumber() const {
+    const VEmOString digits = vemo::util::trim(value);
+    switch (type) {
+        case BASIC_TYPE_INTEGER:
+            return vemo::util::isNumeric(digits);
+        case BASIC_TYPE_UNSIGNED:
+            return vemo::util::isNumeric(digits) && !digits.starts_with('-');
+        default:
+            return true;
+    }
+}
 
 CsvDataSource::CsvDataSource(std::string_view path) {
     parseFile(path);
@@ -84,8 +114,9 @@ bool CsvDataSource::parseFile(std::string_view path) {
         if (lines[i].empty()) {
             continue;
         }
+        warnIfUtf8(lines[i], {path, i + 1});
         if (!headerRead) {
-            parseHeader(lines[i]);
+            parseHeader(lines[i], {path, i + 1});
             headerRead = true;
         } else {
             accepted |= parseData(lines[i], {path, i + 1});
@@ -95,10 +126,16 @@ bool CsvDataSource::parseFile(std::string_view path) {
     return accepted;
 }
 
-void CsvDataSource::parseHeader(std::string_view line) {
+void CsvDataSource::parseHeader(std::string_view line, const Position& position) {
     PRINT_TRACE("CsvDataSource::parseHeader");
     PRINT_DEBUG("Bearbeite Kopfzeile: %s", line);
     separator_ = findSeparator(line);
+    if (separator_ == ",") {
+        PRINT_WARN(
+            "Zeile %u von %s: die Kopfzeile enthaelt kein >;<, das Trennzeichen ist >%s<; es teilt auch jeden Betrag "
+            "mit Dezimalkomma",
+            position.line, position.path, separator_);
+    }
     for (const VEmOString& piece : split(line)) {
         if (const VEmOString definition = vemo::util::trim(piece); !definition.empty()) {
             column_t& column = columns_.emplace_back();
@@ -116,13 +153,9 @@ bool CsvDataSource::parseData(std::string_view line, const Position& position) {
         return false;
     }
     PRINT_DEBUG("Bearbeite Zeile: %s", line);
-    if (cutsAQuotedValue(line, separator_)) {
-        PRINT_WARN(
-            "Zeile %u von %s: ein Wert in Anfuehrungszeichen enthaelt das Trennzeichen >%s< und wird dort "
-            "geteilt, die Spalten danach verschieben sich",
-            position.line, position.path, separator_);
-    }
     std::vector<VEmOString> values = split(line);
+    warnOfQuotes(line, values, position);
+    warnOfValuesBeyondTheColumns(values, position);
     values.resize(columns_.size());
     Row row;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
@@ -131,8 +164,15 @@ bool CsvDataSource::parseData(std::string_view line, const Position& position) {
         if (const VEmOString value = unquote(vemo::util::trim(values[i])); value.empty()) {
             PRINT_DEBUG("Wert ist leer und wird nicht zugewiesen!");
         } else {
-            row[name] = {name, type, value};
+            const cell_t& cell = row[name] = {name, type, value};
             PRINT_DEBUG("Wert zugewiesen: %s", value);
+            if (!cell.isNumber()) {
+                PRINT_WARN(
+                    "Zeile %u von %s: der Wert >%s< der Spalte >%s< ist keine %s und wird als %s gelesen",
+                    position.line, position.path, value, name,
+                    type == BASIC_TYPE_INTEGER ? "ganze Zahl" : "Zahl ohne Vorzeichen",
+                    type == BASIC_TYPE_INTEGER ? std::to_string(cell.asInteger()) : std::to_string(cell.asUnsigned()));
+            }
         }
     }
     if (row.empty()) {
@@ -142,6 +182,44 @@ bool CsvDataSource::parseData(std::string_view line, const Position& position) {
         rows_.push_back(std::move(row));
     }
     return true;
+}
+
+void CsvDataSource::warnOfQuotes(std::string_view line, const std::vector<VEmOString>& values,
+                                 const Position& position) const {
+    if (cutsAQuotedValue(line, separator_)) {
+        PRINT_WARN(
+            "Zeile %u von %s: ein Wert in Anfuehrungszeichen enthaelt das Trennzeichen >%s< und wird dort "
+            "geteilt, die Spalten danach verschieben sich",
+            position.line, position.path, separator_);
+        return;  // which leaves a mark in each piece
+    }
+    for (const VEmOString& piece : values) {
+        if (const VEmOString value = vemo::util::trim(piece); keepsItsQuotationMark(value)) {
+            PRINT_WARN(
+                "Zeile %u von %s: der Wert >%s< wird von seinem Anfuehrungszeichen nicht umschlossen und behaelt es",
+                position.line, position.path, value);
+        }
+    }
+}
+
+void CsvDataSource::warnOfValuesBeyondTheColumns(const std::vector<VEmOString>& values,
+                                                 const Position& position) const {
+    for (std::size_t i = columns_.size(); i < values.size(); ++i) {
+        if (!vemo::util::trim(values[i]).empty()) {
+            PRINT_WARN("Zeile %u von %s: %u Werte fuer %u Spalten, der Wert >%s< und die nach ihm werden nicht gelesen",
+                       position.line, position.path, values.size(), columns_.size(), vemo::util::trim(values[i]));
+            return;
+        }
+    }
+}
+
+/// Once in a file: its every umlaut would print as two letters, "MÃ¼ller".
+void CsvDataSource::warnIfUtf8(std::string_view line, const Position& position) {
+    if (!utf8Said_ && !isAscii(line) && vemo::util::isUtf8(line)) {
+        PRINT_WARN("Zeile %u von %s sieht nach UTF-8 aus; die Datei wird als Latin-9 gelesen", position.line,
+                   position.path);
+        utf8Said_ = true;
+    }
 }
 
 std::vector<VEmOString> CsvDataSource::split(std::string_view line) const {

@@ -12,7 +12,10 @@ namespace vemo::print::data::synthetic {
 ///
 /// The first line that is not empty names the columns with typed names ("mzi{I}") and decides the separator: ";" if it
 /// has one, otherwise ",". Values are trimmed and then unquoted, so a value cannot hold the separator: one between
-/// quotation marks that holds it is cut there, with a warning that names the line.
+/// quotation marks that holds it is cut there. The file is Latin-9 and is read as it stands. Whatever is not read as
+/// written gets a warning that names the line: a separator of ",", which cuts every amount with a decimal comma, a
+/// quotation mark that stays, a value beyond the last column, a number column that holds no number, and a line that
+/// looks like UTF-8, once in a file.
 class CsvDataSource : public BaseObject {
 public:
     struct column_t {
@@ -24,6 +27,12 @@ public:
         VEmOString name;
         vemo_print_basic_type_id_t type = BASIC_TYPE_NONE;
         VEmOString value;
+
+        /// The value as a number of an integer or unsigned column; whether it is one says `isNumber`.
+        std::int32_t asInteger() const;
+        std::uint32_t asUnsigned() const;
+        /// True for the columns that are no number columns.
+        bool isNumber() const;
     };
 
     /// By column name. An empty value has no cell, and a line without cells is no row.
@@ -48,14 +57,18 @@ private:
         std::size_t line;  ///< counted from 1, empty lines too
     };
 
-    void parseHeader(std::string_view line);
+    void parseHeader(std::string_view line, const Position& position);
     bool parseData(std::string_view line, const Position& position);
+    void warnOfQuotes(std::string_view line, const std::vector<VEmOString>& values, const Position& position) const;
+    void warnOfValuesBeyondTheColumns(const std::vector<VEmOString>& values, const Position& position) const;
+    void warnIfUtf8(std::string_view line, const Position& position);
     std::vector<VEmOString> split(std::string_view line) const;
 
     std::vector<column_t> columns_;
     std::vector<Row> rows_;
     std::string_view separator_;
     bool wasRead_ = false;
+    bool utf8Said_ = false;
 };
 
 }  // namespace vemo::print::data::synthetic

@@ -20,6 +20,8 @@ bool DataItemSetFactorySynthetic::getDataItemSet(const BaseIntrusivePtr<DataItem
         return false;
     }
     set = makeIntrusive<DataItemSetSynthetic>(steuerfallId, idFactory, source);
+    // Another taxpayer's test values would otherwise print under this case's tax number.
+    PRINT_WARN("Die Werte kommen aus der CSV Datei >%s<, nicht aus dem Steuerfall", path);
     return true;
 }
 

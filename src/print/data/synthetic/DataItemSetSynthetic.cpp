@@ -64,9 +64,9 @@ void putProperty(vemo::common::VemoTypedMap& properties, const Cell& cell) {
         case BASIC_TYPE_STRING:
             return put("STRING", cell.value);
         case BASIC_TYPE_INTEGER:
-            return put("INTEGER", vemo::util::string2Int(cell.value));
+            return put("INTEGER", cell.asInteger());
         case BASIC_TYPE_UNSIGNED:
-            return put("UNSIGNED", static_cast<std::uint32_t>(vemo::util::string2Int(cell.value)));
+            return put("UNSIGNED", cell.asUnsigned());
         case BASIC_TYPE_FELDFORMAT:
             return put("FeldFormat", SyntheticFormats::getInstance()->get(cell.value));
         default:

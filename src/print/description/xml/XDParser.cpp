@@ -69,11 +69,11 @@ constexpr Tag TAGS[] = {
 
 }  // namespace
 
-void XDParser::parseString(std::string_view text, std::string_view encoding) {
+void XDParser::parseString(std::string_view text, std::string_view encoding, std::string_view documentName) {
     PRINT_TRACE("XDParser::parseString");
     XMLConfig binder;  // a new one, so that no document sees the tags that another has registered
     preParseInit(binder);
-    root_ = binder.parseString(text, encoding);
+    root_ = binder.parseString(text, encoding, documentName);
 }
 
 void XDParser::preParseInit(XMLConfig& binder) const {

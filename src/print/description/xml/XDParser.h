@@ -8,7 +8,8 @@
 class XDParser : public BaseObject {
 public:
     /// Replaces the tree. When the text cannot be parsed it throws IncorrectXMLException and keeps the previous one.
-    void parseString(std::string_view text, std::string_view encoding);
+    /// The log names the text as `documentName`.
+    void parseString(std::string_view text, std::string_view encoding, std::string_view documentName = "XML");
 
     /// Null before the first parse, and when the root is not "redaverar".
     const XDConfig* getConfigurationRoot() const { return dynamic_cast<const XDConfig*>(root_.get()); }

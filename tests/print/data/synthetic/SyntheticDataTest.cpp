@@ -31,10 +31,11 @@ std::string cellsOf(const CsvDataSource& source) {
 
 TEST(CsvDataSource, ReadsTypedColumnsAndQuotedValues) {
     const std::pair<const char*, const char*> cases[] = {
-        {"\n\na{S}, b{I} ,c {U}\r\n\n1,2,3\r\n4", "[a:1=1][b:2=2][c :3=3]\n[a:1=4]\n"},
+        {"\n\na{S}; b{I} ;c {U}\r\n\n1;2;3\r\n4", "[a:1=1][b:2=2][c :3=3]\n[a:1=4]\n"},
         {"a,b;c\n1,5;2\n", "[a,b:1=1,5][c:1=2]\n"},
         {"a\n1;2,3\n", "[a:1=1;2,3]\n"},
-        {";a;;b\n1;2;3\n", "[a:1=1][b:1=2]\n"},
+        {";a;;b\n1;2; \n", "[a:1=1][b:1=2]\n"},
+        {"a;n{I};u{U}\nM\xFCller;-12;+7\n", "[a:1=M\xFCller][n:2=-12][u:3=+7]\n"},
         {"a;b\n;2\n ; \n  \n", "[b:1=2]\n"},
         {"a;a\n1;2\n1;\n", "[a:1=2]\n[a:1=1]\n"},
         {"a;b;c;d\n  \"x \"  ;\"\";\";\"\"\"y\"\"\"\n", "[a:1=x ][c:1=\"][d:1=\"y\"]\n"},
@@ -48,31 +49,63 @@ TEST(CsvDataSource, ReadsTypedColumnsAndQuotedValues) {
     EXPECT_THAT(log.messages(), IsEmpty());
 }
 
+/// Each warning as "Zeile <line> von <path>" followed by the text.
+void expectRead(std::string_view csv, std::string_view cells, std::initializer_list<std::pair<int, std::string>> said) {
+    SCOPED_TRACE(csv);
+    const TempDir dir;
+    const LogCapture log;
+    const std::string path = dir.write("data.csv", csv);
+    EXPECT_EQ(cellsOf(CsvDataSource(path)), cells);
+    std::vector<std::string> warnings;
+    for (const auto& [line, text] : said) {
+        warnings.push_back(vemo::util::formatString("Zeile %d von %s%s", line, path, text));
+    }
+    EXPECT_EQ(log.messages(), warnings);
+}
+
+const std::string CUT =
+    ": ein Wert in Anfuehrungszeichen enthaelt das Trennzeichen >;< und wird dort geteilt, die "
+    "Spalten danach verschieben sich";
+
 // The file format has no quoting of the separator, so the columns after it shift: the line is named.
 TEST(CsvDataSource, ASeparatorBetweenQuotationMarksCutsTheValueAndIsReported) {
-    const std::tuple<const char*, const char*, int> cases[] = {
-        {"a;b\n\"x;y\"\n", "[a:1=\"x][b:1=y\"]\n", 2},
-        {"\na;b;c\n\n1; \" x ; y \" ;2\n", "[a:1=1][b:1=\" x][c:1=y \"]\n", 4},
-        {"a,b\n\"x,y,z\",1\n", "[a:1=\"x][b:1=y]\n", 2},
-        {"a;b;c\n\"x\";\"y;\"\"z\"\"\"\n", "[a:1=x][b:1=\"y][c:1=\"z\"]\n", 2},
-        {"a;b\n\"x\";\"\"\"y\"\"\"\n", "[a:1=x][b:1=\"y\"]\n", 0},
-        {"a;b\n\";x\n", "[a:1=\"][b:1=x]\n", 0},
-    };
-    const TempDir dir;
-    for (const auto& [csv, expected, line] : cases) {
-        SCOPED_TRACE(csv);
-        const LogCapture log;
-        const std::string path = dir.write("data.csv", csv);
-        EXPECT_EQ(cellsOf(CsvDataSource(path)), expected);
-        std::vector<std::string> warnings;
-        if (line > 0) {
-            warnings.push_back(vemo::util::formatString(
-                "Zeile %d von %s: ein Wert in Anfuehrungszeichen enthaelt das Trennzeichen >%s< und wird dort "
-                "geteilt, die Spalten danach verschieben sich",
-                line, path, std::string_view(csv).find(';') != std::string_view::npos ? ";" : ","));
-        }
-        EXPECT_EQ(log.messages(), warnings);
-    }
+    expectRead("a;b\n\"x;y\"\n", "[a:1=\"x][b:1=y\"]\n", {{2, CUT}});
+    expectRead("\na;b;c\n\n1; \" x ; y \" ;2\n", "[a:1=1][b:1=\" x][c:1=y \"]\n",
+               {{4, CUT}, {4, ": 4 Werte fuer 3 Spalten, der Wert >2< und die nach ihm werden nicht gelesen"}});
+    expectRead("a;b;c\n\"x\";\"y;\"\"z\"\"\"\n", "[a:1=x][b:1=\"y][c:1=\"z\"]\n", {{2, CUT}});
+    expectRead("a;b\n\"x\";\"\"\"y\"\"\"\n", "[a:1=x][b:1=\"y\"]\n", {});
+    expectRead("a;b\n\";x\n", "[a:1=\"][b:1=x]\n", {});
+}
+
+// What is not read as it is written, or not at all, is said with its line, and read as the file format says.
+TEST(CsvDataSource, WhatIsNotReadAsWrittenIsSaid) {
+    const std::string comma =
+        ": die Kopfzeile enthaelt kein >;<, das Trennzeichen ist >,<; es teilt auch jeden Betrag "
+        "mit Dezimalkomma";
+    expectRead("\n\na{S}, b{I} ,c {U}\r\n\n1,2,3\r\n4", "[a:1=1][b:2=2][c :3=3]\n[a:1=4]\n", {{3, comma}});
+    expectRead("a,b\n\"x,y,z\",1\n", "[a:1=\"x][b:1=y]\n",
+               {{1, comma},
+                {2,
+                 ": ein Wert in Anfuehrungszeichen enthaelt das Trennzeichen >,< und wird dort geteilt, die Spalten "
+                 "danach verschieben sich"},
+                {2, ": 4 Werte fuer 2 Spalten, der Wert >z\"< und die nach ihm werden nicht gelesen"}});
+    expectRead("k,w,b\nA,47,12,R\n", "[b:1=12][k:1=A][w:1=47]\n",
+               {{1, comma}, {2, ": 4 Werte fuer 3 Spalten, der Wert >R< und die nach ihm werden nicht gelesen"}});
+    expectRead(";a;;b\n1;2;3\n", "[a:1=1][b:1=2]\n",
+               {{2, ": 3 Werte fuer 2 Spalten, der Wert >3< und die nach ihm werden nicht gelesen"}});
+    expectRead("a;b\n\"M\xFCller;1\n \"x\" y ;\"a;b\" x\n", "[a:1=\"M\xFCller][b:1=1]\n[a:1=\"x\" y][b:1=\"a]\n",
+               {{2, ": der Wert >\"Müller< wird von seinem Anfuehrungszeichen nicht umschlossen und behaelt es"},
+                {3, ": der Wert >\"x\" y< wird von seinem Anfuehrungszeichen nicht umschlossen und behaelt es"},
+                {3, ": der Wert >\"a< wird von seinem Anfuehrungszeichen nicht umschlossen und behaelt es"},
+                {3, ": 3 Werte fuer 2 Spalten, der Wert >b\" x< und die nach ihm werden nicht gelesen"}});
+    expectRead("n{I};u{U}\nx;-2\n12a;1 2\n", "[n:2=x][u:3=-2]\n[n:2=12a][u:3=1 2]\n",
+               {{2, ": der Wert >x< der Spalte >n< ist keine ganze Zahl und wird als 0 gelesen"},
+                {2, ": der Wert >-2< der Spalte >u< ist keine Zahl ohne Vorzeichen und wird als 4294967294 gelesen"},
+                {3, ": der Wert >12a< der Spalte >n< ist keine ganze Zahl und wird als 12 gelesen"},
+                {3, ": der Wert >1 2< der Spalte >u< ist keine Zahl ohne Vorzeichen und wird als 1 gelesen"}});
+    expectRead("a;b\n1;2\nM\xC3\xBCller;J\xC3\xB6rg\nM\xC3\xBCller\n",
+               "[a:1=1][b:1=2]\n[a:1=M\xC3\xBCller][b:1=J\xC3\xB6rg]\n[a:1=M\xC3\xBCller]\n",
+               {{3, " sieht nach UTF-8 aus; die Datei wird als Latin-9 gelesen"}});
 }
 
 TEST(CsvDataSource, AHeaderWithoutColumnsGivesNoRows) {
@@ -130,7 +163,9 @@ TEST_F(SyntheticData, RowsBecomeItemsWithDefaultsAndFormats) {
     EXPECT_EQ(DataItemDataField(amount).getFeldFormat()->getIDTyp(), FeldFormat::GELD_MIT_CENT);
     EXPECT_EQ(DataItemDataField(text).getFeldFormat()->getIDTyp(), FeldFormat::STRING);
     EXPECT_FALSE(itemOf(*set, "123456"));
-    EXPECT_THAT(log.messages(), IsEmpty());
+    // For each set, as each print of a case makes one: the case's own values print nowhere.
+    EXPECT_THAT(log.messages(), ElementsAre("Die Werte kommen aus der CSV Datei >" + dir.path("data.csv") +
+                                            "<, nicht aus dem Steuerfall"));
 }
 
 TEST_F(SyntheticData, ARowWithoutIdAndACellWithoutTypeAreLeftOut) {
