@@ -183,8 +183,7 @@ void XMLConfigObject::warnIfNoNumber(std::string_view name, parameter_type_t typ
     const VEmOString where =
         binder_ ? vemo::util::formatString("Zeile %u von %s: ", binder_->getLine(), binder_->getDocumentName())
                 : VEmOString();
-    PRINT_WARN("%sAttribut %s=\"%s\" von <%s> ist keine Zahl und wird als %s gelesen", where, name, *text, tagName_,
-               read.str());
+    PRINT_WARN("%sAttribut %s=\"%s\" ist keine Zahl und wird als %s gelesen", where, name, *text, read.str());
 }
 
 void XMLConfigObject::setText(std::string_view text) {

@@ -285,8 +285,8 @@ TEST_F(XMLConfigTest, AnAttributeThatIsNoNumberIsReadAsTheNumberItBeginsWithAndS
         xml += std::string("<b\n ") + name + "='" + value + "'/>\n";
         if (read) {
             warnings.push_back(vemo::util::formatString(
-                "Zeile %u von beschreibung: Attribut %s=\"%s\" von <b> ist keine Zahl und wird als %s gelesen",
-                2 * i + 3, name, value, read));
+                "Zeile %u von beschreibung: Attribut %s=\"%s\" ist keine Zahl und wird als %s gelesen", 2 * i + 3, name,
+                value, read));
         }
     }
     const auto root = binder.parseString(xml + "</a>", "ISO-8859-15", "beschreibung");

@@ -28,7 +28,8 @@ bool isDigits(std::string_view text) {
 /// Leading zeros are no part of the number: "0012" is 12, and "00" is 0.
 std::string_view withoutLeadingZeros(std::string_view digits) {
     const std::size_t first = digits.find_first_not_of('0');
-    return first == std::string_view::npos ? digits.substr(digits.empty() ? 0 : digits.size() - 1) : digits.substr(first);
+    return first == std::string_view::npos ? digits.substr(digits.empty() ? 0 : digits.size() - 1)
+                                           : digits.substr(first);
 }
 
 /// A plain number is digits with an optional sign and at most one "," or ".", with or without blanks around it, which
