@@ -33,6 +33,7 @@ VEmOString readDescription(const std::string& path) {
 }
 
 KennzahlMetaInformation readFieldMeta(JsonValue& json) {
+    const auto* formats = vemo::print::data::synthetic::SyntheticFormats::getInstance();
     KennzahlMetaInformation meta;
     VEmOString letter;
     json.read("format", letter);
@@ -40,7 +41,12 @@ KennzahlMetaInformation readFieldMeta(JsonValue& json) {
     json.read("sachbereich", meta.sachbereich);
     json.read("sonderdruck", meta.sonderdruck);
     json.warnOfUnknownKeys();
-    meta.feldFormat = vemo::print::data::synthetic::SyntheticFormats::getInstance()->get(letter);
+    // An amount in cents would print as its bare digits.
+    if (!letter.empty() && !formats->has(letter)) {
+        json.at("format").warn("is \"" + vemo::util::latin9ToUtf8(letter) +
+                               "\", no format letter, and the field prints as it is, as with \"C\"");
+    }
+    meta.feldFormat = formats->get(letter);
     return meta;
 }
 

@@ -130,7 +130,7 @@ TEST_F(ExampleHost, GoesOnAfterAFailureAndExitsWithTheFirst) {
 }
 
 TEST_F(ExampleHost, KeepsTheFirstOfTwoCasesWithOneName) {
-    folder.write("data/2010_10.json", R"({"felder": {"A": {}}})");
+    folder.write("data/2010_10.json", R"({"felder": {"A": {}, "B": {"format": "r"}}})");
     folder.write("b/gut.json", R"({"unterfallart": "10", "jahr": 2010, "felder": [{"kennung": "A", "wert": "b"}]})");
     EXPECT_EQ(printXml("b/gut.json gut.json"), 74);
     EXPECT_THAT(folder.read("stderr"), HasSubstr("gut.xml is taken by"));
@@ -176,7 +176,7 @@ TEST_F(ExampleHost, RefusesToPutADocumentInThePlaceOfAnyFileThatAPrintMayRead) {
 
 TEST_F(ExampleHost, HasAnExitStatusForEachKindOfFailure) {
     folder.write("doppelt.json", R"({"unterfallart": "10", "jahr": 2010, "jahr": 2011})");
-    folder.write("data/2010_10.json", R"({"felder": {"A": {}}})");
+    folder.write("data/2010_10.json", R"({"felder": {"A": {}, "B": {"format": "r"}}})");
     folder.write("feld.json", R"({"unterfallart": "10", "jahr": 2010, "felder": [{"kennung": "A", "wert": "1"}]})");
     const struct {
         const char* arguments;
@@ -212,7 +212,7 @@ TEST_F(ExampleHost, HasAnExitStatusForEachKindOfFailure) {
 }
 
 TEST_F(ExampleHost, WarnsOfWhatItCannotTakeOver) {
-    folder.write("data/2010_10.json", R"({"felder": {"A": {}}})");
+    folder.write("data/2010_10.json", R"({"felder": {"A": {}, "B": {"format": "r"}}})");
     folder.write("fall.json", R"({"unterfallart": 10, "jahr": 2010, "stnr": "914301131001",
                                   "felder": [{"kennung": "A", "wert": "Łódź?", "vordruk": 2}]})");
     folder.write("form.json",
@@ -222,6 +222,8 @@ TEST_F(ExampleHost, WarnsOfWhatItCannotTakeOver) {
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/felder/0 has the unknown key \"vordruk\""));
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/stnr has 12 characters, but a tax number has 13"));
     EXPECT_THAT(folder.read("stderr"), HasSubstr("form.json/stnr is not the 13 digits of a tax number"));
+    EXPECT_THAT(folder.read("stderr"), HasSubstr("2010_10.json/felder/B/format is \"r\", no format letter"));
+    EXPECT_THAT(folder.read("stderr"), Not(HasSubstr("felder/A")));
 }
 
 TEST_F(ExampleHost, ReplacesADocumentOnlyByAWholeOne) {

@@ -17,6 +17,7 @@ public:
 
     /// Letter case matters. Whatever is no letter of the table gets the format of DEFAULT_LETTER.
     const FeldProperties::FeldFormatPtr& get(std::string_view letter) const;
+    bool has(std::string_view letter) const { return formats_.contains(letter); }
 
 private:
     SyntheticFormats();
