@@ -30,7 +30,7 @@ VEmOString unquote(std::string_view value) {
 }
 
 /// Whether the separator stands within a value between quotation marks, as a reader of common CSV takes them, which
-/// this file format does not: '"a;b"' is read as the two values '"a' and 'b"'.
+/// this file format does not: '"a;b"' is read as the two values '"a' and 'b"', and '"a;b" x' as '"a' and 'b" x'.
 bool cutsAQuotedValue(std::string_view line, std::string_view separator) {
     constexpr std::string_view blanks = vemo::util::WHITESPACE;
     constexpr auto npos = std::string_view::npos;
@@ -45,9 +45,11 @@ bool cutsAQuotedValue(std::string_view line, std::string_view separator) {
             if (close == npos) {
                 return false;
             }
+            // '"a;b" x' is cut as '"a;b"' is, but a mark that the separator follows may be a value of its own.
             const std::size_t after = line.find_first_not_of(blanks, close + 1);
             const bool closesTheValue = after == npos || line.substr(after).starts_with(separator);
-            if (closesTheValue && line.substr(begin, close - begin).find(separator) != npos) {
+            const bool isAValueOfItsOwn = line.substr(begin + 1).starts_with(separator);
+            if ((closesTheValue || !isAValueOfItsOwn) && line.substr(begin, close - begin).find(separator) != npos) {
                 return true;
             }
             end = close + 1;

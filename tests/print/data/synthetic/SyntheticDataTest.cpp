@@ -93,11 +93,12 @@ TEST(CsvDataSource, WhatIsNotReadAsWrittenIsSaid) {
                {{1, comma}, {2, ": 4 Werte fuer 3 Spalten, der Wert >R< und die nach ihm werden nicht gelesen"}});
     expectRead(";a;;b\n1;2;3\n", "[a:1=1][b:1=2]\n",
                {{2, ": 3 Werte fuer 2 Spalten, der Wert >3< und die nach ihm werden nicht gelesen"}});
-    expectRead("a;b\n\"M\xFCller;1\n \"x\" y ;\"a;b\" x\n", "[a:1=\"M\xFCller][b:1=1]\n[a:1=\"x\" y][b:1=\"a]\n",
+    expectRead("a;b\n\"M\xFCller;1\n \"x\" y ;\"a\"\n\"a;b\" x;c\n",
+               "[a:1=\"M\xFCller][b:1=1]\n[a:1=\"x\" y][b:1=a]\n[a:1=\"a][b:1=b\" x]\n",
                {{2, ": der Wert >\"Müller< wird von seinem Anfuehrungszeichen nicht umschlossen und behaelt es"},
                 {3, ": der Wert >\"x\" y< wird von seinem Anfuehrungszeichen nicht umschlossen und behaelt es"},
-                {3, ": der Wert >\"a< wird von seinem Anfuehrungszeichen nicht umschlossen und behaelt es"},
-                {3, ": 3 Werte fuer 2 Spalten, der Wert >b\" x< und die nach ihm werden nicht gelesen"}});
+                {4, CUT},
+                {4, ": 3 Werte fuer 2 Spalten, der Wert >c< und die nach ihm werden nicht gelesen"}});
     expectRead("n{I};u{U}\nx;-2\n12a;1 2\n", "[n:2=x][u:3=-2]\n[n:2=12a][u:3=1 2]\n",
                {{2, ": der Wert >x< der Spalte >n< ist keine ganze Zahl und wird als 0 gelesen"},
                 {2, ": der Wert >-2< der Spalte >u< ist keine Zahl ohne Vorzeichen und wird als 4294967294 gelesen"},
