@@ -104,7 +104,8 @@ std::optional<VEmOString> mitJahr(const DataField& field, std::string_view forma
         datum.reset();
     }
     if (!datum) {
-        PRINT_WARN("Wert von Feld %s ist kein Datum der Form %s und wird unveraendert gedruckt", field.getId(), format);
+        PRINT_WARN("Wert >%s< von Feld %s ist kein Datum der Form %s und wird unveraendert gedruckt", field.getWert(),
+                   field.getId(), format);
         return std::nullopt;
     }
     return datum->jahr.empty() ? VEmOString(datum->ohneJahr) + '.' + VEmOString(vz) : wert;

@@ -48,9 +48,9 @@ void expectPrintedAsGiven(const char* letter, const char* sonderdruck, const cha
     const auto feldFormat = formatOf(letter);
     const LogCapture log;
     EXPECT_EQ(formatAs(feldFormat->getIDTyp(), feldFormat, wert, sonderdruck), Texts(wert, wert)) << wert;
-    EXPECT_THAT(log.warnings(), ElementsAre("Wert von Feld 4711 ist keine Zahl und wird unveraendert gedruckt",
-                                            "Wert von Feld 4711 ist keine Zahl und wird unveraendert gedruckt"))
-        << wert;
+    const std::string warning =
+        "Wert >" + std::string(wert) + "< von Feld 4711 ist keine Zahl und wird unveraendert gedruckt";
+    EXPECT_THAT(log.warnings(), ElementsAre(warning, warning)) << wert;
 }
 
 TEST(ZahlFormatter, WithTwoDecimalPlacesBareDigitsAreHundredths) {
@@ -194,9 +194,9 @@ TEST(DatumFormatter, WhatIsNoDateOfItsFormatPrintsUnchanged) {
         {"K", "MM", {"03.2010.2010", "13", "0", "003", "03.201", "15.03.", "03.10.2010", "03,2010", "99999999999"}},
     };
     for (const auto& [letter, format, werte] : cases) {
-        const std::string warning =
-            "Wert von Feld 4711 ist kein Datum der Form " + format + " und wird unveraendert gedruckt";
         for (const char* wert : werte) {
+            const std::string warning = "Wert >" + std::string(wert) + "< von Feld 4711 ist kein Datum der Form " +
+                                        format + " und wird unveraendert gedruckt";
             const LogCapture log;
             EXPECT_EQ(formatAs(FeldFormat::DATUM, formatOf(letter), wert), Texts(wert, wert)) << wert;
             EXPECT_THAT(log.warnings(), ElementsAre(warning, warning)) << wert;
