@@ -163,9 +163,9 @@ TEST_F(Assembled, ControlCharactersOfTheCaseStandAsQuestionMarks) {
     addFields({{.kennung = "A",
                 .wert = std::string("A\x01"
                                     "B\x0B"
-                                    "C\0D\tE\x80"
-                                    "F\x9F",
-                                    12),
+                                    "C\0D\tE\u0080"
+                                    "F\u009F",
+                                    14),
                 .vordruck = 2}});
     addFragment("a", R"(@@@<echo message="${feld.wert}"/>@@@@@@<dump info="v"/>@@@)");
     const std::string document = htmlOfForm(R"(@@@<includeChildren select="a"/>@@@)");

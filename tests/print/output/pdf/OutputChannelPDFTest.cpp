@@ -86,7 +86,7 @@ TEST_F(PdfChannel, ControlCharactersOfTheCaseStandAsQuestionMarksAndBreaksAsBlan
     addFields({{"X", "A\x01"s + "B\x1F" + "C", 1},
                {"X", "Zeile\nzwei\tTab Nul\0danach"s, 2},
                {"X", "\r\n12\r\n34 \t56\n", 3},
-               {"X", "D\x80"s + "E\x9F" + "F", 4}});
+               {"X", "D\u0080E\u009FF", 4}});
     describePdf("", "", "<vorlage id='anlage'><dokument lesezeichen='feld.wert'/>" + text("feld.wert") + "</vorlage>",
                 "<vordruck><feld id='X' vorlageRef='anlage'/></vordruck>");
 
@@ -94,6 +94,7 @@ TEST_F(PdfChannel, ControlCharactersOfTheCaseStandAsQuestionMarksAndBreaksAsBlan
     EXPECT_EQ(result.text(), "A?B?C\nZeile zwei Tab Nul?danach\n12 34 56\nD?E?F\n");
     EXPECT_THAT(result.content(1), HasSubstr("(A?B?C) Tj"));
     EXPECT_THAT(result.content(3), HasSubstr("(12 34 56) Tj"));
+    EXPECT_THAT(result.content(4), HasSubstr("(D?E?F) Tj"));
     EXPECT_THAT(result.outlines(),
                 ElementsAre(FieldsAre("A?B?C", 0, 1, _, _), FieldsAre("Zeile zwei Tab Nul?danach", 0, 2, _, _),
                             FieldsAre("12 34 56", 0, 3, _, _), FieldsAre("D?E?F", 0, 4, _, _)));
