@@ -5,6 +5,7 @@
 #include "host/vemoutil/FileUtil.h"
 #include "host/vemoutil/Latin9.h"
 #include "host/vemoutil/StringUtil.h"
+#include "print/data/synthetic/SyntheticFormats.h"
 #include "print/util/Log.h"
 
 namespace vemo::print::data::synthetic {
@@ -174,6 +175,10 @@ bool CsvDataSource::parseData(std::string_view line, const Position& position) {
                     position.line, position.path, value, name,
                     type == BASIC_TYPE_INTEGER ? "ganze Zahl" : "Zahl ohne Vorzeichen",
                     type == BASIC_TYPE_INTEGER ? std::to_string(cell.asInteger()) : std::to_string(cell.asUnsigned()));
+            }
+            if (name == FeldProperties::PROPERTY_FORMATZEICHEN && !SyntheticFormats::getInstance()->has(value)) {
+                PRINT_WARN("Zeile %u von %s: >%s< ist kein Formatzeichen, der Wert wird als Text gedruckt wie mit >%s<",
+                           position.line, position.path, value, SyntheticFormats::DEFAULT_LETTER);
             }
         }
     }

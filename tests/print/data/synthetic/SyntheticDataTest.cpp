@@ -107,6 +107,9 @@ TEST(CsvDataSource, WhatIsNotReadAsWrittenIsSaid) {
     expectRead("a;b\n1;2\nM\xC3\xBCller;J\xC3\xB6rg\nM\xC3\xBCller\n",
                "[a:1=1][b:1=2]\n[a:1=M\xC3\xBCller][b:1=J\xC3\xB6rg]\n[a:1=M\xC3\xBCller]\n",
                {{3, " sieht nach UTF-8 aus; die Datei wird als Latin-9 gelesen"}});
+    expectRead("w;property.feld.formatzeichen\n1234;R\n1234;r\n",
+               "[property.feld.formatzeichen:1=R][w:1=1234]\n[property.feld.formatzeichen:1=r][w:1=1234]\n",
+               {{3, ": >r< ist kein Formatzeichen, der Wert wird als Text gedruckt wie mit >C<"}});
 }
 
 TEST(CsvDataSource, AHeaderWithoutColumnsGivesNoRows) {
