@@ -151,6 +151,7 @@ int printAll(const Options& options) {
 
 int main(int argc, char** argv) try {
     std::signal(SIGXFSZ, SIG_IGN);  // a document beyond the file-size limit is a failure to write, reported as such
+    std::signal(SIGPIPE, SIG_IGN);  // a log that nobody reads any more must not stop the cases after it
     const Options options = parseOptions(argc, argv);
     if (options.help) {
         std::cout << USAGE;

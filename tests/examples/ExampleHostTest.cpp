@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "CaseFile.h"
 #include "DataFolder.h"
@@ -222,6 +223,31 @@ TEST_F(ExampleHost, WarnsOfWhatItCannotTakeOver) {
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/felder/0 has the unknown key \"vordruk\""));
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/stnr has 12 characters, but a tax number has 13"));
     EXPECT_THAT(folder.read("stderr"), HasSubstr("form.json/stnr is not the 13 digits of a tax number"));
+}
+
+// The log is for whoever reads it: one that cannot be written must cost no document and change no exit status.
+TEST_F(ExampleHost, PrintsEveryCaseWhenTheLogCannotBeWritten) {
+    for (const char* name : {"a", "b", "c"}) {
+        folder.write(name + std::string(".json"), R"({"unterfallart": "10", "jahr": 2010, "x": "warns"})");
+    }
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    close(pipeEnds[0]);  // nobody reads: each write fails, and raises SIGPIPE unless that is ignored
+    const std::string closedPipe = "2>&" + std::to_string(pipeEnds[1]);
+    for (const std::string& log : {closedPipe, std::string("2>/dev/full")}) {
+        for (const char* name : {"a", "b", "c"}) {
+            folder.write("out/neu/" + std::string(name) + ".xml", "an earlier printout");
+        }
+        const std::string command =
+            "cd '" + folder.path() +
+            "' && '" EXAMPLE_HOST "' --data data --out out/neu --format xml a.json b.json c.json fehlt.json " + log;
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 65) << log;
+        for (const char* name : {"a", "b", "c"}) {
+            EXPECT_THAT(dump(name).vorlagen(), ElementsAre("kopf")) << log << ' ' << name;
+        }
+    }
+    close(pipeEnds[1]);
 }
 
 TEST_F(ExampleHost, ReplacesADocumentOnlyByAWholeOne) {
