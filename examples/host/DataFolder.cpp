@@ -2,7 +2,6 @@
 
 #include "Failure.h"
 #include "JsonValue.h"
-#include "Paths.h"
 #include "host/ruduzaziz/SteuerFallId.h"
 #include "host/vemoutil/FileUtil.h"
 #include "host/vemoutil/Latin9.h"
@@ -96,18 +95,4 @@ std::shared_ptr<const UfaVzDaten> DataFolder::load(const Unterfallart& ua, const
         entry = std::move(daten);
     }
     return entry;
-}
-
-bool DataFolder::mayRead(const std::filesystem::path& path) const {
-    const std::filesystem::path place = resolvedPath(path);
-    const std::filesystem::path folder = resolvedPath(folder_);
-    if (!isWithin(place, folder)) {
-        return false;
-    }
-    const std::string name = place.filename();
-    const auto separator = name.find('_');
-    const bool isDataName = separator != std::string::npos && vemo::util::isNumeric(name.substr(0, separator)) &&
-                            (place.extension() == ".xml" || place.extension() == ".json");
-    std::error_code ignored;
-    return exists(place, ignored) || (isDataName && place.parent_path() == folder);
 }

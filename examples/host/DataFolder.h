@@ -20,11 +20,6 @@ public:
     /// failure its own message and exit status.
     std::shared_ptr<const vemo::service::UfaVzDaten> load(const Unterfallart& ua, const Veranlagungszeitraum& vz);
 
-    /// Whether a print may read a file of that path: a page description or meta information of this folder, whether
-    /// it is there or not, and any file that is in the folder or below it, such as a fragment or a CSV source, since a
-    /// description may name it.
-    bool mayRead(const std::filesystem::path& path) const;
-
 private:
     std::filesystem::path folder_;
     std::map<std::string, std::shared_ptr<const vemo::service::UfaVzDaten>> loaded_;

@@ -141,38 +141,67 @@ TEST_F(ExampleHost, KeepsTheFirstOfTwoCasesWithOneName) {
 
 TEST_F(ExampleHost, NeverReplacesOrRemovesItsInput) {
     folder.write("data/2010_10.json", "{}");
-    folder.write("data/fall.xml", "no case");
-    EXPECT_EQ(printXml("--out data data/2010_10.json data/fall.xml gut.json"), 74);
+    folder.write("fall.xml", "no case");
+    EXPECT_EQ(printXml("--out . fall.xml data/2010_10.json gut.json"), 74);
     EXPECT_THAT(folder.read("data/2010_10.xml"), HasSubstr("<laufdaten>"));
-    EXPECT_EQ(folder.read("data/fall.xml"), "no case");
-    EXPECT_THAT(XmlDump(folder.read("data/gut.xml")).vorlagen(), ElementsAre("kopf"));
+    EXPECT_EQ(folder.read("fall.xml"), "no case");
+    EXPECT_THAT(XmlDump(folder.read("gut.xml")).vorlagen(), ElementsAre("kopf"));
 }
 
-// A print reads the fragments and CSV sources that a description names, which may be any file of the data folder.
-TEST_F(ExampleHost, RefusesToPutADocumentInThePlaceOfAnyFileThatAPrintMayRead) {
+// A print may read any file that the data folder holds or leads to, as a fragment, a CSV source or a font, and a
+// document there would pass for an input of a later print. Files count, not the paths that name them.
+TEST_F(ExampleHost, PutsNoDocumentInTheDataFolderNorInThePlaceOfAnyFileThatAPrintMayRead) {
+    namespace fs = std::filesystem;
     folder.write("wurzel.json", R"({"unterfallart": "10", "jahr": 2010})");
+    folder.write("neu.json", R"({"unterfallart": "10", "jahr": 2010})");
+    folder.write("2011_10.json", R"({"unterfallart": "10", "jahr": 2010})");
     folder.write("data/quellen/gut.xml", "a source");
     folder.write("spaeter/gut.xml", "a later case");
-    std::filesystem::create_directory_symlink(folder.path("data/quellen"), folder.path("verweis"));
-    const std::pair<const char*, const char*> cases[] = {
-        {"--format html --out data/fragmente wurzel.json", "data/fragmente/wurzel.html"},
-        {"--format xml --out data/quellen gut.json", "data/quellen/gut.xml"},
-        {"--format xml --out data/neu/../quellen gut.json", "data/quellen/gut.xml"},
-        {"--format xml --out verweis gut.json", "data/quellen/gut.xml"},
-        {"--format xml --out spaeter gut.json spaeter/gut.xml", "spaeter/gut.xml"},
-        {"--format xml --out spaeter gut.json ./spaeter/../spaeter/gut.xml", "spaeter/gut.xml"},
+    folder.write("extern/gut.xml", "a source that a link in the data folder leads to");
+    folder.write("hart/gut.xml", "a source of the data folder under another name");
+    folder.write("tief/weiter/gut.xml", "a source behind two links");
+    fs::rename(folder.path("data/fragmente"), folder.path("anderswo"));
+    fs::create_directory_symlink(folder.path("anderswo"), folder.path("data/fragmente"));
+    fs::create_directory_symlink(folder.path("data/quellen"), folder.path("verweis"));
+    fs::create_symlink(folder.path("extern/gut.xml"), folder.path("data/quelle.csv"));
+    fs::create_hard_link(folder.path("hart/gut.xml"), folder.path("data/kopie.xml"));
+    fs::create_directory_symlink(folder.path("tief"), folder.path("data/quellen/tief"));
+    fs::create_directory_symlink(folder.path("data"), folder.path("tief/weiter/zurueck"));  // a loop
+    constexpr auto inDataFolder = "it is in the data folder, or in a folder that a link in it leads to";
+    constexpr auto inputName = "is the name of an input file";
+    const struct {
+        const char* arguments;
+        const char* input;  // keeps its content, or stays absent
+        const char* message;
+    } cases[] = {
+        {"--format html --out data/fragmente wurzel.json", "anderswo/wurzel.html", inDataFolder},
+        {"--format html --out anderswo wurzel.json", "anderswo/wurzel.html", inDataFolder},
+        {"--out data/quellen gut.json", "data/quellen/gut.xml", inDataFolder},
+        {"--out data/neu/../quellen gut.json", "data/quellen/gut.xml", inDataFolder},
+        {"--out verweis gut.json", "data/quellen/gut.xml", inDataFolder},
+        {"--out tief/weiter gut.json", "tief/weiter/gut.xml", inDataFolder},
+        {"--out data/quellen neu.json", "data/quellen/neu.xml", inDataFolder},
+        {"--out data/neu gut.json", "data/neu", inDataFolder},
+        {"--out tief/neu gut.json", "tief/neu", inDataFolder},
+        // A later print of 2011 would take this document for its page description.
+        {"--out data 2011_10.json", "data/2011_10.xml", inDataFolder},
+        {"--out extern gut.json", "extern/gut.xml", inputName},
+        {"--out hart gut.json", "hart/gut.xml", inputName},
+        {"--out spaeter gut.json spaeter/gut.xml", "spaeter/gut.xml", inputName},
+        {"--out spaeter gut.json ./spaeter/../spaeter/gut.xml", "spaeter/gut.xml", inputName},
     };
-    for (const auto& [arguments, input] : cases) {
-        const std::string before = folder.read(input);
-        EXPECT_EQ(run("--data data " + std::string(arguments)), 74) << arguments;
-        EXPECT_EQ(folder.read(input), before) << arguments;
-        EXPECT_THAT(folder.read("stderr"), HasSubstr("is the name of an input file")) << arguments;
+    const auto content = [this](const char* name) {
+        if (!fs::exists(folder.path(name))) {
+            return std::optional<std::string>();
+        }
+        return std::optional(fs::is_directory(folder.path(name)) ? "a folder" : folder.read(name));
+    };
+    for (const auto& [arguments, input, message] : cases) {
+        const std::optional<std::string> before = content(input);
+        EXPECT_EQ(run("--data data --format xml " + std::string(arguments)), 74) << arguments;
+        EXPECT_EQ(content(input), before) << arguments;
+        EXPECT_THAT(folder.read("stderr"), HasSubstr(message)) << arguments;
     }
-    EXPECT_EQ(run("--data data --format xml --out data/quellen neu.json", "cp gut.json neu.json && "), 0);
-    EXPECT_EQ(run("--data data --format xml --out data/quellen neu.json"), 74);  // it is now a file of the folder
-    // A later print of 2011 would take this document for its page description.
-    EXPECT_EQ(run("--data data --format xml --out data 2011_10.json", "cp gut.json 2011_10.json && "), 74);
-    EXPECT_FALSE(std::filesystem::exists(folder.path("data/2011_10.xml")));
 }
 
 TEST_F(ExampleHost, HasAnExitStatusForEachKindOfFailure) {
