@@ -403,6 +403,24 @@ TEST_F(ExampleHost, NamesThePlaceWhereACaseIsInvalid) {
     }
 }
 
+// The parser would end the text at a NUL byte, and the fields after it would be lost.
+TEST_F(ExampleHost, RefusesACaseWithBytesOutsideItsJson) {
+    const std::string head = R"({"unterfallart": "10", "jahr": 2010)";  // 35 bytes
+    const std::pair<std::string, const char*> cases[] = {
+        {head + std::string("}\0", 2) + R"(, "felder": [{"kennung": "A", "wert": "1"}])",
+         "fall.json holds a NUL byte at offset 36"},
+        {head + R"(, "felder": [{"kennung": "A", "wert": "1")" + std::string("\0", 1) + "}]}",
+         "fall.json holds a NUL byte at offset 76"},
+        {head + "} x", "fall.json has something other than white space after its value, at offset 37"},
+        {head + "}\n\t12", "fall.json has something other than white space after its value, at offset 38"},
+    };
+    for (const auto& [text, message] : cases) {
+        const auto read = [this, &text] { readCase(folder.write("fall.json", text)); };
+        EXPECT_THAT(read, testing::ThrowsMessage<Failure>(HasSubstr(message))) << message;
+    }
+    EXPECT_NO_THROW(readCase(folder.write("fall.json", head + "} \t\r\n")));
+}
+
 TEST_F(ExampleHost, ServesTheMetaInformationOfTheDataFolder) {
     folder.write("data/2010_10.json", R"({
         "felder": {"A": {"format": "R", "kennzahl": "110", "sachbereich": "47", "sonderdruck": "s"}, "B": {}},
