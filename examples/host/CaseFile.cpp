@@ -4,9 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <limits>
+#include <map>
+#include <tuple>
 
 #include "JsonValue.h"
 #include "host/ruduzaziz/Steuernummer.h"
+#include "host/vemoutil/Latin9.h"
 
 using vemo::data::SteuerFallAngaben;
 using vemo::data::VEmOErklSteuerFall;
@@ -195,7 +198,7 @@ void checkSteuernummer(JsonValue& json, const VEmOSteuerFallBase& fall) {
     }
 }
 
-void readField(JsonValue json, VEmOSteuerFallBase& fall) {
+FeldSchluessel readField(JsonValue& json, VEmOSteuerFallBase& fall) {
     std::int32_t untersachbereich = 0;
     std::uint32_t vordruck = 1;
     std::int32_t mzi = 1;
@@ -205,6 +208,26 @@ void readField(JsonValue json, VEmOSteuerFallBase& fall) {
     const FeldSchluessel schluessel(untersachbereich, json.at("kennung").text(), vordruck, mzi);
     fall.addFeldWert(schluessel, json.at("wert").text());
     json.warnOfUnknownKeys();
+    return schluessel;
+}
+
+/// The library prints the first value of a place and drops any later one, so that one of two values would be lost.
+void readFields(const JsonValue& felder, VEmOSteuerFallBase& fall) {
+    // The place as the library sees it: untersachbereich -1 is 0.
+    using Place = std::tuple<VEmOString, std::uint32_t, std::uint32_t, std::int32_t>;
+    std::map<Place, std::string> entries;
+    for (JsonValue& feld : felder.elements()) {
+        const FeldSchluessel schluessel = readField(feld, fall);
+        const Place place{schluessel.getFeldkennung(), schluessel.getLfdNrVordruck(), schluessel.getMzi(),
+                          schluessel.getUntersachbereich()};
+        const auto [first, isNew] = entries.try_emplace(place, feld.place());
+        if (!isNew) {
+            feld.fail("gives the field " + vemo::util::latin9ToUtf8(schluessel.getFeldkennung()) + " (vordruck " +
+                      std::to_string(schluessel.getLfdNrVordruck()) + ", mzi " + std::to_string(schluessel.getMzi()) +
+                      ", untersachbereich " + std::to_string(schluessel.getUntersachbereich()) + ") that " +
+                      first->second + " gives already: only the first would be printed");
+        }
+    }
 }
 
 }  // namespace
@@ -215,9 +238,7 @@ std::unique_ptr<VEmOSteuerFallBase> readCase(const std::filesystem::path& path) 
     readAngaben(json, fall->angaben());
     checkSteuernummer(json, *fall);
     if (const auto felder = json.find("felder")) {
-        for (JsonValue& feld : felder->elements()) {
-            readField(std::move(feld), *fall);
-        }
+        readFields(*felder, *fall);
     }
     json.warnOfUnknownKeys();
     return fall;

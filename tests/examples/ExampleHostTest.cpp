@@ -347,6 +347,9 @@ TEST_F(ExampleHost, ReadsEveryKeyOfADeclaration) {
     EXPECT_EQ(zeitpunkt.getFormatted("%d.%m.%Y %H:%M:%S"), "05.03.2011 09:07:03");
     EXPECT_TRUE(fall->istKennzahlzuordnungIgnoriert(FeldSchluessel("A")));
     EXPECT_TRUE(fall->hatFeldWert(4, "A", 4000000000U, 3));
+    // One field at several places
+    EXPECT_NO_THROW(readCaseWith(R"("felder": [{"kennung": "A", "wert": "1"}, {"kennung": "A", "wert": "2", "mzi": 2},
+        {"kennung": "A", "wert": "3", "vordruck": 2}, {"kennung": "A", "wert": "4", "untersachbereich": 1}])"));
 }
 
 TEST_F(ExampleHost, ReadsRegistrationReturnsAndTheirPeriods) {
@@ -388,6 +391,11 @@ TEST_F(ExampleHost, NamesThePlaceWhereACaseIsInvalid) {
         {R"("felder": [{"kennung": "A", "wert": ""}, {"kennung": "B", "wert": "1", "wert": "2"}])",
          "fall.json/felder/1 has the key \"wert\" twice"},
         {R"("datenLieferant": {"name": "a", "name": "b"})", "fall.json/datenLieferant has the key \"name\" twice"},
+        {R"("felder": [{"kennung": "A", "wert": "1"}, {"kennung": "A", "wert": "2"}])",
+         "fall.json/felder/1 gives the field A (vordruck 1, mzi 1, untersachbereich 0) that fall.json/felder/0 gives"},
+        {R"("felder": [{"kennung": "A", "wert": "1", "untersachbereich": -1, "mzi": 2}, {"kennung": "B", "wert": "2"},
+                       {"kennung": "A", "wert": "3", "vordruck": 1, "mzi": 2}])",
+         "fall.json/felder/2 gives the field A (vordruck 1, mzi 2, untersachbereich 0) that fall.json/felder/0 gives"},
         {R"("stnr": "91430113100101")", "fall.json/stnr has 14 characters, but a tax number has 13"},
         {R"("stnr": "91430113100101", "steuernummerTyp": "O", "anmeldeTyp": 56)", "fall.json/stnr has 14 characters"},
         {R"("stnr": "199/567/89012")", "fall.json/stnr does not begin with the four digits of the office"},
