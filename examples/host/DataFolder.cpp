@@ -2,6 +2,7 @@
 
 #include "Failure.h"
 #include "JsonValue.h"
+#include "host/ruduzaziz/FeldFormat.h"
 #include "host/ruduzaziz/SteuerFallId.h"
 #include "host/vemoutil/FileUtil.h"
 #include "host/vemoutil/Latin9.h"
@@ -31,15 +32,28 @@ VEmOString readDescription(const std::string& path) {
     }
 }
 
+/// Any text that is no letter of the table is the format of plain text: say so, since the value is then printed as
+/// it stands, an amount in cents too.
+FeldProperties::FeldFormatPtr readFormat(JsonValue& json) {
+    using vemo::print::data::synthetic::SyntheticFormats;
+    const auto format = json.find("format");
+    const VEmOString letter = format ? format->text() : VEmOString(SyntheticFormats::DEFAULT_LETTER);
+    FeldProperties::FeldFormatPtr feldFormat = SyntheticFormats::getInstance()->get(letter);
+    if (letter != VEmOString(1, feldFormat->getFormatZeichen())) {
+        format->warn("is \"" + vemo::util::latin9ToUtf8(letter) +
+                     "\", which is no format letter: the field is printed " + "as text, as with \"" +
+                     std::string(SyntheticFormats::DEFAULT_LETTER) + "\"");
+    }
+    return feldFormat;
+}
+
 KennzahlMetaInformation readFieldMeta(JsonValue& json) {
     KennzahlMetaInformation meta;
-    VEmOString letter;
-    json.read("format", letter);
+    meta.feldFormat = readFormat(json);
     json.read("kennzahl", meta.kennzahl);
     json.read("sachbereich", meta.sachbereich);
     json.read("sonderdruck", meta.sonderdruck);
     json.warnOfUnknownKeys();
-    meta.feldFormat = vemo::print::data::synthetic::SyntheticFormats::getInstance()->get(letter);
     return meta;
 }
 

@@ -447,6 +447,32 @@ TEST_F(ExampleHost, ServesTheMetaInformationOfTheDataFolder) {
     EXPECT_EQ(finanzamt.getName1() + finanzamt.getName2(), "AmtSüd"_latin9);
 }
 
+// The library reads any other text as the format of plain text, which prints an amount in cents as it stands.
+TEST_F(ExampleHost, WarnsOfAFormatLetterThatItDoesNotKnow) {
+    folder.write("data/2010_10.json", R"({"felder": {"A": {"format": "r"}, "B": {"format": ""}, "C": {"format": "RR"},
+                                                     "D": {}, "E": {"format": "C"}, "F": {"format": "R"}}})");
+    const DataFolder data(folder.path("data"));
+    testing::internal::CaptureStderr();
+    const auto service = vemo::service::getUfaVzDatenService(Unterfallart(10), Veranlagungszeitraum::ofJahr(2010));
+    KennzahlMetaInformation meta;
+    ASSERT_TRUE(service->getKennzahlMetaInformation(FeldSchluessel("A"), meta));
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::pair<const char*, char> cases[] = {{"A", 'C'}, {"B", 'C'}, {"C", 'C'},
+                                                  {"D", 'C'}, {"E", 'C'}, {"F", 'R'}};
+    for (const auto& [kennung, letter] : cases) {
+        ASSERT_TRUE(service->getKennzahlMetaInformation(FeldSchluessel(kennung), meta));
+        EXPECT_EQ(meta.feldFormat->getFormatZeichen(), letter) << kennung;
+    }
+    EXPECT_EQ(
+        log,
+        "redaverar-print: warning: 2010_10.json/felder/A/format is \"r\", which is no format letter: the field is "
+        "printed as text, as with \"C\"\n"
+        "redaverar-print: warning: 2010_10.json/felder/B/format is \"\", which is no format letter: the field is "
+        "printed as text, as with \"C\"\n"
+        "redaverar-print: warning: 2010_10.json/felder/C/format is \"RR\", which is no format letter: the field "
+        "is printed as text, as with \"C\"\n");
+}
+
 // Each spelling is a key of its own in JSON, but they name one office, and only one of them could be kept.
 TEST_F(ExampleHost, RefusesMetaInformationThatGivesAnOfficeTwice) {
     for (const char* spelling : {"09143", "+9143"}) {
