@@ -106,8 +106,9 @@ int exitStatusOf(const std::exception& e) {
 
 void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact, const fs::path& caseFile,
                DocumentFile& document) {
-    const auto fall = readCase(caseFile);
-    data.load(fall->getUnterfallart(), fall->getVeranlagungszeitraum());
+    KindOfCase kind;
+    const auto fall = readCase(caseFile, &kind);
+    checkKindOfCase(caseFile, kind, data.preparations(fall->getUnterfallart(), fall->getVeranlagungszeitraum()));
 
     VEmOMemoryBuffer buffer;
     artefact.outputBuffer = &buffer;

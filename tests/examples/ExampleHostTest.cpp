@@ -29,7 +29,7 @@ struct ExampleHost : testing::Test {
         folder.write("data/fragmente/wurzel.html", "<p>Erklärung</p>");
     }
 
-    void describe(const std::string& declaration, const std::string& title) {
+    void describe(const std::string& declaration, const std::string& title, const std::string& preparation = "") {
         folder.write("data/2010_10.xml", declaration + R"(<redaverar>
             <konfigurationen>
               <konfiguration typ="xml" klienten="swhersteller">
@@ -50,7 +50,7 @@ struct ExampleHost : testing::Test {
               </konfiguration>
             </konfigurationen>
             <formatvorlagen><vorlage id="kopf"/><vorlage id="feld"/></formatvorlagen>
-            <fixierungen><ausgabe vorlageRef="kopf" titel=")" +
+            <fixierungen>)" + preparation + R"(<ausgabe vorlageRef="kopf" titel=")" +
                                              title + R"("/></fixierungen>
             <laufdaten><feld id="A" vorlageRef="feld"/></laufdaten></redaverar>)");
     }
@@ -350,6 +350,35 @@ TEST_F(ExampleHost, ReadsEveryKeyOfADeclaration) {
     // One field at several places
     EXPECT_NO_THROW(readCaseWith(R"("felder": [{"kennung": "A", "wert": "1"}, {"kennung": "A", "wert": "2", "mzi": 2},
         {"kennung": "A", "wert": "3", "vordruck": 2}, {"kennung": "A", "wert": "4", "untersachbereich": 1}])"));
+}
+
+// A preparation that gets the other kind of case stops, and the document lacks the tax number, the year and more.
+TEST_F(ExampleHost, RefusesACaseOfAKindThatItsPreparationCannotRead) {
+    const struct {
+        const char* members;
+        const char* preparation;
+        int status;
+        const char* message;
+    } cases[] = {
+        {R"("anmeldeTyp": 56)", "EStVorbereitung", 65,
+         "fall.json/anmeldeTyp makes it a registration return, but its page description prepares a declaration with "
+         "EStVorbereitung, which would stop"},
+        {R"("art": "anmeldung")", "BilanzVorbereitung", 65, "fall.json/art makes it a registration return, but"},
+        {R"("art": "erklaerung")", "AnmStVorbereitung", 65,
+         "fall.json/art makes it a declaration, but its page description prepares a registration return with "
+         "AnmStVorbereitung"},
+        {R"("monat": 3)", "AnmStVorbereitung", 65,
+         R"(fall.json has neither "anmeldeTyp" nor "art", and is so a declaration, but)"},
+        {R"("anmeldeTyp": 56)", "AnmStVorbereitung", 0, ""},
+        {R"("art": "erklaerung")", "EStVorbereitung", 0, ""},
+    };
+    for (const auto& [members, preparation, status, message] : cases) {
+        describe("", "Erklärung", "<fixierungsklasse klassenname='" + std::string(preparation) + "'/>");
+        folder.write("fall.json", R"({"unterfallart": "10", "jahr": 2010, )" + std::string(members) + "}");
+        EXPECT_EQ(printXml("fall.json"), status) << members << ' ' << preparation;
+        EXPECT_THAT(folder.read("stderr"), HasSubstr(message)) << members << ' ' << preparation;
+        EXPECT_THAT(folder.read("stderr"), Not(HasSubstr("abgebrochen"))) << members << ' ' << preparation;
+    }
 }
 
 TEST_F(ExampleHost, ReadsRegistrationReturnsAndTheirPeriods) {
