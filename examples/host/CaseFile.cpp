@@ -4,8 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <limits>
-#include <map>
-#include <tuple>
 
 #include <sysexits.h>
 
@@ -215,7 +213,22 @@ void checkSteuernummer(JsonValue& json, const VEmOSteuerFallBase& fall) {
     }
 }
 
-FeldSchluessel readField(JsonValue& json, VEmOSteuerFallBase& fall) {
+/// The entry of `felder` that gave the value that a lookup of the key finds: the case holds one value for each
+/// entry, in their order.
+std::size_t entryOf(const VEmOSteuerFallBase& fall, const FeldSchluessel& schluessel) {
+    bool found = false;
+    const VEmOString& first = fall.getFeldWert(found, schluessel.getUntersachbereich(), schluessel.getFeldkennung(),
+                                               schluessel.getLfdNrVordruck(), schluessel.getMzi());
+    std::size_t entry = 0;
+    for (auto werte = fall.getFeldWerteIterator(); werte->hatWert() && &werte->getWert() != &first;
+         werte->naechsterWert()) {
+        ++entry;
+    }
+    return entry;
+}
+
+/// The library prints the first value of a key and drops any later one, so that one of two values would be lost.
+void readField(const JsonValue& felder, JsonValue& json, VEmOSteuerFallBase& fall) {
     std::int32_t untersachbereich = 0;
     std::uint32_t vordruck = 1;
     std::int32_t mzi = 1;
@@ -223,28 +236,14 @@ FeldSchluessel readField(JsonValue& json, VEmOSteuerFallBase& fall) {
     json.read("vordruck", vordruck, 1);  // the library reads 0 as 1, so that the two would be one entry
     json.read("mzi", mzi, 1);
     const FeldSchluessel schluessel(untersachbereich, json.at("kennung").text(), vordruck, mzi);
-    fall.addFeldWert(schluessel, json.at("wert").text());
-    json.warnOfUnknownKeys();
-    return schluessel;
-}
-
-/// The library prints the first value of a place and drops any later one, so that one of two values would be lost.
-void readFields(const JsonValue& felder, VEmOSteuerFallBase& fall) {
-    // The place as the library sees it: untersachbereich -1 is 0.
-    using Place = std::tuple<VEmOString, std::uint32_t, std::uint32_t, std::int32_t>;
-    std::map<Place, std::string> entries;
-    for (JsonValue& feld : felder.elements()) {
-        const FeldSchluessel schluessel = readField(feld, fall);
-        const Place place{schluessel.getFeldkennung(), schluessel.getLfdNrVordruck(), schluessel.getMzi(),
-                          schluessel.getUntersachbereich()};
-        const auto [first, isNew] = entries.try_emplace(place, feld.place());
-        if (!isNew) {
-            feld.fail("gives the field " + vemo::util::latin9ToUtf8(schluessel.getFeldkennung()) + " (vordruck " +
-                      std::to_string(schluessel.getLfdNrVordruck()) + ", mzi " + std::to_string(schluessel.getMzi()) +
-                      ", untersachbereich " + std::to_string(schluessel.getUntersachbereich()) + ") that " +
-                      first->second + " gives already: only the first would be printed");
-        }
+    if (!fall.addFeldWert(schluessel, json.at("wert").text())) {
+        json.fail("gives the field " + vemo::util::latin9ToUtf8(schluessel.getFeldkennung()) + " (vordruck " +
+                  std::to_string(schluessel.getLfdNrVordruck()) + ", mzi " + std::to_string(schluessel.getMzi()) +
+                  ", untersachbereich " + std::to_string(schluessel.getUntersachbereich()) + ") that " +
+                  felder.place() + "/" + std::to_string(entryOf(fall, schluessel)) +
+                  " gives already: only the first would be printed");
     }
+    json.warnOfUnknownKeys();
 }
 
 }  // namespace
@@ -259,7 +258,9 @@ std::unique_ptr<VEmOSteuerFallBase> readCase(const std::filesystem::path& path, 
     readAngaben(json, fall->angaben());
     checkSteuernummer(json, *fall);
     if (const auto felder = json.find("felder")) {
-        readFields(*felder, *fall);
+        for (JsonValue& feld : felder->elements()) {
+            readField(*felder, feld, *fall);
+        }
     }
     json.warnOfUnknownKeys();
     return fall;
