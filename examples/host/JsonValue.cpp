@@ -198,6 +198,9 @@ void JsonValue::warnOfUnknownKeys() const {
 VEmOString JsonValue::text() const {
     require(isText(), "a text in quotation marks");
     const auto& utf8 = value_->get_ref<const std::string&>();
+    if (utf8.find('\0') != std::string::npos) {
+        fail(R"(holds the character \u0000, at which the library would end the text: what follows would be lost)");
+    }
     VEmOString latin9 = vemo::util::utf8ToLatin9(utf8);
     if (std::ranges::count(latin9, '?') != std::ranges::count(utf8, '?')) {
         warn("has characters that Latin-9 lacks; they are printed as \"?\"");

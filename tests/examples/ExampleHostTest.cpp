@@ -440,8 +440,8 @@ TEST_F(ExampleHost, NamesThePlaceWhereACaseIsInvalid) {
     }
 }
 
-// The parser would end the text at a NUL byte, and the fields after it would be lost.
-TEST_F(ExampleHost, RefusesACaseWithBytesOutsideItsJson) {
+// The parser would end the text at a NUL byte, and the fields after it would be lost; the library, a value at \u0000.
+TEST_F(ExampleHost, RefusesACaseWithANulOrBytesOutsideItsJson) {
     const std::string head = R"({"unterfallart": "10", "jahr": 2010)";  // 35 bytes
     const std::pair<std::string, const char*> cases[] = {
         {head + std::string("}\0", 2) + R"(, "felder": [{"kennung": "A", "wert": "1"}])",
@@ -450,6 +450,9 @@ TEST_F(ExampleHost, RefusesACaseWithBytesOutsideItsJson) {
          "fall.json holds a NUL byte at offset 76"},
         {head + "} x", "fall.json has something other than white space after its value, at offset 37"},
         {head + "}\n\t12", "fall.json has something other than white space after its value, at offset 38"},
+        // The library ends a text at it: the tax number would print as "9143".
+        {head + R"(, "stnr": "9143\u000011310010"})", "fall.json/stnr holds the character \\u0000, at which"},
+        {head + R"(, "felder": [{"kennung": "A", "wert": "M\u0000ller"}]})", "fall.json/felder/0/wert holds the"},
     };
     for (const auto& [text, message] : cases) {
         const auto read = [this, &text] { readCase(folder.write("fall.json", text)); };
