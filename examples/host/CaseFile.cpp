@@ -5,8 +5,12 @@
 #include <cstdio>
 #include <limits>
 
+#include <sysexits.h>
+
+#include "Failure.h"
 #include "JsonValue.h"
 #include "host/ruduzaziz/Steuernummer.h"
+#include "host/vemoutil/Latin9.h"
 
 using vemo::data::SteuerFallAngaben;
 using vemo::data::VEmOErklSteuerFall;
@@ -17,6 +21,18 @@ namespace {
 
 constexpr std::string_view REGISTRATION_KINDS[] = {"KapEStA", "KapEStInvStG", "ZMDO"};
 constexpr std::int32_t ANMELDETYPEN[] = {56, 57, 58, 64};  // the only ones that the library prints
+
+/// The preparations of the library, and the kind of case that each reads; it stops at any other.
+struct Preparation {
+    std::string_view klassenname;
+    bool takesRegistrations;
+};
+constexpr Preparation PREPARATIONS[] = {
+    {"AnmStVorbereitung", true},      {"EStVorbereitung", false},      {"KStVorbereitung", false},
+    {"GewStVorbereitung", false},     {"GewStZerVorbereitung", false}, {"UStVorbereitung", false},
+    {"EUERVorbereitung", false},      {"BilanzVorbereitung", false},   {"FeinVorbereitung", false},
+    {"Anlage34aVorbereitung", false},
+};
 
 constexpr std::pair<std::string_view, VEmOString SteuerFallAngaben::*> CASE_TEXTS[] = {
     {"steuernummerTyp", &SteuerFallAngaben::steuernummerTyp},
@@ -82,15 +98,16 @@ SteuerFallId readId(JsonValue& json) {
     return {stnr, std::move(unterfallart), readZeitraum(json)};
 }
 
-bool isRegistration(JsonValue& json, const Unterfallart& unterfallart) {
+KindOfCase kindOf(JsonValue& json, const Unterfallart& unterfallart) {
     const auto isThisKind = [&](std::string_view kind) { return Unterfallart(kind) == unterfallart; };
-    VEmOString art =
-        json.find("anmeldeTyp") || std::ranges::any_of(REGISTRATION_KINDS, isThisKind) ? "anmeldung" : "erklaerung";
+    const bool hasAnmeldeTyp = json.find("anmeldeTyp").has_value();
+    VEmOString art = hasAnmeldeTyp || std::ranges::any_of(REGISTRATION_KINDS, isThisKind) ? "anmeldung" : "erklaerung";
+    const auto given = json.find("art");
     json.read("art", art);
     if (art != "anmeldung" && art != "erklaerung") {
         json.at("art").fail(R"(must be "erklaerung" or "anmeldung")");
     }
-    return art == "anmeldung";
+    return {art == "anmeldung", given ? "art" : hasAnmeldeTyp ? "anmeldeTyp" : "unterfallart"};
 }
 
 std::int32_t readAnmeldeTyp(const JsonValue& json) {
@@ -101,10 +118,11 @@ std::int32_t readAnmeldeTyp(const JsonValue& json) {
     return anmeldeTyp;
 }
 
-std::unique_ptr<VEmOSteuerFallBase> makeCase(JsonValue& json) {
+std::unique_ptr<VEmOSteuerFallBase> makeCase(JsonValue& json, KindOfCase& kind) {
     const SteuerFallId id = readId(json);
     const auto anmeldeTyp = json.find("anmeldeTyp");
-    if (isRegistration(json, id.getUnterfallart())) {
+    kind = kindOf(json, id.getUnterfallart());
+    if (kind.isRegistration) {
         return std::make_unique<VEmOAnmeldeSteuerFall>(
             id, anmeldeTyp ? readAnmeldeTyp(*anmeldeTyp) : VEmOAnmeldeSteuerFall::KEIN_ANMELDETYP);
     }
@@ -195,7 +213,22 @@ void checkSteuernummer(JsonValue& json, const VEmOSteuerFallBase& fall) {
     }
 }
 
-void readField(JsonValue json, VEmOSteuerFallBase& fall) {
+/// The entry of `felder` that gave the value that a lookup of the key finds: the case holds one value for each
+/// entry, in their order.
+std::size_t entryOf(const VEmOSteuerFallBase& fall, const FeldSchluessel& schluessel) {
+    bool found = false;
+    const VEmOString& first = fall.getFeldWert(found, schluessel.getUntersachbereich(), schluessel.getFeldkennung(),
+                                               schluessel.getLfdNrVordruck(), schluessel.getMzi());
+    std::size_t entry = 0;
+    for (auto werte = fall.getFeldWerteIterator(); werte->hatWert() && &werte->getWert() != &first;
+         werte->naechsterWert()) {
+        ++entry;
+    }
+    return entry;
+}
+
+/// The library prints the first value of a key and drops any later one, so that one of two values would be lost.
+void readField(const JsonValue& felder, JsonValue& json, VEmOSteuerFallBase& fall) {
     std::int32_t untersachbereich = 0;
     std::uint32_t vordruck = 1;
     std::int32_t mzi = 1;
@@ -203,22 +236,50 @@ void readField(JsonValue json, VEmOSteuerFallBase& fall) {
     json.read("vordruck", vordruck, 1);  // the library reads 0 as 1, so that the two would be one entry
     json.read("mzi", mzi, 1);
     const FeldSchluessel schluessel(untersachbereich, json.at("kennung").text(), vordruck, mzi);
-    fall.addFeldWert(schluessel, json.at("wert").text());
+    if (!fall.addFeldWert(schluessel, json.at("wert").text())) {
+        json.fail("gives the field " + vemo::util::latin9ToUtf8(schluessel.getFeldkennung()) + " (vordruck " +
+                  std::to_string(schluessel.getLfdNrVordruck()) + ", mzi " + std::to_string(schluessel.getMzi()) +
+                  ", untersachbereich " + std::to_string(schluessel.getUntersachbereich()) + ") that " +
+                  felder.place() + "/" + std::to_string(entryOf(fall, schluessel)) +
+                  " gives already: only the first would be printed");
+    }
     json.warnOfUnknownKeys();
 }
 
 }  // namespace
 
-std::unique_ptr<VEmOSteuerFallBase> readCase(const std::filesystem::path& path) {
+std::unique_ptr<VEmOSteuerFallBase> readCase(const std::filesystem::path& path, KindOfCase* kind) {
     JsonValue json = JsonValue::readFile(path);
-    std::unique_ptr<VEmOSteuerFallBase> fall = makeCase(json);
+    KindOfCase readKind;
+    std::unique_ptr<VEmOSteuerFallBase> fall = makeCase(json, readKind);
+    if (kind) {
+        *kind = readKind;
+    }
     readAngaben(json, fall->angaben());
     checkSteuernummer(json, *fall);
     if (const auto felder = json.find("felder")) {
         for (JsonValue& feld : felder->elements()) {
-            readField(std::move(feld), *fall);
+            readField(*felder, feld, *fall);
         }
     }
     json.warnOfUnknownKeys();
     return fall;
+}
+
+void checkKindOfCase(const std::filesystem::path& path, const KindOfCase& kind,
+                     const std::vector<VEmOString>& preparations) {
+    for (const VEmOString& preparation : preparations) {
+        const auto shipped = std::ranges::find(PREPARATIONS, preparation, &Preparation::klassenname);
+        if (shipped == std::end(PREPARATIONS) || shipped->takesRegistrations == kind.isRegistration) {
+            continue;
+        }
+        const std::string what = kind.isRegistration ? "a registration return" : "a declaration";
+        const std::string chosenBy = kind.key == "unterfallart" && !kind.isRegistration
+                                         ? R"( has neither "anmeldeTyp" nor "art", and is so )" + what
+                                         : "/" + kind.key + " makes it " + what;
+        throw Failure(EX_DATAERR, path.filename().string() + chosenBy + ", but its page description prepares " +
+                                      (shipped->takesRegistrations ? "a registration return" : "a declaration") +
+                                      " with " + preparation +
+                                      ", which would stop: the document would lack the tax number, the year and more");
+    }
 }

@@ -3,8 +3,21 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "host/ruduzaziz/VEmOSteuerFall.h"
 
+/// Whether a case is a registration return or a declaration, and what says so.
+struct KindOfCase {
+    bool isRegistration = false;
+    std::string key;  ///< "art" or "anmeldeTyp" as given, or "unterfallart" when neither is
+};
+
 /// Throws Failure with EX_DATAERR when the file is unreadable or invalid.
-std::unique_ptr<vemo::data::VEmOSteuerFallBase> readCase(const std::filesystem::path& path);
+std::unique_ptr<vemo::data::VEmOSteuerFallBase> readCase(const std::filesystem::path& path, KindOfCase* kind = nullptr);
+
+/// Throws Failure with EX_DATAERR when a preparation that the page description calls stops for this kind of case:
+/// the document would lack the tax number, the year and more. Preparations that the library does not ship pass.
+void checkKindOfCase(const std::filesystem::path& path, const KindOfCase& kind,
+                     const std::vector<VEmOString>& preparations);

@@ -2,7 +2,7 @@
 
 #include "Failure.h"
 #include "JsonValue.h"
-#include "Paths.h"
+#include "host/ruduzaziz/FeldFormat.h"
 #include "host/ruduzaziz/SteuerFallId.h"
 #include "host/vemoutil/FileUtil.h"
 #include "host/vemoutil/Latin9.h"
@@ -11,6 +11,9 @@
 #include "host/vemoxml/XmlUtils.h"
 #include "print/IPrintAPI.h"
 #include "print/data/synthetic/SyntheticFormats.h"
+#include "print/description/xml/XDParser.h"
+#include "print/description/xml/XDTagId.h"
+#include "print/util/PrintException.h"
 
 using vemo::service::UfaVzDaten;
 
@@ -32,21 +35,28 @@ VEmOString readDescription(const std::string& path) {
     }
 }
 
+/// Any text that is no letter of the table is the format of plain text: say so, since the value is then printed as
+/// it stands, an amount in cents too.
+FeldProperties::FeldFormatPtr readFormat(JsonValue& json) {
+    using vemo::print::data::synthetic::SyntheticFormats;
+    const auto format = json.find("format");
+    const VEmOString letter = format ? format->text() : VEmOString(SyntheticFormats::DEFAULT_LETTER);
+    FeldProperties::FeldFormatPtr feldFormat = SyntheticFormats::getInstance()->get(letter);
+    if (letter != VEmOString(1, feldFormat->getFormatZeichen())) {
+        format->warn("is \"" + vemo::util::latin9ToUtf8(letter) +
+                     "\", which is no format letter: the field is printed " + "as text, as with \"" +
+                     std::string(SyntheticFormats::DEFAULT_LETTER) + "\"");
+    }
+    return feldFormat;
+}
+
 KennzahlMetaInformation readFieldMeta(JsonValue& json) {
-    const auto* formats = vemo::print::data::synthetic::SyntheticFormats::getInstance();
     KennzahlMetaInformation meta;
-    VEmOString letter;
-    json.read("format", letter);
+    meta.feldFormat = readFormat(json);
     json.read("kennzahl", meta.kennzahl);
     json.read("sachbereich", meta.sachbereich);
     json.read("sonderdruck", meta.sonderdruck);
     json.warnOfUnknownKeys();
-    // An amount in cents would print as its bare digits.
-    if (!letter.empty() && !formats->has(letter)) {
-        json.at("format").warn("is \"" + vemo::util::latin9ToUtf8(letter) +
-                               "\", no format letter, and the field prints as it is, as with \"C\"");
-    }
-    meta.feldFormat = formats->get(letter);
     return meta;
 }
 
@@ -78,6 +88,29 @@ void readMeta(const std::string& path, UfaVzDaten& daten) {
     json.warnOfUnknownKeys();
 }
 
+void collectPreparations(const XMLConfigObject& element, std::vector<VEmOString>& preparations) {
+    if (element.getTagId() == TAG_FIXIERUNGSKLASSE) {
+        preparations.push_back(element.getParameterAsString("klassenname"));
+    }
+    for (const auto& child : element.getChildren()) {
+        collectPreparations(*child, preparations);
+    }
+}
+
+std::vector<VEmOString> preparationsOf(const std::string& path, std::string_view description) {
+    XDParser parser;
+    try {
+        parser.parseString(description, "ISO-8859-15");
+    } catch (const PrintException& e) {
+        throw Failure(IPrintAPI::RESULT_NO_PAGE_DESCRIPTION, path + ": " + vemo::util::latin9ToUtf8(e.what()));
+    }
+    std::vector<VEmOString> preparations;
+    if (const XDConfig* root = parser.getConfigurationRoot()) {
+        collectPreparations(*root, preparations);
+    }
+    return preparations;
+}
+
 }  // namespace
 
 DataFolder::DataFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
@@ -91,29 +124,24 @@ DataFolder::~DataFolder() {
 }
 
 std::shared_ptr<const UfaVzDaten> DataFolder::load(const Unterfallart& ua, const Veranlagungszeitraum& vz) {
+    return entry(ua, vz).daten;
+}
+
+const std::vector<VEmOString>& DataFolder::preparations(const Unterfallart& ua, const Veranlagungszeitraum& vz) {
+    return entry(ua, vz).preparations;
+}
+
+DataFolder::Loaded& DataFolder::entry(const Unterfallart& ua, const Veranlagungszeitraum& vz) {
     const std::string stem = folder_ / (std::to_string(vz.jahr) + "_" + vemo::util::latin9ToUtf8(ua.getName()));
-    std::shared_ptr<const UfaVzDaten>& entry = loaded_[stem];
-    if (!entry) {
+    Loaded& entry = loaded_[stem];
+    if (!entry.daten) {
         auto daten = std::make_shared<UfaVzDaten>();
         daten->seitenbeschreibung = readDescription(stem + ".xml");
         if (vemo::util::fileExists(stem + ".json")) {
             readMeta(stem + ".json", *daten);
         }
-        entry = std::move(daten);
+        entry.preparations = preparationsOf(stem + ".xml", *daten->seitenbeschreibung);
+        entry.daten = std::move(daten);
     }
     return entry;
-}
-
-bool DataFolder::mayRead(const std::filesystem::path& path) const {
-    const std::filesystem::path place = resolvedPath(path);
-    const std::filesystem::path folder = resolvedPath(folder_);
-    if (!isWithin(place, folder)) {
-        return false;
-    }
-    const std::string name = place.filename();
-    const auto separator = name.find('_');
-    const bool isDataName = separator != std::string::npos && vemo::util::isNumeric(name.substr(0, separator)) &&
-                            (place.extension() == ".xml" || place.extension() == ".json");
-    std::error_code ignored;
-    return exists(place, ignored) || (isDataName && place.parent_path() == folder);
 }

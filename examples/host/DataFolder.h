@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "host/ruduzaziz/InMemoryDatenService.h"
 
@@ -20,12 +21,18 @@ public:
     /// failure its own message and exit status.
     std::shared_ptr<const vemo::service::UfaVzDaten> load(const Unterfallart& ua, const Veranlagungszeitraum& vz);
 
-    /// Whether a print may read a file of that path: a page description or meta information of this folder, whether
-    /// it is there or not, and any file that is in the folder or below it, such as a fragment or a CSV source, since a
-    /// description may name it.
-    bool mayRead(const std::filesystem::path& path) const;
+    /// The klassenname of each fixierungsklasse in the description: the preparations that read the tax case. Loads
+    /// the description first, and throws as `load` does, also when it does not parse.
+    const std::vector<VEmOString>& preparations(const Unterfallart& ua, const Veranlagungszeitraum& vz);
 
 private:
+    struct Loaded {
+        std::shared_ptr<const vemo::service::UfaVzDaten> daten;
+        std::vector<VEmOString> preparations;
+    };
+
+    Loaded& entry(const Unterfallart& ua, const Veranlagungszeitraum& vz);
+
     std::filesystem::path folder_;
-    std::map<std::string, std::shared_ptr<const vemo::service::UfaVzDaten>> loaded_;
+    std::map<std::string, Loaded> loaded_;
 };

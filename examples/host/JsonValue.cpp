@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <streambuf>
 
 #include <nlohmann/json.hpp>
 #include <sysexits.h>
@@ -105,6 +106,15 @@ private:
     json* nextMember_ = nullptr;
 };
 
+/// The text as a stream that says how much of it the parser has taken: without strict parsing it stops right after
+/// the value, and what follows can be told by its offset.
+class TextBuffer : public std::streambuf {
+public:
+    explicit TextBuffer(std::string& text) { setg(text.data(), text.data(), text.data() + text.size()); }
+
+    std::size_t consumed() const { return static_cast<std::size_t>(gptr() - eback()); }
+};
+
 }  // namespace
 
 JsonValue JsonValue::readFile(const std::filesystem::path& path) {
@@ -113,14 +123,23 @@ JsonValue JsonValue::readFile(const std::filesystem::path& path) {
     if (!vemo::util::readStringFromFile(path.string(), text)) {
         throw Failure(EX_DATAERR, "cannot read " + path.string());
     }
+    // The parser takes a NUL byte for the end of the text, and would drop what follows without a word.
+    if (const auto nul = text.find('\0'); nul != std::string::npos) {
+        root.fail("holds a NUL byte at offset " + std::to_string(nul) + ", which JSON does not allow");
+    }
+    TextBuffer buffer(text);
     try {
         DocumentBuilder builder(root.place_);
-        json::sax_parse(text, &builder);
+        std::istream stream(&buffer);
+        json::sax_parse(stream, &builder, json::input_format_t::json, /*strict=*/false);
         root.value_ = std::make_shared<json>(std::move(builder.document()));
     } catch (const json::exception& e) {
         // The reason quotes the offending bytes, which may be the very ones that are no UTF-8.
         const std::string reason = e.what();
         root.fail("is no valid JSON: " + (vemo::util::isUtf8(reason) ? reason : vemo::util::latin9ToUtf8(reason)));
+    }
+    if (const auto rest = text.find_first_not_of(" \t\n\r", buffer.consumed()); rest != std::string::npos) {
+        root.fail("has something other than white space after its value, at offset " + std::to_string(rest));
     }
     return root;
 }
@@ -179,6 +198,9 @@ void JsonValue::warnOfUnknownKeys() const {
 VEmOString JsonValue::text() const {
     require(isText(), "a text in quotation marks");
     const auto& utf8 = value_->get_ref<const std::string&>();
+    if (utf8.find('\0') != std::string::npos) {
+        fail(R"(holds the character \u0000, at which the library would end the text: what follows would be lost)");
+    }
     VEmOString latin9 = vemo::util::utf8ToLatin9(utf8);
     if (std::ranges::count(latin9, '?') != std::ranges::count(utf8, '?')) {
         warn("has characters that Latin-9 lacks; they are printed as \"?\"");

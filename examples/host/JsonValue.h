@@ -38,6 +38,9 @@ public:
     std::vector<JsonValue> elements() const;
     std::vector<std::pair<VEmOString, JsonValue>> members() const;
 
+    /// Where it stands, such as "case.json/felder/3".
+    const std::string& place() const { return place_; }
+
     [[noreturn]] void fail(const std::string& complaint) const;
     void warn(const std::string& complaint) const;
 

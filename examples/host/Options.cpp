@@ -25,13 +25,14 @@ Prints each tax case to <out>/<name of the case>.<format>.
   --help             shows this text
 
 A document takes the place of an earlier one only once it is complete. A case that fails leaves no document, and the
-others are still printed. No document takes the place of an input: a case, any file in the data folder or below it,
-such as a fragment or a CSV source, or the name of a page description. In the data folder a document takes only a
-name that is free.
+others are still printed. The data folder is never a destination: --out may lead neither into it nor below it, nor
+into a folder that a link in it leads to. No document takes the place of an input, the same file by any name: a case,
+or any file that the data folder holds or leads to through links, such as a fragment or a CSV source. A log that
+cannot be written, such as a closed pipe, stops no case.
 
 The exit status is 0, or that of the first failure: the library's result code, 64 for bad usage, 65 for an unreadable
-or invalid case, 74 when a document cannot be written, also because an input or an earlier case of the same name has
-its place, or because the library hands back an empty one. The last is so where a page description has its HTML
+or invalid case, 74 when a document cannot be written, also because --out leads into the data folder, because an
+input or an earlier case of the same name has its place, or because the library hands back an empty one. The last is so where a page description has its HTML
 written by an AssembledOutputWriterFile: that writes the file that its dateiname names, relative to the data folder,
 and the case exits 74 although that file is written.
 )";

@@ -3,7 +3,6 @@
 #include <csignal>
 #include <iostream>
 #include <map>
-#include <set>
 
 #include <sysexits.h>
 #include <unistd.h>
@@ -12,8 +11,8 @@
 #include "DataFolder.h"
 #include "DocumentFile.h"
 #include "Failure.h"
+#include "InputFiles.h"
 #include "Options.h"
-#include "Paths.h"
 #include "host/vemoutil/Latin9.h"
 #include "host/vemoutil/VEmOMemoryBuffer.h"
 #include "print/PrintAPI.h"
@@ -64,22 +63,23 @@ private:
 };
 
 /// Hands out the names of the documents, so that none takes the place of a file that is still needed: a case of this
-/// run, or a file of the data folder.
+/// run, or a file that the data folder holds or leads to.
 class DocumentNames {
 public:
-    DocumentNames(const Options& options, const DataFolder& data) : options_(options), data_(data) {
-        for (const fs::path& caseFile : options.cases) {
-            cases_.insert(resolvedPath(caseFile));
+    /// Throws Failure when the documents may not go into the folder of --out at all.
+    explicit DocumentNames(const Options& options) : options_(options), inputs_(options.data, options.cases) {
+        if (const auto why = inputs_.whyNotInto(options.out)) {
+            throw Failure(EX_IOERR, *why);
         }
     }
 
     /// Throws Failure when the name is not free for this case. The same case may have it again.
     fs::path claim(const fs::path& caseFile) {
         const fs::path document = options_.out / (caseFile.stem().string() + "." + options_.format);
-        if (cases_.contains(resolvedPath(document)) || data_.mayRead(document)) {
+        if (inputs_.isInput(document)) {
             throw Failure(EX_IOERR, document.string() +
-                                        " is the name of an input file: a case, or a file of the data folder, which "
-                                        "a print may read");
+                                        " is the name of an input file: a case, or a file that the data folder holds "
+                                        "or leads to, which a print may read");
         }
         const fs::path& owner = owners_.try_emplace(document, caseFile).first->second;
         if (owner != caseFile && !isSameFile(owner, caseFile)) {
@@ -95,8 +95,7 @@ private:
     }
 
     const Options& options_;
-    const DataFolder& data_;
-    std::set<fs::path> cases_;  // resolved
+    const InputFiles inputs_;
     std::map<fs::path, fs::path> owners_;
 };
 
@@ -107,8 +106,9 @@ int exitStatusOf(const std::exception& e) {
 
 void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact, const fs::path& caseFile,
                DocumentFile& document) {
-    const auto fall = readCase(caseFile);
-    data.load(fall->getUnterfallart(), fall->getVeranlagungszeitraum());
+    KindOfCase kind;
+    const auto fall = readCase(caseFile, &kind);
+    checkKindOfCase(caseFile, kind, data.preparations(fall->getUnterfallart(), fall->getVeranlagungszeitraum()));
 
     VEmOMemoryBuffer buffer;
     artefact.outputBuffer = &buffer;
@@ -130,8 +130,8 @@ void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact,
 int printAll(const Options& options) {
     Logger::setLevel(options.logLevel);
     fs::current_path(options.data);  // the library opens the files that a description names as they are named
+    DocumentNames names(options);
     DataFolder data(options.data);
-    DocumentNames names(options, data);
     const Library library;
 
     int exitStatus = EX_OK;
@@ -151,6 +151,7 @@ int printAll(const Options& options) {
 
 int main(int argc, char** argv) try {
     std::signal(SIGXFSZ, SIG_IGN);  // a document beyond the file-size limit is a failure to write, reported as such
+    std::signal(SIGPIPE, SIG_IGN);  // a log that nobody reads any more must not stop the cases after it
     const Options options = parseOptions(argc, argv);
     if (options.help) {
         std::cout << USAGE;

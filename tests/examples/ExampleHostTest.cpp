@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "CaseFile.h"
 #include "DataFolder.h"
@@ -28,7 +29,7 @@ struct ExampleHost : testing::Test {
         folder.write("data/fragmente/wurzel.html", "<p>Erklärung</p>");
     }
 
-    void describe(const std::string& declaration, const std::string& title) {
+    void describe(const std::string& declaration, const std::string& title, const std::string& preparation = "") {
         folder.write("data/2010_10.xml", declaration + R"(<redaverar>
             <konfigurationen>
               <konfiguration typ="xml" klienten="swhersteller">
@@ -49,7 +50,7 @@ struct ExampleHost : testing::Test {
               </konfiguration>
             </konfigurationen>
             <formatvorlagen><vorlage id="kopf"/><vorlage id="feld"/></formatvorlagen>
-            <fixierungen><ausgabe vorlageRef="kopf" titel=")" +
+            <fixierungen>)" + preparation + R"(<ausgabe vorlageRef="kopf" titel=")" +
                                              title + R"("/></fixierungen>
             <laufdaten><feld id="A" vorlageRef="feld"/></laufdaten></redaverar>)");
     }
@@ -130,7 +131,7 @@ TEST_F(ExampleHost, GoesOnAfterAFailureAndExitsWithTheFirst) {
 }
 
 TEST_F(ExampleHost, KeepsTheFirstOfTwoCasesWithOneName) {
-    folder.write("data/2010_10.json", R"({"felder": {"A": {}, "B": {"format": "r"}}})");
+    folder.write("data/2010_10.json", R"({"felder": {"A": {}}})");
     folder.write("b/gut.json", R"({"unterfallart": "10", "jahr": 2010, "felder": [{"kennung": "A", "wert": "b"}]})");
     EXPECT_EQ(printXml("b/gut.json gut.json"), 74);
     EXPECT_THAT(folder.read("stderr"), HasSubstr("gut.xml is taken by"));
@@ -140,43 +141,72 @@ TEST_F(ExampleHost, KeepsTheFirstOfTwoCasesWithOneName) {
 
 TEST_F(ExampleHost, NeverReplacesOrRemovesItsInput) {
     folder.write("data/2010_10.json", "{}");
-    folder.write("data/fall.xml", "no case");
-    EXPECT_EQ(printXml("--out data data/2010_10.json data/fall.xml gut.json"), 74);
+    folder.write("fall.xml", "no case");
+    EXPECT_EQ(printXml("--out . fall.xml data/2010_10.json gut.json"), 74);
     EXPECT_THAT(folder.read("data/2010_10.xml"), HasSubstr("<laufdaten>"));
-    EXPECT_EQ(folder.read("data/fall.xml"), "no case");
-    EXPECT_THAT(XmlDump(folder.read("data/gut.xml")).vorlagen(), ElementsAre("kopf"));
+    EXPECT_EQ(folder.read("fall.xml"), "no case");
+    EXPECT_THAT(XmlDump(folder.read("gut.xml")).vorlagen(), ElementsAre("kopf"));
 }
 
-// A print reads the fragments and CSV sources that a description names, which may be any file of the data folder.
-TEST_F(ExampleHost, RefusesToPutADocumentInThePlaceOfAnyFileThatAPrintMayRead) {
+// A print may read any file that the data folder holds or leads to, as a fragment, a CSV source or a font, and a
+// document there would pass for an input of a later print. Files count, not the paths that name them.
+TEST_F(ExampleHost, PutsNoDocumentInTheDataFolderNorInThePlaceOfAnyFileThatAPrintMayRead) {
+    namespace fs = std::filesystem;
     folder.write("wurzel.json", R"({"unterfallart": "10", "jahr": 2010})");
+    folder.write("neu.json", R"({"unterfallart": "10", "jahr": 2010})");
+    folder.write("2011_10.json", R"({"unterfallart": "10", "jahr": 2010})");
     folder.write("data/quellen/gut.xml", "a source");
     folder.write("spaeter/gut.xml", "a later case");
-    std::filesystem::create_directory_symlink(folder.path("data/quellen"), folder.path("verweis"));
-    const std::pair<const char*, const char*> cases[] = {
-        {"--format html --out data/fragmente wurzel.json", "data/fragmente/wurzel.html"},
-        {"--format xml --out data/quellen gut.json", "data/quellen/gut.xml"},
-        {"--format xml --out data/neu/../quellen gut.json", "data/quellen/gut.xml"},
-        {"--format xml --out verweis gut.json", "data/quellen/gut.xml"},
-        {"--format xml --out spaeter gut.json spaeter/gut.xml", "spaeter/gut.xml"},
-        {"--format xml --out spaeter gut.json ./spaeter/../spaeter/gut.xml", "spaeter/gut.xml"},
+    folder.write("extern/gut.xml", "a source that a link in the data folder leads to");
+    folder.write("hart/gut.xml", "a source of the data folder under another name");
+    folder.write("tief/weiter/gut.xml", "a source behind two links");
+    fs::rename(folder.path("data/fragmente"), folder.path("anderswo"));
+    fs::create_directory_symlink(folder.path("anderswo"), folder.path("data/fragmente"));
+    fs::create_directory_symlink(folder.path("data/quellen"), folder.path("verweis"));
+    fs::create_symlink(folder.path("extern/gut.xml"), folder.path("data/quelle.csv"));
+    fs::create_hard_link(folder.path("hart/gut.xml"), folder.path("data/kopie.xml"));
+    fs::create_directory_symlink(folder.path("tief"), folder.path("data/quellen/tief"));
+    fs::create_directory_symlink(folder.path("data"), folder.path("tief/weiter/zurueck"));  // a loop
+    constexpr auto inDataFolder = "it is in the data folder, or in a folder that a link in it leads to";
+    constexpr auto inputName = "is the name of an input file";
+    const struct {
+        const char* arguments;
+        const char* input;  // keeps its content, or stays absent
+        const char* message;
+    } cases[] = {
+        {"--format html --out data/fragmente wurzel.json", "anderswo/wurzel.html", inDataFolder},
+        {"--format html --out anderswo wurzel.json", "anderswo/wurzel.html", inDataFolder},
+        {"--out data/quellen gut.json", "data/quellen/gut.xml", inDataFolder},
+        {"--out data/neu/../quellen gut.json", "data/quellen/gut.xml", inDataFolder},
+        {"--out verweis gut.json", "data/quellen/gut.xml", inDataFolder},
+        {"--out tief/weiter gut.json", "tief/weiter/gut.xml", inDataFolder},
+        {"--out data/quellen neu.json", "data/quellen/neu.xml", inDataFolder},
+        {"--out data/neu gut.json", "data/neu", inDataFolder},
+        {"--out tief/neu gut.json", "tief/neu", inDataFolder},
+        // A later print of 2011 would take this document for its page description.
+        {"--out data 2011_10.json", "data/2011_10.xml", inDataFolder},
+        {"--out extern gut.json", "extern/gut.xml", inputName},
+        {"--out hart gut.json", "hart/gut.xml", inputName},
+        {"--out spaeter gut.json spaeter/gut.xml", "spaeter/gut.xml", inputName},
+        {"--out spaeter gut.json ./spaeter/../spaeter/gut.xml", "spaeter/gut.xml", inputName},
     };
-    for (const auto& [arguments, input] : cases) {
-        const std::string before = folder.read(input);
-        EXPECT_EQ(run("--data data " + std::string(arguments)), 74) << arguments;
-        EXPECT_EQ(folder.read(input), before) << arguments;
-        EXPECT_THAT(folder.read("stderr"), HasSubstr("is the name of an input file")) << arguments;
+    const auto content = [this](const char* name) {
+        if (!fs::exists(folder.path(name))) {
+            return std::optional<std::string>();
+        }
+        return std::optional(fs::is_directory(folder.path(name)) ? "a folder" : folder.read(name));
+    };
+    for (const auto& [arguments, input, message] : cases) {
+        const std::optional<std::string> before = content(input);
+        EXPECT_EQ(run("--data data --format xml " + std::string(arguments)), 74) << arguments;
+        EXPECT_EQ(content(input), before) << arguments;
+        EXPECT_THAT(folder.read("stderr"), HasSubstr(message)) << arguments;
     }
-    EXPECT_EQ(run("--data data --format xml --out data/quellen neu.json", "cp gut.json neu.json && "), 0);
-    EXPECT_EQ(run("--data data --format xml --out data/quellen neu.json"), 74);  // it is now a file of the folder
-    // A later print of 2011 would take this document for its page description.
-    EXPECT_EQ(run("--data data --format xml --out data 2011_10.json", "cp gut.json 2011_10.json && "), 74);
-    EXPECT_FALSE(std::filesystem::exists(folder.path("data/2011_10.xml")));
 }
 
 TEST_F(ExampleHost, HasAnExitStatusForEachKindOfFailure) {
     folder.write("doppelt.json", R"({"unterfallart": "10", "jahr": 2010, "jahr": 2011})");
-    folder.write("data/2010_10.json", R"({"felder": {"A": {}, "B": {"format": "r"}}})");
+    folder.write("data/2010_10.json", R"({"felder": {"A": {}}})");
     folder.write("feld.json", R"({"unterfallart": "10", "jahr": 2010, "felder": [{"kennung": "A", "wert": "1"}]})");
     const struct {
         const char* arguments;
@@ -212,7 +242,7 @@ TEST_F(ExampleHost, HasAnExitStatusForEachKindOfFailure) {
 }
 
 TEST_F(ExampleHost, WarnsOfWhatItCannotTakeOver) {
-    folder.write("data/2010_10.json", R"({"felder": {"A": {}, "B": {"format": "r"}}})");
+    folder.write("data/2010_10.json", R"({"felder": {"A": {}}})");
     folder.write("fall.json", R"({"unterfallart": 10, "jahr": 2010, "stnr": "914301131001",
                                   "felder": [{"kennung": "A", "wert": "Łódź?", "vordruk": 2}]})");
     folder.write("form.json",
@@ -222,8 +252,31 @@ TEST_F(ExampleHost, WarnsOfWhatItCannotTakeOver) {
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/felder/0 has the unknown key \"vordruk\""));
     EXPECT_THAT(folder.read("stderr"), HasSubstr("fall.json/stnr has 12 characters, but a tax number has 13"));
     EXPECT_THAT(folder.read("stderr"), HasSubstr("form.json/stnr is not the 13 digits of a tax number"));
-    EXPECT_THAT(folder.read("stderr"), HasSubstr("2010_10.json/felder/B/format is \"r\", no format letter"));
-    EXPECT_THAT(folder.read("stderr"), Not(HasSubstr("felder/A")));
+}
+
+// The log is for whoever reads it: one that cannot be written must cost no document and change no exit status.
+TEST_F(ExampleHost, PrintsEveryCaseWhenTheLogCannotBeWritten) {
+    for (const char* name : {"a", "b", "c"}) {
+        folder.write(name + std::string(".json"), R"({"unterfallart": "10", "jahr": 2010, "x": "warns"})");
+    }
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    close(pipeEnds[0]);  // nobody reads: each write fails, and raises SIGPIPE unless that is ignored
+    const std::string closedPipe = "2>&" + std::to_string(pipeEnds[1]);
+    for (const std::string& log : {closedPipe, std::string("2>/dev/full")}) {
+        for (const char* name : {"a", "b", "c"}) {
+            folder.write("out/neu/" + std::string(name) + ".xml", "an earlier printout");
+        }
+        const std::string command =
+            "cd '" + folder.path() +
+            "' && '" EXAMPLE_HOST "' --data data --out out/neu --format xml a.json b.json c.json fehlt.json " + log;
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 65) << log;
+        for (const char* name : {"a", "b", "c"}) {
+            EXPECT_THAT(dump(name).vorlagen(), ElementsAre("kopf")) << log << ' ' << name;
+        }
+    }
+    close(pipeEnds[1]);
 }
 
 TEST_F(ExampleHost, ReplacesADocumentOnlyByAWholeOne) {
@@ -294,6 +347,38 @@ TEST_F(ExampleHost, ReadsEveryKeyOfADeclaration) {
     EXPECT_EQ(zeitpunkt.getFormatted("%d.%m.%Y %H:%M:%S"), "05.03.2011 09:07:03");
     EXPECT_TRUE(fall->istKennzahlzuordnungIgnoriert(FeldSchluessel("A")));
     EXPECT_TRUE(fall->hatFeldWert(4, "A", 4000000000U, 3));
+    // One field at several places
+    EXPECT_NO_THROW(readCaseWith(R"("felder": [{"kennung": "A", "wert": "1"}, {"kennung": "A", "wert": "2", "mzi": 2},
+        {"kennung": "A", "wert": "3", "vordruck": 2}, {"kennung": "A", "wert": "4", "untersachbereich": 1}])"));
+}
+
+// A preparation that gets the other kind of case stops, and the document lacks the tax number, the year and more.
+TEST_F(ExampleHost, RefusesACaseOfAKindThatItsPreparationCannotRead) {
+    const struct {
+        const char* members;
+        const char* preparation;
+        int status;
+        const char* message;
+    } cases[] = {
+        {R"("anmeldeTyp": 56)", "EStVorbereitung", 65,
+         "fall.json/anmeldeTyp makes it a registration return, but its page description prepares a declaration with "
+         "EStVorbereitung, which would stop"},
+        {R"("art": "anmeldung")", "BilanzVorbereitung", 65, "fall.json/art makes it a registration return, but"},
+        {R"("art": "erklaerung")", "AnmStVorbereitung", 65,
+         "fall.json/art makes it a declaration, but its page description prepares a registration return with "
+         "AnmStVorbereitung"},
+        {R"("monat": 3)", "AnmStVorbereitung", 65,
+         R"(fall.json has neither "anmeldeTyp" nor "art", and is so a declaration, but)"},
+        {R"("anmeldeTyp": 56)", "AnmStVorbereitung", 0, ""},
+        {R"("art": "erklaerung")", "EStVorbereitung", 0, ""},
+    };
+    for (const auto& [members, preparation, status, message] : cases) {
+        describe("", "Erklärung", "<fixierungsklasse klassenname='" + std::string(preparation) + "'/>");
+        folder.write("fall.json", R"({"unterfallart": "10", "jahr": 2010, )" + std::string(members) + "}");
+        EXPECT_EQ(printXml("fall.json"), status) << members << ' ' << preparation;
+        EXPECT_THAT(folder.read("stderr"), HasSubstr(message)) << members << ' ' << preparation;
+        EXPECT_THAT(folder.read("stderr"), Not(HasSubstr("abgebrochen"))) << members << ' ' << preparation;
+    }
 }
 
 TEST_F(ExampleHost, ReadsRegistrationReturnsAndTheirPeriods) {
@@ -335,6 +420,11 @@ TEST_F(ExampleHost, NamesThePlaceWhereACaseIsInvalid) {
         {R"("felder": [{"kennung": "A", "wert": ""}, {"kennung": "B", "wert": "1", "wert": "2"}])",
          "fall.json/felder/1 has the key \"wert\" twice"},
         {R"("datenLieferant": {"name": "a", "name": "b"})", "fall.json/datenLieferant has the key \"name\" twice"},
+        {R"("felder": [{"kennung": "A", "wert": "1"}, {"kennung": "A", "wert": "2"}])",
+         "fall.json/felder/1 gives the field A (vordruck 1, mzi 1, untersachbereich 0) that fall.json/felder/0 gives"},
+        {R"("felder": [{"kennung": "A", "wert": "1", "untersachbereich": -1, "mzi": 2}, {"kennung": "B", "wert": "2"},
+                       {"kennung": "A", "wert": "3", "vordruck": 1, "mzi": 2}])",
+         "fall.json/felder/2 gives the field A (vordruck 1, mzi 2, untersachbereich 0) that fall.json/felder/0 gives"},
         {R"("stnr": "91430113100101")", "fall.json/stnr has 14 characters, but a tax number has 13"},
         {R"("stnr": "91430113100101", "steuernummerTyp": "O", "anmeldeTyp": 56)", "fall.json/stnr has 14 characters"},
         {R"("stnr": "199/567/89012")", "fall.json/stnr does not begin with the four digits of the office"},
@@ -348,6 +438,27 @@ TEST_F(ExampleHost, NamesThePlaceWhereACaseIsInvalid) {
         const auto read = [this, text = members] { readCaseWith(text); };
         EXPECT_THAT(read, testing::ThrowsMessage<Failure>(HasSubstr(message)));
     }
+}
+
+// The parser would end the text at a NUL byte, and the fields after it would be lost; the library, a value at \u0000.
+TEST_F(ExampleHost, RefusesACaseWithANulOrBytesOutsideItsJson) {
+    const std::string head = R"({"unterfallart": "10", "jahr": 2010)";  // 35 bytes
+    const std::pair<std::string, const char*> cases[] = {
+        {head + std::string("}\0", 2) + R"(, "felder": [{"kennung": "A", "wert": "1"}])",
+         "fall.json holds a NUL byte at offset 36"},
+        {head + R"(, "felder": [{"kennung": "A", "wert": "1")" + std::string("\0", 1) + "}]}",
+         "fall.json holds a NUL byte at offset 76"},
+        {head + "} x", "fall.json has something other than white space after its value, at offset 37"},
+        {head + "}\n\t12", "fall.json has something other than white space after its value, at offset 38"},
+        // The library ends a text at it: the tax number would print as "9143".
+        {head + R"(, "stnr": "9143\u000011310010"})", "fall.json/stnr holds the character \\u0000, at which"},
+        {head + R"(, "felder": [{"kennung": "A", "wert": "M\u0000ller"}]})", "fall.json/felder/0/wert holds the"},
+    };
+    for (const auto& [text, message] : cases) {
+        const auto read = [this, &text] { readCase(folder.write("fall.json", text)); };
+        EXPECT_THAT(read, testing::ThrowsMessage<Failure>(HasSubstr(message))) << message;
+    }
+    EXPECT_NO_THROW(readCase(folder.write("fall.json", head + "} \t\r\n")));
 }
 
 TEST_F(ExampleHost, ServesTheMetaInformationOfTheDataFolder) {
@@ -366,6 +477,32 @@ TEST_F(ExampleHost, ServesTheMetaInformationOfTheDataFolder) {
     vemo::common::Finanzamt finanzamt;
     ASSERT_TRUE(service->getFinanzamt(9143, finanzamt));
     EXPECT_EQ(finanzamt.getName1() + finanzamt.getName2(), "AmtSüd"_latin9);
+}
+
+// The library reads any other text as the format of plain text, which prints an amount in cents as it stands.
+TEST_F(ExampleHost, WarnsOfAFormatLetterThatItDoesNotKnow) {
+    folder.write("data/2010_10.json", R"({"felder": {"A": {"format": "r"}, "B": {"format": ""}, "C": {"format": "RR"},
+                                                     "D": {}, "E": {"format": "C"}, "F": {"format": "R"}}})");
+    const DataFolder data(folder.path("data"));
+    testing::internal::CaptureStderr();
+    const auto service = vemo::service::getUfaVzDatenService(Unterfallart(10), Veranlagungszeitraum::ofJahr(2010));
+    KennzahlMetaInformation meta;
+    ASSERT_TRUE(service->getKennzahlMetaInformation(FeldSchluessel("A"), meta));
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::pair<const char*, char> cases[] = {{"A", 'C'}, {"B", 'C'}, {"C", 'C'},
+                                                  {"D", 'C'}, {"E", 'C'}, {"F", 'R'}};
+    for (const auto& [kennung, letter] : cases) {
+        ASSERT_TRUE(service->getKennzahlMetaInformation(FeldSchluessel(kennung), meta));
+        EXPECT_EQ(meta.feldFormat->getFormatZeichen(), letter) << kennung;
+    }
+    EXPECT_EQ(
+        log,
+        "redaverar-print: warning: 2010_10.json/felder/A/format is \"r\", which is no format letter: the field is "
+        "printed as text, as with \"C\"\n"
+        "redaverar-print: warning: 2010_10.json/felder/B/format is \"\", which is no format letter: the field is "
+        "printed as text, as with \"C\"\n"
+        "redaverar-print: warning: 2010_10.json/felder/C/format is \"RR\", which is no format letter: the field "
+        "is printed as text, as with \"C\"\n");
 }
 
 // Each spelling is a key of its own in JSON, but they name one office, and only one of them could be kept.

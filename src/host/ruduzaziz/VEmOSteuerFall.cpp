@@ -23,9 +23,9 @@ VEmOSteuerFallBase::IndexKey VEmOSteuerFallBase::indexKeyOf(const FeldSchluessel
             schluessel.getFeldkennung()};
 }
 
-void VEmOSteuerFallBase::addFeldWert(const FeldSchluessel& schluessel, std::string_view wert) {
+bool VEmOSteuerFallBase::addFeldWert(const FeldSchluessel& schluessel, std::string_view wert) {
     werte_.push_back({schluessel, VEmOString(wert)});
-    index_.try_emplace(indexKeyOf(schluessel), werte_.size() - 1);
+    return index_.try_emplace(indexKeyOf(schluessel), werte_.size() - 1).second;
 }
 
 const VEmOString& VEmOSteuerFallBase::getFeldWert(bool& gefunden, std::int32_t untersachbereich,

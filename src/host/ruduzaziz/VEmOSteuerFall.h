@@ -59,8 +59,9 @@ public:
 
     SteuerFallAngaben& angaben() { return angaben_; }
 
-    /// Values are walked in the order in which they were added. Of two with one key, a lookup finds the first.
-    void addFeldWert(const FeldSchluessel& schluessel, std::string_view wert);
+    /// Values are walked in the order in which they were added. Of two with one key, a lookup finds the first: false
+    /// where the case held a value of that key already.
+    bool addFeldWert(const FeldSchluessel& schluessel, std::string_view wert);
 
     /// The empty text when there is no such value. A part of a key that is not set equals its default.
     virtual const VEmOString& getFeldWert(bool& gefunden, std::int32_t untersachbereich, std::string_view feldkennung,
