@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -69,6 +71,17 @@ struct ExampleCases : testing::Test {
         return PdfDocument(print(name, "pdf", options));
     }
 
+    /// The example case `name` as `change` leaves it; its log is in "log".
+    std::string printChanged(const std::string& name, const std::function<void(nlohmann::json&)>& change,
+                             const std::string& format, const std::string& options = "") {
+        auto fall = nlohmann::json::parse(std::ifstream(EXAMPLES "/cases/" + name + ".json"));
+        change(fall);
+        folder.write("changed.json", fall.dump());
+        EXPECT_TRUE(run("'" EXAMPLE_HOST "' --data '" EXAMPLES "/data' --out out --format " + format + " " + options +
+                        " changed.json 2>log"));
+        return folder.read("out/changed." + format);
+    }
+
     TempDir folder;
 };
 
@@ -92,6 +105,42 @@ TEST_F(ExampleCases, ConditionsFollowTheClientAndTheMode) {
         EXPECT_EQ(countOf(text, pdf(name, options).text()) > 0, withOptions) << name;
         EXPECT_EQ(countOf(text, pdf(name).text()) > 0, !withOptions) << name;
     }
+}
+
+TEST_F(ExampleCases, EveryDeclarationHasItsLongText) {
+    constexpr const char* unsigned_ = "Mir ist bekannt, dass unrichtige oder unvollständige Angaben";
+    constexpr const char* signed_ = "Die Erklärung ist elektronisch signiert und übermittelt.";
+    const struct {
+        const char* name;
+        bool signiert;
+        const char* text;
+    } cases[] = {
+        {"einkommensteuer", false, "Uns ist bekannt, dass unrichtige oder unvollständige Angaben"},
+        {"einkommensteuer", true, signed_},
+        {"koerperschaftsteuer", false, unsigned_},
+        {"koerperschaftsteuer", true, signed_},
+        {"gewerbesteuer", false, unsigned_},
+        {"gewerbesteuer", true, signed_},
+        {"gewerbesteuer-zerlegung", false, unsigned_},
+        {"gewerbesteuer-zerlegung", true, signed_},
+        {"umsatzsteuer", false, unsigned_},
+        {"umsatzsteuer", true, signed_},
+    };
+    for (const auto& [name, signiert, text] : cases) {
+        SCOPED_TRACE(name);
+        const auto lang = [signiert](nlohmann::json& fall) {
+            fall["langtextMerkmal"] = "J";
+            fall["signiert"] = signiert;
+        };
+        std::string printed = PdfDocument(printChanged(name, lang, "pdf")).text();
+        std::ranges::replace(printed, '\n', ' ');
+        EXPECT_THAT(printed, HasSubstr(text));
+        EXPECT_EQ(folder.read("log"), "");
+    }
+    const auto lang = [](nlohmann::json& fall) { fall["langtextMerkmal"] = "J"; };
+    printChanged("einkommensteuer", lang, "html");
+    ASSERT_TRUE(run("xmllint --html --xpath 'string((//p[@class=\"rahmen\"])[last()])' out/changed.html >text 2>log"));
+    EXPECT_THAT(folder.read("text"), HasSubstr("Wir versichern, dass wir die Angaben"));
 }
 
 TEST_F(ExampleCases, PrintEveryField) {
