@@ -10,6 +10,7 @@
 #include "support/TempDir.h"
 #include "support/XmlDump.h"
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
@@ -141,6 +142,51 @@ TEST_F(ExampleCases, EveryDeclarationHasItsLongText) {
     printChanged("einkommensteuer", lang, "html");
     ASSERT_TRUE(run("xmllint --html --xpath 'string((//p[@class=\"rahmen\"])[last()])' out/changed.html >text 2>log"));
     EXPECT_THAT(folder.read("text"), HasSubstr("Wir versichern, dass wir die Angaben"));
+}
+
+TEST_F(ExampleCases, PrintOfALineWhatTheCaseHasAndNothingOfWhatItLacks) {
+    const struct {
+        const char* name;
+        const char* format;
+        const char* options;
+        const char* lacks;  ///< a key of the case or the kennung of its fields
+        const char* printed;
+        const char* warning;  ///< for a reference that the description has no way to leave out
+    } cases[] = {
+        {"feststellung", "pdf", "--client server", "transferTicket",
+         "Elektronisch übermittelt am 20.05.2011 um 14:32:10 Uhr.", ""},
+        {"feststellung", "pdf", "--client server", "", "Transferticket muster-0002", ""},
+        {"lohnsteuer-anmeldung", "pdf", "", "uebermittlungsZeitpunkt",
+         "Dieser Ausdruck ist für Ihre Unterlagen bestimmt. Seite 1 von 1", ""},
+        {"einkommensteuer", "pdf", "", "0102701", "Rita Ratgeber Am Probeplatz 3, Seite", "${export.mitwirkung.ort}"},
+        {"einkommensteuer", "html", "", "0102401", "mitgewirkt: Rita Am Probeplatz 3, 12345 Musterstadt",
+         "${export.mitwirkung.nachname}"},
+    };
+    for (const auto& [name, format, options, lacks, printed, warning] : cases) {
+        SCOPED_TRACE(std::string(name) + " without " + lacks);
+        const auto without = [lacks](nlohmann::json& fall) {
+            fall.erase(lacks);
+            auto& felder = fall["felder"];
+            felder.erase(std::remove_if(felder.begin(), felder.end(),
+                                        [lacks](const nlohmann::json& feld) { return feld["kennung"] == lacks; }),
+                         felder.end());
+        };
+        std::string document = printChanged(name, without, format, options);
+        const std::string log = folder.read("log");
+        if (std::string_view(format) == "html") {
+            ASSERT_TRUE(run("xmllint --html --xpath 'string(//body)' out/changed.html >text 2>/dev/null"));
+            document = folder.read("text");
+        } else {
+            document = PdfDocument(document).run("pdftotext -raw {} -");
+        }
+        EXPECT_THAT(wordsOf(document), HasSubstr(wordsOf(printed)));
+        EXPECT_THAT(document, Not(HasSubstr("${")));
+        if (*warning) {
+            EXPECT_THAT(log, AllOf(HasSubstr("WARN"), HasSubstr(warning)));
+        } else {
+            EXPECT_EQ(log, "");
+        }
+    }
 }
 
 TEST_F(ExampleCases, PrintEveryField) {
