@@ -221,6 +221,30 @@ TEST_F(ExampleCases, IncomeTaxHasEveryFieldInHtml) {
     expectEveryField("einkommensteuer", folder.read("text"));
 }
 
+TEST_F(ExampleCases, IncomeTaxKeepsEachValueOfAnEntryInItsColumnInHtml) {
+    const auto gaps = [](nlohmann::json& fall) {
+        for (const auto& [kennung, wert, mzi] : {std::tuple("0108102", "Ohne Datum e. V.", 5),
+                                                 {"0108103", "30", 5},
+                                                 {"0108101", "01.07.2010", 6},
+                                                 {"0108103", "40", 6},
+                                                 {"0108101", "02.08.2010", 7},
+                                                 {"0108102", "Ohne Betrag", 7}}) {
+            fall["felder"].push_back({{"kennung", kennung}, {"wert", wert}, {"mzi", mzi}});
+        }
+    };
+    printChanged("einkommensteuer", gaps, "html");
+    for (const char* cells :
+         {R"(td[1]="15.03.2010" and td[2]="Tierheim Musterstadt e. V." and starts-with(td[3], "150"))",
+          R"(td[1]="" and td[2]="Ohne Datum e. V." and starts-with(td[3], "30"))",
+          R"(td[1]="01.07.2010" and td[2]="" and starts-with(td[3], "40"))",
+          R"(td[1]="02.08.2010" and td[2]="Ohne Betrag" and td[3]="")"}) {
+        SCOPED_TRACE(cells);
+        const std::string row = std::string("//table[caption=\"Spenden\"]/tbody/tr[count(td)=3 and ") + cells + "]";
+        ASSERT_TRUE(run("xmllint --html --xpath 'count(" + row + ")' out/changed.html >count 2>/dev/null"));
+        EXPECT_EQ(folder.read("count"), "1\n");
+    }
+}
+
 TEST_F(ExampleCases, IncomeTaxDumpKeepsTheOrderOfFormsSubAreasAndEntries) {
     const XmlDump dump(print("einkommensteuer", "xml"));
     EXPECT_THAT(dump.values("vordruck", "titel"),
