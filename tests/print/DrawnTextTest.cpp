@@ -1,9 +1,11 @@
 #include "support/PdfDocument.h"
 #include "support/PrintFixture.h"
 
+using testing::_;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::FieldsAre;
 using testing::HasSubstr;
 
 namespace {
@@ -77,6 +79,21 @@ TEST_F(DrawnTexts, AFragmentPrintsNothingForAReferenceWithoutValue) {
     describeZeile("");
     EXPECT_EQ(html(), "Rita-${v}-");
     EXPECT_THAT(log.warnings(), ElementsAre(AllOf(HasSubstr("${fehlt}"), HasSubstr(">${v}-${s}-${fehlt}<"))));
+}
+
+TEST_F(DrawnTexts, ABookmarkPrintsNothingForAReferenceWithoutValue) {
+    addField("A", "x");
+    addField("B", "x");
+    describe(R"(<registrierklasse elementname="dokument" klassenname="XMLHaruErstelleDokument"/>
+        <registrierklasse elementname="text" klassenname="XMLHaruDruckText"/>
+        <fixierungen><globalevariablen v="Rita"/></fixierungen>
+        <formatvorlagen><vorlage id="zeile"><dokument lesezeichen="titel"/><text inhalt="v" breite="150"/>
+        </vorlage></formatvorlagen>
+        <laufdaten><feld id="A" vorlageRef="zeile" titel="Anlage ${v}${nix}"/><feld id="B" vorlageRef="zeile" titel="B"/>
+        </laufdaten>)");
+    EXPECT_THAT(PdfDocument(pdf()).outlines(),
+                ElementsAre(FieldsAre("Anlage Rita", 0, 1, _, _), FieldsAre("B", 0, 2, _, _)));
+    EXPECT_THAT(log.warnings(), ElementsAre(AllOf(HasSubstr("${nix}"), HasSubstr(">titel<"))));
 }
 
 TEST_F(DrawnTexts, APageTextKeepsThePageNumbersForTheLayout) {
