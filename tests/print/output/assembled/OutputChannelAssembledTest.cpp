@@ -111,8 +111,8 @@ TEST_F(Assembled, RunsCommands) {
         {R"(a@@@<if expression="1">@@@b)", "ab", {"Passendes @@@</if>@@@-Element fehlt"}},
         {R"(@@@<h level="x">@@@a@@@</h>@@@@@@</h>@@@)", "a"},
         {R"(@@@<configure command="echo" enable="0"/>@@@@@@<configure/>@@@)"
-         R"(@@@<echo message="${FragmentSnippetConfiguration.doEnableCommand.echo}"/>@@@)",
-         ""},
+         R"(@@@<echo message="[${FragmentSnippetConfiguration.doEnableCommand.echo}]"/>@@@)",
+         "[]"},
         {R"(@@@<configure command="echo"/>@@@)", "", {"Konfigurationskommando fehlerhaft"}},
         {"\x01"
          "a\x1F@@@<echo message=\"\x0B<\x7F\"/>@@@\t\r\n",
