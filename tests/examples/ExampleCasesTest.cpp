@@ -22,6 +22,16 @@ namespace {
 const std::map<std::string, std::string> KEY_TEXTS{
     {"0100402", "evangelisch"}, {"0101002", "römisch-katholisch"}, {"4000501", "Offene Handelsgesellschaft"}};
 
+/// The words of `text` between single blanks, with their punctuation.
+std::string blanksOf(const std::string& text) {
+    std::istringstream stream(text);
+    std::string words = " ";
+    for (std::string word; stream >> word;) {
+        words += word + ' ';
+    }
+    return words;
+}
+
 /// Every word between blanks, and without what printing may add: thousands separators and a comma after it.
 std::string wordsOf(std::string text) {
     std::erase(text, '.');
@@ -158,8 +168,9 @@ TEST_F(ExampleCases, PrintOfALineWhatTheCaseHasAndNothingOfWhatItLacks) {
         {"feststellung", "pdf", "--client server", "", "Transferticket muster-0002", ""},
         {"lohnsteuer-anmeldung", "pdf", "", "uebermittlungsZeitpunkt",
          "Dieser Ausdruck ist für Ihre Unterlagen bestimmt. Seite 1 von 1", ""},
-        {"einkommensteuer", "pdf", "", "0102701", "Rita Ratgeber Am Probeplatz 3, Seite", "${export.mitwirkung.ort}"},
-        {"einkommensteuer", "html", "", "0102401", "mitgewirkt: Rita Am Probeplatz 3, 12345 Musterstadt",
+        {"einkommensteuer", "pdf", "", "0102701", "Rita Ratgeber Am Probeplatz 3 Seite", ""},
+        {"einkommensteuer", "html", "", "0102701", "Rita Ratgeber Am Probeplatz 3 Anlage", "${export.mitwirkung.ort}"},
+        {"einkommensteuer", "html", "", "0102401", "mitgewirkt: Rita Am Probeplatz 3 12345 Musterstadt",
          "${export.mitwirkung.nachname}"},
     };
     for (const auto& [name, format, options, lacks, printed, warning] : cases) {
@@ -179,7 +190,7 @@ TEST_F(ExampleCases, PrintOfALineWhatTheCaseHasAndNothingOfWhatItLacks) {
         } else {
             document = PdfDocument(document).run("pdftotext -raw {} -");
         }
-        EXPECT_THAT(wordsOf(document), HasSubstr(wordsOf(printed)));
+        EXPECT_THAT(blanksOf(document), HasSubstr(blanksOf(printed)));
         EXPECT_THAT(document, Not(HasSubstr("${")));
         if (*warning) {
             EXPECT_THAT(log, AllOf(HasSubstr("WARN"), HasSubstr(warning)));
