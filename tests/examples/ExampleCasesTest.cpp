@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -8,6 +10,7 @@
 #include "support/TempDir.h"
 #include "support/XmlDump.h"
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
@@ -18,6 +21,16 @@ namespace {
 /// The fields whose value is a key that the attendants print as a text.
 const std::map<std::string, std::string> KEY_TEXTS{
     {"0100402", "evangelisch"}, {"0101002", "römisch-katholisch"}, {"4000501", "Offene Handelsgesellschaft"}};
+
+/// The words of `text` between single blanks, with their punctuation.
+std::string blanksOf(const std::string& text) {
+    std::istringstream stream(text);
+    std::string words = " ";
+    for (std::string word; stream >> word;) {
+        words += word + ' ';
+    }
+    return words;
+}
 
 /// Every word between blanks, and without what printing may add: thousands separators and a comma after it.
 std::string wordsOf(std::string text) {
@@ -72,6 +85,17 @@ struct ExampleCases : testing::Test {
         return PdfDocument(print(name, "pdf", options, said));
     }
 
+    /// The example case `name` as `change` leaves it; its log is in "log".
+    std::string printChanged(const std::string& name, const std::function<void(nlohmann::json&)>& change,
+                             const std::string& format, const std::string& options = "") {
+        auto fall = nlohmann::json::parse(std::ifstream(EXAMPLES "/cases/" + name + ".json"));
+        change(fall);
+        folder.write("changed.json", fall.dump());
+        EXPECT_TRUE(run("'" EXAMPLE_HOST "' --data '" EXAMPLES "/data' --out out --format " + format + " " + options +
+                        " changed.json 2>log"));
+        return folder.read("out/changed." + format);
+    }
+
     TempDir folder;
 };
 
@@ -94,6 +118,88 @@ TEST_F(ExampleCases, ConditionsFollowTheClientAndTheMode) {
     for (const auto& [name, options, withOptions, text] : cases) {
         EXPECT_EQ(countOf(text, pdf(name, options).text()) > 0, withOptions) << name;
         EXPECT_EQ(countOf(text, pdf(name).text()) > 0, !withOptions) << name;
+    }
+}
+
+TEST_F(ExampleCases, EveryDeclarationHasItsLongText) {
+    constexpr const char* unsigned_ = "Mir ist bekannt, dass unrichtige oder unvollständige Angaben";
+    constexpr const char* signed_ = "Die Erklärung ist elektronisch signiert und übermittelt.";
+    const struct {
+        const char* name;
+        bool signiert;
+        const char* text;
+    } cases[] = {
+        {"einkommensteuer", false, "Uns ist bekannt, dass unrichtige oder unvollständige Angaben"},
+        {"einkommensteuer", true, signed_},
+        {"koerperschaftsteuer", false, unsigned_},
+        {"koerperschaftsteuer", true, signed_},
+        {"gewerbesteuer", false, unsigned_},
+        {"gewerbesteuer", true, signed_},
+        {"gewerbesteuer-zerlegung", false, unsigned_},
+        {"gewerbesteuer-zerlegung", true, signed_},
+        {"umsatzsteuer", false, unsigned_},
+        {"umsatzsteuer", true, signed_},
+    };
+    for (const auto& [name, signiert, text] : cases) {
+        SCOPED_TRACE(name);
+        const auto lang = [signiert](nlohmann::json& fall) {
+            fall["langtextMerkmal"] = "J";
+            fall["signiert"] = signiert;
+        };
+        std::string printed = PdfDocument(printChanged(name, lang, "pdf")).text();
+        std::ranges::replace(printed, '\n', ' ');
+        EXPECT_THAT(printed, HasSubstr(text));
+        EXPECT_EQ(folder.read("log"), "");
+    }
+    const auto lang = [](nlohmann::json& fall) { fall["langtextMerkmal"] = "J"; };
+    printChanged("einkommensteuer", lang, "html");
+    ASSERT_TRUE(run("xmllint --html --xpath 'string((//p[@class=\"rahmen\"])[last()])' out/changed.html >text 2>log"));
+    EXPECT_THAT(folder.read("text"), HasSubstr("Wir versichern, dass wir die Angaben"));
+}
+
+TEST_F(ExampleCases, PrintOfALineWhatTheCaseHasAndNothingOfWhatItLacks) {
+    const struct {
+        const char* name;
+        const char* format;
+        const char* options;
+        const char* lacks;  ///< a key of the case or the kennung of its fields
+        const char* printed;
+        const char* warning;  ///< for a reference that the description has no way to leave out
+    } cases[] = {
+        {"feststellung", "pdf", "--client server", "transferTicket",
+         "Elektronisch übermittelt am 20.05.2011 um 14:32:10 Uhr.", ""},
+        {"feststellung", "pdf", "--client server", "", "Transferticket muster-0002", ""},
+        {"lohnsteuer-anmeldung", "pdf", "", "uebermittlungsZeitpunkt",
+         "Dieser Ausdruck ist für Ihre Unterlagen bestimmt. Seite 1 von 1", ""},
+        {"einkommensteuer", "pdf", "", "0102701", "Rita Ratgeber Am Probeplatz 3 Seite", ""},
+        {"einkommensteuer", "html", "", "0102701", "Rita Ratgeber Am Probeplatz 3 Anlage", "${export.mitwirkung.ort}"},
+        {"einkommensteuer", "html", "", "0102401", "mitgewirkt: Rita Am Probeplatz 3 12345 Musterstadt",
+         "${export.mitwirkung.nachname}"},
+    };
+    for (const auto& [name, format, options, lacks, printed, warning] : cases) {
+        SCOPED_TRACE(std::string(name) + " without " + lacks);
+        const auto without = [lacks](nlohmann::json& fall) {
+            fall.erase(lacks);
+            auto& felder = fall["felder"];
+            felder.erase(std::remove_if(felder.begin(), felder.end(),
+                                        [lacks](const nlohmann::json& feld) { return feld["kennung"] == lacks; }),
+                         felder.end());
+        };
+        std::string document = printChanged(name, without, format, options);
+        const std::string log = folder.read("log");
+        if (std::string_view(format) == "html") {
+            ASSERT_TRUE(run("xmllint --html --xpath 'string(//body)' out/changed.html >text 2>/dev/null"));
+            document = folder.read("text");
+        } else {
+            document = PdfDocument(document).run("pdftotext -raw {} -");
+        }
+        EXPECT_THAT(blanksOf(document), HasSubstr(blanksOf(printed)));
+        EXPECT_THAT(document, Not(HasSubstr("${")));
+        if (*warning) {
+            EXPECT_THAT(log, AllOf(HasSubstr("WARN"), HasSubstr(warning)));
+        } else {
+            EXPECT_EQ(log, "");
+        }
     }
 }
 
@@ -130,6 +236,30 @@ TEST_F(ExampleCases, IncomeTaxHasEveryFieldInHtml) {
     print("einkommensteuer", "html");
     ASSERT_TRUE(run("xmllint --html --xpath 'string(//body)' out/einkommensteuer.html >text 2>log"));
     expectEveryField("einkommensteuer", folder.read("text"));
+}
+
+TEST_F(ExampleCases, IncomeTaxKeepsEachValueOfAnEntryInItsColumnInHtml) {
+    const auto gaps = [](nlohmann::json& fall) {
+        for (const auto& [kennung, wert, mzi] : {std::tuple("0108102", "Ohne Datum e. V.", 5),
+                                                 {"0108103", "30", 5},
+                                                 {"0108101", "01.07.2010", 6},
+                                                 {"0108103", "40", 6},
+                                                 {"0108101", "02.08.2010", 7},
+                                                 {"0108102", "Ohne Betrag", 7}}) {
+            fall["felder"].push_back({{"kennung", kennung}, {"wert", wert}, {"mzi", mzi}});
+        }
+    };
+    printChanged("einkommensteuer", gaps, "html");
+    for (const char* cells :
+         {R"(td[1]="15.03.2010" and td[2]="Tierheim Musterstadt e. V." and starts-with(td[3], "150"))",
+          R"(td[1]="" and td[2]="Ohne Datum e. V." and starts-with(td[3], "30"))",
+          R"(td[1]="01.07.2010" and td[2]="" and starts-with(td[3], "40"))",
+          R"(td[1]="02.08.2010" and td[2]="Ohne Betrag" and td[3]="")"}) {
+        SCOPED_TRACE(cells);
+        const std::string row = std::string("//table[caption=\"Spenden\"]/tbody/tr[count(td)=3 and ") + cells + "]";
+        ASSERT_TRUE(run("xmllint --html --xpath 'count(" + row + ")' out/changed.html >count 2>/dev/null"));
+        EXPECT_EQ(folder.read("count"), "1\n");
+    }
 }
 
 TEST_F(ExampleCases, IncomeTaxDumpKeepsTheOrderOfFormsSubAreasAndEntries) {

@@ -219,7 +219,15 @@ void BaseFixation::exportUnterschriftsblock(bool signiert, bool alternativ, std:
     PRINT_TRACE("BaseFixation::exportUnterschriftsblock");
     const std::string_view a = signiert ? signiertA : unsigniertA;
     const std::string_view b = signiert ? signiertB : unsigniertB;
-    out->setStringVariable("export.block103031.beschreibung", getParameter(in, alternativ ? a : b));
+    VariableText beschreibung = getParameter(in, alternativ ? a : b);
+    if (alternativ && beschreibung.empty()) {
+        // A page description that has the text in one wording only must not lose it for the other.
+        if (VariableText kurz = getParameter(in, b); !kurz.empty()) {
+            PRINT_WARN("Der Text >%s< ist nicht definiert - an seiner Stelle wird >%s< gedruckt", a, b);
+            beschreibung = std::move(kurz);
+        }
+    }
+    out->setStringVariable("export.block103031.beschreibung", std::move(beschreibung));
     if (!signiert) {
         out->setStringVariable("export.block1030.unterschriftlinie", getParameter(in, unterschriftlinie));
     }

@@ -63,7 +63,8 @@ public:
     /// Whether the printout needs no signature by hand. Throws PrintException for null.
     static bool istSteuerfallSigniert(const vemo::data::VEmOSteuerFallBase* fall);
 
-    /// The texts are those of the named variables of `in`; `alternativ` chooses an A over a B.
+    /// The texts are those of the named variables of `in`; `alternativ` chooses an A over a B. Where `in` has no A, or
+    /// an empty one, but a B, it is the B, with a WARN that names the A.
     static void exportUnterschriftsblock(bool signiert, bool alternativ, std::string_view signiertA,
                                          std::string_view signiertB, std::string_view unsigniertA,
                                          std::string_view unsigniertB, std::string_view unterschriftlinie,

@@ -13,6 +13,23 @@ const PrimitiveMapEntry* withReferences(const EntryMap::Entry& entry) {
     return variable && variable->mayHoldReference() ? variable : nullptr;
 }
 
+/// What this call has changed, and else what the caller's lookup knows.
+class ChangedFirst final : public StringFormatMap {
+public:
+    ChangedFirst(const StringFormatMap& changed, const StringFormatMap* lookup) : changed_(changed), lookup_(lookup) {}
+
+    bool getStringEntryFor(std::string_view name, VariableText& value) const override {
+        return changed_.getStringEntryFor(name, value) || (lookup_ && lookup_->getStringEntryFor(name, value));
+    }
+    bool hasEntryFor(std::string_view name) const override {
+        return changed_.hasEntryFor(name) || (lookup_ && lookup_->hasEntryFor(name));
+    }
+
+private:
+    const StringFormatMap& changed_;
+    const StringFormatMap* lookup_;
+};
+
 }  // namespace
 
 bool EntryMapStringSubstitution::substituteVariables(EntryMap& entries, const StringFormatMap* lookup,
@@ -23,6 +40,7 @@ bool EntryMapStringSubstitution::substituteVariables(EntryMap& entries, const St
     }
     const auto changed = makeIntrusive<SimplyTypedMap>();
     const SimplyTypedMapAsStringFormatMap changedLookup(changed);
+    const ChangedFirst lookups(changedLookup, lookup);
     bool allResolved = true;
 
     for (const EntryMap::Entry& entry : entries.getEntries()) {
@@ -32,11 +50,11 @@ bool EntryMapStringSubstitution::substituteVariables(EntryMap& entries, const St
         }
         const VariableText& text = variable->getText();
         VariableText substituted;
-        if (format_.substitute(text, substituted, &changedLookup) || format_.substitute(text, substituted, lookup)) {
-            if (substituted != text) {
-                changed->setStringVariable(variable->getName(), std::move(substituted));
-            }
-        } else {
+        const bool resolved = format_.substitute(text, substituted, &lookups);
+        if (substituted != text) {
+            changed->setStringVariable(variable->getName(), std::move(substituted));
+        }
+        if (!resolved) {
             allResolved = false;
             if (stopAtFirstFailure) {
                 break;

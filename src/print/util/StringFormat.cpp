@@ -24,7 +24,8 @@ void StringFormat::setVariableDeclarationFormat(std::string_view start, std::str
     end_ = end;
 }
 
-bool StringFormat::substitute(const VariableText& in, VariableText& out, const StringFormatMap* lookup) const {
+bool StringFormat::substitute(const VariableText& in, VariableText& out, const StringFormatMap* lookup,
+                              Escapes escapes) const {
     PRINT_TRACE("StringFormat::substitute");
     if (in.empty()) {
         PRINT_TRACE_OMIT_END();
@@ -36,7 +37,7 @@ bool StringFormat::substitute(const VariableText& in, VariableText& out, const S
                     end_);
     }
     VariableText substituted;
-    const bool resolved = replaceReferences(in, substituted, lookup);
+    const bool resolved = replaceReferences(in, substituted, lookup, escapes);
     out = std::move(substituted);
     return resolved;
 }
@@ -50,7 +51,8 @@ bool StringFormat::substitute(const VariableText& in, VEmOString& out, const Str
     return resolved;
 }
 
-bool StringFormat::replaceReferences(const VariableText& in, VariableText& out, const StringFormatMap* lookup) const {
+bool StringFormat::replaceReferences(const VariableText& in, VariableText& out, const StringFormatMap* lookup,
+                                     Escapes escapes) const {
     constexpr auto none = std::string_view::npos;
     const std::string_view text = in.searchable();
     bool resolved = true;
@@ -60,7 +62,11 @@ bool StringFormat::replaceReferences(const VariableText& in, VariableText& out, 
 
     for (std::size_t at = text.find(start_); at < text.size();) {
         const std::string_view rest = text.substr(at);
-        if (rest.starts_with(start_) && at > copied && text[at - 1] == '\\') {
+        const bool escaped = rest.starts_with(start_) && at > copied && text[at - 1] == '\\';
+        if (escaped && escapes == Escapes::KEEP) {
+            openAt = none;
+            ++at;
+        } else if (escaped) {
             // The marker stays, and no later substitution, at any level below, takes it for one again.
             out.append(in, copied, at - 1 - copied).append(escapedText(in.str().substr(at, 1)));
             copied = ++at;

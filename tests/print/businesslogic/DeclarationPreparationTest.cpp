@@ -217,6 +217,31 @@ TEST_F(DeclarationPreparation, SignatureTextFollowsSignatureLengthKindAndYear) {
     }
 }
 
+TEST_F(DeclarationPreparation, ALongTextThatTheDescriptionLacksIsTheShortOneWithAWarning) {
+    const struct {
+        Texts texts;
+        bool signiert;
+        const char* expected;
+        const char* warning;
+    } cases[] = {
+        {{{"1030_kurz", "kurz"}}, false, "kurz", ">1030_lang< ist nicht definiert - an seiner Stelle wird >1030_kurz<"},
+        {{{"1031_kurz", "kurz"}, {"1031_lang", ""}}, true, "kurz", ">1031_lang<"},
+        {{{"1030_lang", "lang"}}, true, "", nullptr},  // a description without a declaration prints none
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.expected);
+        parameters = each.texts;
+        newErklaerung(11).setLangtextMerkmal("J");
+        fall->angaben().signiert = each.signiert;
+        EXPECT_EQ(prepare("EStVorbereitung")["export.block103031.beschreibung"], each.expected);
+        if (each.warning) {
+            EXPECT_THAT(log.warnings(), ElementsAre(HasSubstr(each.warning)));
+        } else {
+            EXPECT_THAT(log.warnings(), IsEmpty());
+        }
+    }
+}
+
 TEST_F(DeclarationPreparation, ReceiptAuthorisationCountsFrom2003) {
     for (const auto& [jahr, vollmacht, expected] :
          {std::tuple(2002, true, UNSET), {2003, true, ""}, {2003, false, UNSET}}) {

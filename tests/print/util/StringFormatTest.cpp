@@ -1,10 +1,12 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "host/vemoutil/VemoTypedMap.h"
+#include "print/util/DrawnText.h"
 #include "print/util/EntryMapStringSubstitution.h"
 #include "print/util/PrintException.h"
 #include "print/util/StringFormat.h"
 #include "print/util/StringFormatMap.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -84,7 +86,7 @@ TEST_F(Substitution, AMapSeesTheResultsOfEarlierNamesOnly) {
     EXPECT_FALSE(substituteAll());
     EXPECT_EQ(valueOf("a"), "${z}");
     EXPECT_EQ(valueOf("c"), "Z");
-    EXPECT_EQ(valueOf("d"), "${z}${unknown}");
+    EXPECT_EQ(valueOf("d"), "Z${unknown}");
 }
 
 TEST_F(Substitution, LiteralTextStaysAsTypedWhereverItIsInserted) {
@@ -99,6 +101,15 @@ TEST_F(Substitution, LiteralTextStaysAsTypedWhereverItIsInserted) {
     substituteAll();
     EXPECT_EQ(valueOf("typed"), R"(${number} \${typed} \)");
     EXPECT_EQ(valueOf("line"), R"(${number} \${typed} \L ${number})");
+}
+
+// Where "\${" reaches a drawn text, no substitution has taken it for an escape: an attribute of an ausgabe.
+TEST_F(Substitution, ADrawnValueKeepsWhatIsNoReferenceAndTheNamesLeftForLater) {
+    const LogCapture log;
+    const std::string_view kept[] = {"later"};
+    EXPECT_EQ(vemo::print::util::drawnValue(R"(\${a} ${later} ${b}${a)", "v", kept).str(), R"(\${a} ${later} ${a)");
+    EXPECT_THAT(log.warnings(), testing::ElementsAre("Kein Wert fuer ${b} in der Variablen >v< - an seiner Stelle wird "
+                                                     "nichts gedruckt"));
 }
 
 }  // namespace

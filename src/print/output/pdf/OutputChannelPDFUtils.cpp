@@ -6,6 +6,7 @@
 #include "host/vemoutil/StringUtil.h"
 #include "print/druck/DruckLinie.h"
 #include "print/formatting/OutputContext.h"
+#include "print/util/DrawnText.h"
 #include "print/util/Log.h"
 
 namespace {
@@ -107,11 +108,14 @@ bool OutputChannelPDFUtils_parseRahmen(std::string_view angabe, DruckAttribute::
     return valid;
 }
 
-bool OutputChannelPDFUtils_getVariableAsString(const OutputContext& context, std::string_view name, VEmOString& text) {
+bool OutputChannelPDFUtils_getDrawnText(const OutputContext& context, std::string_view name, VariableText& text,
+                                        std::span<const std::string_view> kept) {
     const AbstractMapEntry* entry = context.getVariableMap()->findEntry(name);
     const PrimitiveMapEntry* value = entry ? PrimitiveMapEntry::from(*entry) : nullptr;
     if (value) {
-        text = value->toString();
+        text = value->getType() == AbstractMapEntry::STRING
+                   ? vemo::print::util::drawnValue(value->getText(), name, kept)
+                   : VariableText(value->toString());
     }
     return value != nullptr;
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "host/vemoutil/VEmOString.h"
 #include "print/druck/DruckAttribute.h"
 #include "print/druck/DruckPosition.h"
+#include "print/util/VariableText.h"
 
 class OutputContext;
 
@@ -31,5 +33,7 @@ bool OutputChannelPDFUtils_getKeywordValue(std::string_view keyword, Enum& value
 /// that is not drawn. All sides get the largest width. False, with no frame, when the text is neither.
 bool OutputChannelPDFUtils_parseRahmen(std::string_view angabe, DruckAttribute::RahmenArt& art, DruckPosition& dicke);
 
-/// A text as it is, a number in decimal. False, with `text` unchanged, when there is no such variable.
-bool OutputChannelPDFUtils_getVariableAsString(const OutputContext& context, std::string_view name, VEmOString& text);
+/// What the variable prints: a text as print/util/DrawnText.h says, with the references named in `kept` left for the
+/// layout, and a number in decimal. False, with `text` unchanged, when there is no such variable.
+bool OutputChannelPDFUtils_getDrawnText(const OutputContext& context, std::string_view name, VariableText& text,
+                                        std::span<const std::string_view> kept = {});

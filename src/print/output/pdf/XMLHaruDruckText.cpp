@@ -5,6 +5,18 @@
 
 namespace vemo::print::output::pdf {
 
+namespace {
+
+constexpr std::string_view nameIn(std::string_view reference) {
+    return reference.substr(2, reference.size() - 3);
+}
+
+/// The references that the layout fills in, and that a text with ersetzeSeitenzahlen keeps for it.
+constexpr std::string_view SEITENZAHLEN[] = {nameIn(DruckTextSeite::SEITENNUMMER),
+                                             nameIn(DruckTextSeite::SEITENGESAMT)};
+
+}  // namespace
+
 void XMLHaruDruckText::render(OutputChannelPDF& channel, DruckContainer& container, const OutputNode& node) const {
     renderText(channel, container, node, hasBreite() ? std::optional(getBreite()) : std::nullopt);
 }
@@ -18,7 +30,7 @@ void XMLHaruDruckText::renderText(OutputChannelPDF& channel, DruckContainer& con
                                   std::optional<std::int32_t> breite) const {
     PRINT_TRACE("XMLHaruDruckText::render");
     const OutputContext& context = *node.getContext();
-    VEmOString wert;
+    VariableText wert;
     if (!requireInhalt() || !requireBreite(breite.has_value()) || !getWert(context, wert)) {
         PRINT_TRACE_OMIT_END();
         return;
@@ -31,10 +43,10 @@ void XMLHaruDruckText::renderText(OutputChannelPDF& channel, DruckContainer& con
     }
     zaehleZusammenMit(channel, container, posInfo);
 
-    DruckText& text = ersetzeSeitenzahlen_.get()
-                          ? addSeitenText(container, context, posInfo, std::move(wert))
-                          : container.emplace<DruckText>(posInfo, std::move(wert), getGroesse(), DruckText::NORMAL,
-                                                         DruckText::HELVETICA);
+    DruckText& text =
+        ersetzeSeitenzahlen_.get()
+            ? addSeitenText(container, posInfo, wert)
+            : container.emplace<DruckText>(posInfo, wert.str(), getGroesse(), DruckText::NORMAL, DruckText::HELVETICA);
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): requireBreite has checked it
     text.setBreite(DruckPosition(*breite));
     text.setKeinUmbruch(!textumbruch_.get());
@@ -50,8 +62,9 @@ bool XMLHaruDruckText::requireBreite(bool vorhanden) const {
     return vorhanden;
 }
 
-bool XMLHaruDruckText::getWert(const OutputContext& context, VEmOString& wert) const {
-    if (OutputChannelPDFUtils_getVariableAsString(context, getInhalt(), wert)) {
+bool XMLHaruDruckText::getWert(const OutputContext& context, VariableText& wert) const {
+    const auto kept = ersetzeSeitenzahlen_.get() ? std::span(SEITENZAHLEN) : std::span<const std::string_view>();
+    if (OutputChannelPDFUtils_getDrawnText(context, getInhalt(), wert, kept)) {
         return true;
     }
     if (ignoriertKeinInhalt()) {
@@ -72,8 +85,8 @@ bool XMLHaruDruckText::getWert(const OutputContext& context, VEmOString& wert) c
     return false;
 }
 
-DruckText& XMLHaruDruckText::addSeitenText(DruckContainer& container, const OutputContext& context,
-                                           const DruckPosInfo& posInfo, VEmOString wert) const {
+DruckText& XMLHaruDruckText::addSeitenText(DruckContainer& container, const DruckPosInfo& posInfo,
+                                           const VariableText& wert) const {
     if (dynamic_cast<const DruckZeile*>(&container)) {
         // Despite these words the text is printed; stored page descriptions may rely on that.
         PRINT_WARN(
@@ -81,11 +94,9 @@ DruckText& XMLHaruDruckText::addSeitenText(DruckContainer& container, const Outp
             "einer >XMLHaruDruckZeile< erlaubt - Ausgabe wird ignoriert",
             getInhalt(), "ersetzeSeitenzahlen");
     }
-    auto& text = container.emplace<DruckTextSeite>(posInfo, std::move(wert), getGroesse(), DruckText::NORMAL,
-                                                   DruckText::HELVETICA);
-    if (VariableText variable; context.findStringVariable(getInhalt(), variable)) {
-        text.suchePlatzhalterIn(variable.writtenByAuthor());
-    }
+    auto& text =
+        container.emplace<DruckTextSeite>(posInfo, wert.str(), getGroesse(), DruckText::NORMAL, DruckText::HELVETICA);
+    text.suchePlatzhalterIn(wert.writtenByAuthor());
     return text;
 }
 

@@ -21,9 +21,8 @@ private:
     void renderText(OutputChannelPDF& channel, DruckContainer& container, const OutputNode& node,
                     std::optional<std::int32_t> breite) const;
     bool requireBreite(bool vorhanden) const;
-    bool getWert(const OutputContext& context, VEmOString& wert) const;
-    DruckText& addSeitenText(DruckContainer& container, const OutputContext& context, const DruckPosInfo& posInfo,
-                             VEmOString wert) const;
+    bool getWert(const OutputContext& context, VariableText& wert) const;
+    DruckText& addSeitenText(DruckContainer& container, const DruckPosInfo& posInfo, const VariableText& wert) const;
 
     RahmenAttribute rahmen_{*this};
     BoolAttribute textumbruch_{*this, "textumbruch"};

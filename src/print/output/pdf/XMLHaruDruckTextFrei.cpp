@@ -6,7 +6,7 @@ namespace vemo::print::output::pdf {
 
 void XMLHaruDruckTextFrei::render(OutputChannelPDF& channel, DruckContainer& container, const OutputNode& node) const {
     PRINT_TRACE("XMLHaruDruckTextFrei::render");
-    VEmOString wert;
+    VariableText wert;
     if (!requireInhalt() || !requireAttribute("breite", hasBreite()) || !requireAttribute("winkel", winkel_.isSet()) ||
         !requireAttribute("ypos", hasYpos()) || !getWert(*node.getContext(), wert)) {
         PRINT_TRACE_OMIT_END();
@@ -25,8 +25,8 @@ void XMLHaruDruckTextFrei::render(OutputChannelPDF& channel, DruckContainer& con
         return;
     }
     zaehleZusammenMit(channel, container, posInfo);
-    applySchrift(container.emplace<DruckTextFrei>(posInfo, std::move(wert), getGroesse(), DruckText::HELVETICA, false,
-                                                  false, false, static_cast<float>(winkel_.get())));
+    applySchrift(container.emplace<DruckTextFrei>(posInfo, wert.str(), getGroesse(), DruckText::HELVETICA, false, false,
+                                                  false, static_cast<float>(winkel_.get())));
 }
 
 bool XMLHaruDruckTextFrei::requireAttribute(std::string_view name, bool vorhanden) const {
@@ -36,8 +36,8 @@ bool XMLHaruDruckTextFrei::requireAttribute(std::string_view name, bool vorhande
     return vorhanden;
 }
 
-bool XMLHaruDruckTextFrei::getWert(const OutputContext& context, VEmOString& wert) const {
-    const bool gefunden = OutputChannelPDFUtils_getVariableAsString(context, getInhalt(), wert);
+bool XMLHaruDruckTextFrei::getWert(const OutputContext& context, VariableText& wert) const {
+    const bool gefunden = OutputChannelPDFUtils_getDrawnText(context, getInhalt(), wert);
     if (!gefunden && !ignoriertKeinInhalt()) {
         PRINT_ERROR("Kein Wert mit Schluessel=\"%s\" im Context mit ID=%u definiert. Ignoring this entry!", getInhalt(),
                     context.getContextId());

@@ -13,7 +13,7 @@ public:
 
 private:
     bool requireAttribute(std::string_view name, bool vorhanden) const;
-    bool getWert(const OutputContext& context, VEmOString& wert) const;
+    bool getWert(const OutputContext& context, VariableText& wert) const;
 
     DoubleAttribute winkel_{*this, "winkel"};
 };

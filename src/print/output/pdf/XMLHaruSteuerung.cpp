@@ -1,6 +1,7 @@
 #include "print/output/pdf/XMLHaruSteuerung.h"
 
 #include "print/output/pdf/OutputChannelPDF.h"
+#include "print/util/DrawnText.h"
 
 namespace vemo::print::output::pdf {
 
@@ -21,7 +22,9 @@ VEmOString XMLHaruErstelleDokument::getTitel(const OutputNode& node) const {
             "Zur Angabe eines HaruDokuments ist ein Attribut >%s< mit Referenz auf eine gueltige Variable erforderlich "
             "- verwende >%s< als Lesezeichen",
             "lesezeichen", titel);
-    } else if (!node.getContext()->getStringVariable(lesezeichen_.get(), titel)) {
+    } else if (VariableText wert; node.getContext()->getStringVariable(lesezeichen_.get(), wert)) {
+        titel = vemo::print::util::drawnValue(wert, lesezeichen_.get()).str();
+    } else {
         PRINT_ERROR("Konnte Variable >%s< nicht im Context finden - verwende >%s< als Lesezeichen", lesezeichen_.get(),
                     titel);
     }

@@ -101,7 +101,7 @@ TEST_F(Assembled, RunsCommands) {
          "&lt;&#39;&amp;uuml;&#39;&gt; &Auml;&Ouml;&Uuml;&auml;&ouml;&uuml;&szlig; é"_latin9},
         {R"(@@@<set varname="x" varvalue="1"/>@@@@@@<set varname="x" varvalue="${vorlageID}"/>@@@)"
          R"(@@@<set varname="vorlageID" varvalue="hidden"/>@@@@@@<echo message="${x} \${x} ${y} ${vorlageID}"/>@@@)",
-         "${vorlageID} ${x} ${y} bogen"},
+         "${vorlageID} ${x}  bogen"},
         {R"(a@@@<set varvalue="1"/>@@@b)", "ab", {"Kein Variablenname angegeben!"}},
         {R"(@@@<includeChildren select="c,a"/>@@@-@@@<includeChildren exclude="a"/>@@@)", "(eins)(drei)-(zwei)(drei)"},
         {R"(@@@<includeChildren select="a,b, c" exclude="a"/>@@@-@@@<includeChildren select=""/>@@@)", "(zwei)-"},
@@ -111,8 +111,8 @@ TEST_F(Assembled, RunsCommands) {
         {R"(a@@@<if expression="1">@@@b)", "ab", {"Passendes @@@</if>@@@-Element fehlt"}},
         {R"(@@@<h level="x">@@@a@@@</h>@@@@@@</h>@@@)", "a"},
         {R"(@@@<configure command="echo" enable="0"/>@@@@@@<configure/>@@@)"
-         R"(@@@<echo message="${FragmentSnippetConfiguration.doEnableCommand.echo}"/>@@@)",
-         "${FragmentSnippetConfiguration.doEnableCommand.echo}"},
+         R"(@@@<echo message="[${FragmentSnippetConfiguration.doEnableCommand.echo}]"/>@@@)",
+         "[]"},
         {R"(@@@<configure command="echo"/>@@@)", "", {"Konfigurationskommando fehlerhaft"}},
         {"\x01"
          "a\x1F@@@<echo message=\"\x0B<\x7F\"/>@@@\t\r\n",

@@ -151,10 +151,10 @@ TEST(PdfUtils, ReadsNumbersAsDecimalText) {
     variables.setUnsignedVariable("unsigned", 4000000000);
     const OutputContext context(variables);
     for (const auto& [name, expected] : {std::pair("int", "-5"), {"unsigned", "4000000000"}, {"fehlt", "vorher"}}) {
-        VEmOString text = "vorher";
-        const bool found = OutputChannelPDFUtils_getVariableAsString(context, name, text);
-        EXPECT_EQ(text, expected);
-        EXPECT_EQ(found, text != "vorher");
+        VariableText text = "vorher";
+        const bool found = OutputChannelPDFUtils_getDrawnText(context, name, text);
+        EXPECT_EQ(text.str(), expected);
+        EXPECT_EQ(found, text.str() != "vorher");
     }
 }
 

@@ -47,6 +47,9 @@ protected:
 
     /// The value with each "${name}" replaced from the step's output node or else from the runtime variables.
     VEmOString evaluateParameter(std::string_view name, Runtime& runtime, const Step& step) const;
+    /// The same for a text that is printed: a reference that has no value there prints as nothing, and so does one that
+    /// the output tree has left in a value of the node (print/util/DrawnText.h), each with a WARN.
+    VEmOString drawnParameter(std::string_view name, Runtime& runtime, const Step& step) const;
     /// `node` may be null. What is inserted is not searched for references again.
     static VEmOString substituteVariables(std::string_view text, const common::VemoTypedMap& variables,
                                           const OutputNode* node);

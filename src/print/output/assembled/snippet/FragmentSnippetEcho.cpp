@@ -51,7 +51,7 @@ VEmOString escape(std::string_view text, const EscapeTable& table) {
 }  // namespace
 
 bool FragmentSnippetEcho::execute(Runtime& runtime, const Step& step) const {
-    VEmOString text = escape(evaluateParameter(PARAMETER_MESSAGE, runtime, step), MARKUP_ENTITIES);
+    VEmOString text = escape(drawnParameter(PARAMETER_MESSAGE, runtime, step), MARKUP_ENTITIES);
 
     // Between the two tables: an abbreviation may hold markup, and a phrase is looked up with its umlauts.
     const auto& services = runtime.getServiceManager();
