@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <hpdf_consts.h>
+
+#include "host/vemoutil/FormattedString.h"
 #include "print/druck/haru/HaruContainer.h"
+#include "print/druck/haru/HaruSeitenbereich.h"
 #include "print/druck/haru/atome/HaruFiguren.h"
 #include "print/druck/haru/atome/HaruText.h"
 #include "print/util/PrintException.h"
@@ -14,37 +18,11 @@ namespace {
 /// Measuring and drawing recurse, and a table row inside a column nests deeper with every line of the data.
 constexpr int MAX_TIEFE = 100;
 
-/// How often a document whose pages depend on its page count is planned at most. The count only grows from one plan
-/// to the next, and more than two are needed only where the room of a page number changes the count again.
-constexpr int MAX_PLAENE = 8;
+/// How many plans the search for a page count makes at most. It doubles its step, and a document has at most
+/// HPDF_LIMIT_MAX_ARRAY pages, so it needs far fewer.
+constexpr int MAX_PLAENE = 64;
 
 constexpr float TOLERANZ = 0.001F;
-
-bool needsPageCount(const HaruElement& element) {
-    const DruckPosInfo& position = element.getPosInfo();
-    const bool endeBekannt = position.getBis() > 0 || position.getBis() == DruckPosInfoSeite::LETZTE;
-    return position.getVon() < 0 || !endeBekannt || element.hatSeitenText();
-}
-
-/// What the element covers on a page depends on the page count.
-bool zaehltSeiten(const std::unique_ptr<HaruElement>& zeiger) {
-    const HaruElement& element = *zeiger;
-    const DruckPosInfo& position = element.getPosInfo();
-    if (position.getVon() == 0) {
-        return element.hatSeitenText();
-    }
-    return !position.isWasserzeichen() && needsPageCount(element);
-}
-
-/// Whether the ink leaves the room of the flow: above or below it, or sideways over a fixed element. Into a side margin
-/// it may run, as a text that does not wrap does.
-bool ausserhalbDesFlusses(const HaruBereich& gezeichnet, const HaruSeite& seite) {
-    const HaruSeite::Grenzen& frei = seite.frei;
-    const bool linksBelegt = frei.links > seite.inhalt.links && gezeichnet.x < frei.links - TOLERANZ;
-    const bool rechtsBelegt = frei.rechts < seite.inhalt.rechts && gezeichnet.rechts() > frei.rechts + TOLERANZ;
-    return gezeichnet.y < frei.oben - TOLERANZ || gezeichnet.unten() > frei.unten + TOLERANZ || linksBelegt ||
-           rechtsBelegt;
-}
 
 }  // namespace
 
@@ -58,10 +36,17 @@ void HaruDokument::render() {
         PRINT_ERROR("ERROR001");
     }
     for (const auto& element : elemente_) {
-        if (element->getPosInfo().getVon() != 0) {
+        if (!HaruSeitenbereich(*element).imFluss()) {
             feste_.push_back(element.get());
         }
     }
+    if (!elemente_.empty() && neueSeite().inhalt.leer()) {
+        PRINT_ERROR(
+            "Die Raender des Dokuments \"%s\" lassen keinen Platz fuer den Inhalt - er wird ueber die Raender "
+            "gedruckt!",
+            dokument_.getName());
+    }
+    vorher_ = pdf_.getPageCount();
     plan_.emplace(plane());
     meldeFesteOhneSeite();
     zeichne();
@@ -112,28 +97,84 @@ HaruSeite HaruDokument::neueSeite() const {
     return {.blatt = {0, 0, breite, hoehe}, .inhalt = inhalt, .frei = inhalt};
 }
 
-HaruDokument::Plan HaruDokument::plane() const {
+HaruDokument::Plan HaruDokument::plane() {
     Plan plan = plane(0);
-    if (std::ranges::none_of(elemente_, zaehltSeiten)) {
+    seitenzahl_ = plan.seitenGesamt;
+    if (std::ranges::none_of(elemente_,
+                             [](const auto& element) { return HaruSeitenbereich(*element).zaehltSeiten(); })) {
         return plan;  // the count is the one that the pages end with
     }
-    for (int versuch = 1; plan.seitenGesamt != plan.seiten.getSeitenGesamt(); ++versuch) {
-        if (versuch == MAX_PLAENE) {
-            PRINT_ERROR(
-                "Die Seitenanzahl von \"%s\" steht nach %d Versuchen nicht fest - Seitenzahlen koennen falsch sein",
-                dokument_.getName(), MAX_PLAENE);
+    const std::int32_t erste = std::max(plan.seitenGesamt, 1);
+    plan = plane(erste);
+    if (plan.abweichung() <= 0) {
+        return suche(0, std::move(plan));
+    }
+    // More pages give the flow more room where fixed elements stand on all pages but the last few. The step doubles
+    // for as long as the pages that the plan lacks grow fewer; where they do not, no count holds.
+    std::int32_t zuWenig = erste;
+    std::int64_t schritt = plan.abweichung();
+    Plan bester = std::move(plan);
+    for (int versuch = 2; versuch < MAX_PLAENE; ++versuch, schritt *= 2) {
+        const std::int64_t anzahl = zuWenig + schritt;
+        if (anzahl > HPDF_LIMIT_MAX_ARRAY) {
             break;
         }
-        plan = plane(plan.seitenGesamt);
+        Plan naechster = plane(static_cast<std::int32_t>(anzahl));
+        if (naechster.abweichung() <= 0) {
+            return suche(zuWenig, std::move(naechster));
+        }
+        if (naechster.abweichung() >= bester.abweichung()) {
+            break;
+        }
+        zuWenig = static_cast<std::int32_t>(anzahl);
+        bester = std::move(naechster);
     }
-    return plan;
+    seitenzahl_ = bester.seiten.getSeitenGesamt();
+    meldeOhneSeitenzahl(bester);
+    return bester;
 }
 
-HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt) const {
+HaruDokument::Plan HaruDokument::suche(std::int32_t zuWenig, Plan oben) {
+    std::int32_t genug = oben.seiten.getSeitenGesamt();
+    for (int versuch = 0; genug - zuWenig > 1 && versuch < MAX_PLAENE; ++versuch) {
+        const std::int32_t mitte = zuWenig + (genug - zuWenig) / 2;
+        Plan plan = plane(mitte);
+        if (plan.abweichung() > 0) {
+            zuWenig = mitte;
+        } else {
+            genug = mitte;
+            oben = std::move(plan);
+        }
+    }
+    if (oben.abweichung() < 0) {
+        // The fewest pages that are enough end with fewer still: the count that they end with may hold.
+        Plan kleiner = plane(oben.seitenGesamt);
+        if (kleiner.abweichung() == 0) {
+            oben = std::move(kleiner);
+        }
+    }
+    seitenzahl_ = oben.seiten.getSeitenGesamt();
+    if (oben.abweichung() != 0) {
+        meldeOhneSeitenzahl(oben);
+    }
+    return oben;
+}
+
+void HaruDokument::meldeOhneSeitenzahl(const Plan& plan) const {
+    PRINT_ERROR(
+        "Fuer das Dokument \"%s\" haelt keine Seitenanzahl: der Umbruch fuer %d Seiten endet mit %d Seiten - "
+        "Seitenzahlen und Seitenbereiche, die vom Ende zaehlen, koennen falsch sein",
+        dokument_.getName(), plan.seiten.getSeitenGesamt(), plan.seitenGesamt);
+}
+
+HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt) {
     HaruSeitenplan seiten(neueSeite(), feste_, seitenGesamt);
     HaruFluss fluss(elemente_, seiten);
     std::vector<HaruPlatz> plaetze = fluss.plane();
-    const std::int32_t seitenAnzahl = std::max({fluss.getSeitenAnzahl(), mindestSeiten(), seitenGesamt});
+    std::int32_t seitenAnzahl = std::max(fluss.getSeitenAnzahl(), mindestSeiten());
+    if (std::ranges::any_of(feste_, [](const HaruElement* e) { return HaruSeitenbereich(*e).stehtAufDerLetzten(); })) {
+        seitenAnzahl = std::max(seitenAnzahl, seitenGesamt);  // what stands on the last page makes it exist
+    }
     return {std::move(seiten), std::move(plaetze), seitenAnzahl};
 }
 
@@ -141,11 +182,7 @@ std::int32_t HaruDokument::mindestSeiten() const {
     // A document that holds anything has a page, also where all that it holds is fixed.
     std::int32_t seiten = elemente_.empty() ? 0 : 1;
     for (const HaruElement* element : feste_) {
-        const std::int32_t von = element->getPosInfo().getVon();
-        const std::int32_t bis = element->getPosInfo().getBis();
-        if (bis > 0 && (von < 0 || von <= bis)) {
-            seiten = std::max(seiten, bis);  // the pages that it names by their numbers
-        }
+        seiten = std::max(seiten, HaruSeitenbereich(*element).benannteSeiten());
     }
     return seiten;
 }
@@ -156,9 +193,9 @@ void HaruDokument::meldeFesteOhneSeite() const {
     }
     const std::int32_t seitenGesamt = plan_->seitenGesamt;
     for (const HaruElement* element : feste_) {
-        const DruckPosInfo& position = element->getPosInfo();
-        const HaruSeitenplan::Seiten seiten = HaruSeitenplan::seitenVon(position, seitenGesamt);
+        const HaruSeitenbereich::Seiten seiten = HaruSeitenbereich(*element).seiten(seitenGesamt);
         if (seiten.von < 1 || std::min(seiten.bis, seitenGesamt) < seiten.von) {
+            const DruckPosInfo& position = element->getPosInfo();
             PRINT_ERROR(
                 "Ein festes Element des Dokuments \"%s\", das nur feste Elemente hat, steht auf keiner seiner %d "
                 "Seiten (Seitenbereich %d bis %d) - es wird nicht gedruckt!",
@@ -168,39 +205,55 @@ void HaruDokument::meldeFesteOhneSeite() const {
     }
 }
 
-void HaruDokument::zeichne() {
-    auto imFluss = plan_->fluss.begin();
-    std::vector<HaruElement*> zurueckgestellt;
+std::vector<HaruPlatz> HaruDokument::zuege() const {
+    std::vector<HaruPlatz> zuege;
+    zuege.reserve(plan_->fluss.size());
+    std::vector<std::size_t> spaeter;
     std::vector<const HaruPlatz*> seitenTexte;
-    for (const auto& element : elemente_) {
-        const DruckPosInfo& position = element->getPosInfo();
-        if (position.getVon() == 0) {
+    const auto fest = [&](std::size_t index) {
+        const HaruSeitenbereich::Seiten seiten = HaruSeitenbereich(*elemente_[index]).seiten(seitenzahl_);
+        for (std::int32_t nummer = std::max(seiten.von, 1); nummer <= std::min(seiten.bis, plan_->seitenGesamt);
+             ++nummer) {
+            HaruPlatz platz;
+            platz.index = index;
+            platz.seite = nummer;
+            zuege.push_back(platz);
+        }
+    };
+    auto imFluss = plan_->fluss.begin();
+    for (std::size_t index = 0; index < elemente_.size(); ++index) {
+        const HaruSeitenbereich bereich(*elemente_[index]);
+        if (bereich.imFluss()) {
             const HaruPlatz& platz = *imFluss++;
-            if (element->hatSeitenText()) {
+            if (elemente_[index]->hatSeitenText()) {
                 seitenTexte.push_back(&platz);
             } else {
-                zeichneImFluss(*element, platz);
+                zuege.push_back(platz);
             }
-        } else if (needsPageCount(*element)) {
-            zurueckgestellt.push_back(element.get());
-        } else if (position.getBis() > 0) {
-            renderOnPages(*element, position.getVon(), position.getBis());
+        } else if (bereich.brauchtSeitenzahl()) {
+            spaeter.push_back(index);
         } else {
-            renderOnPages(*element, position.getVon(), static_cast<std::int32_t>(seiten_.size()));
-            statischeElemente_.push_back(element.get());
+            fest(index);
         }
     }
-
-    const std::int32_t seitenGesamt = plan_->seitenGesamt;
-    if (seitenGesamt > 0) {
-        getPage(seitenGesamt);  // so that each page text reads the count of pages that exist
-    }
-    for (HaruElement* element : zurueckgestellt) {
-        const HaruSeitenplan::Seiten seiten = HaruSeitenplan::seitenVon(element->getPosInfo(), seitenGesamt);
-        renderOnPages(*element, seiten.von, std::min(seiten.bis, seitenGesamt));
-    }
+    std::ranges::for_each(spaeter, fest);
     for (const HaruPlatz* platz : seitenTexte) {
-        zeichneImFluss(*elemente_[platz->index], *platz);
+        zuege.push_back(*platz);
+    }
+    return zuege;
+}
+
+void HaruDokument::zeichne() {
+    if (plan_->seitenGesamt > 0) {
+        getPage(plan_->seitenGesamt);
+    }
+    for (const HaruPlatz& zug : zuege()) {
+        HaruElement& element = *elemente_[zug.index];
+        if (HaruSeitenbereich(element).imFluss()) {
+            zeichneImFluss(element, zug);
+        } else {
+            zeichneFest(element, zug);
+        }
     }
 }
 
@@ -217,60 +270,61 @@ void HaruDokument::zeichneImFluss(HaruElement& element, const HaruPlatz& platz) 
         PRINT_DEBUG("Fehler bei Berechnung der Elementhoehe fuer DruckElement: %s",
                     element.getDruckElement().dumpToString());
     }
-    if (platz.hoehe <= 0) {
-        return;  // what draws nothing covers nothing, wherever its spacing has put it
+    melde(platz.befund, seite);
+}
+
+void HaruDokument::melde(const HaruBefund& befund, const HaruSeite& seite) const {
+    switch (befund.art) {
+        case HaruBefund::Art::FREI:
+            break;
+        case HaruBefund::Art::UEBER_OBEN:
+            PRINT_ERROR("Ein Element reicht ueber den oberen Rand von %s hinaus - Inhalt wurde abgeschnitten!",
+                        ort(seite));
+            break;
+        case HaruBefund::Art::UEBER_UNTEN:
+            PRINT_ERROR("Ein Element reicht ueber den unteren Rand von %s hinaus - Inhalt wurde abgeschnitten!",
+                        ort(seite));
+            break;
+        case HaruBefund::Art::UEBER_SEITE:
+            // A text that does not wrap keeps its length, and one aligned to the right grows to the left.
+            PRINT_ERROR("Ein Element reicht ueber den seitlichen Rand von %s hinaus - Inhalt wurde abgeschnitten!",
+                        ort(seite));
+            break;
+        case HaruBefund::Art::UEBERDECKT:
+            PRINT_ERROR(
+                "Ein Element reicht auf %s ueber den Bereich des Fliesstexts hinaus - es ueberdeckt den Rand oder ein "
+                "festes Element!",
+                ort(seite));
+            break;
     }
-    if (gezeichnet.y < seite.blatt.y - TOLERANZ) {
-        PRINT_ERROR("Ein Element reicht ueber den oberen Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",
-                    seite.nummer);
-    } else if (gezeichnet.unten() > seite.blatt.unten() + TOLERANZ) {
-        PRINT_ERROR("Ein Element reicht ueber den unteren Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",
-                    seite.nummer);
-    } else if (gezeichnet.x < seite.blatt.x - TOLERANZ || gezeichnet.rechts() > seite.blatt.rechts() + TOLERANZ) {
-        // A text that does not wrap keeps its length, and one aligned to the right grows to the left.
-        PRINT_ERROR("Ein Element reicht ueber den seitlichen Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",
-                    seite.nummer);
-    } else if (ausserhalbDesFlusses(gezeichnet, seite)) {
-        PRINT_ERROR(
-            "Ein Element reicht auf Seite %d ueber den Bereich des Fliesstexts hinaus - es ueberdeckt den Rand oder "
-            "ein festes Element!",
-            seite.nummer);
-    }
+}
+
+VEmOString HaruDokument::ort(const HaruSeite& seite) const {
+    const std::int32_t nummer = vorher_ + seite.nummer;
+    return mehrere_ ? vemo::util::formatString("Seite %d (Dokument \"%s\")", nummer, dokument_.getName())
+                    : vemo::util::formatString("Seite %d", nummer);
 }
 
 HaruSeite& HaruDokument::getPage(std::int32_t nummer) {
     pdf_.requireRoomForPages(nummer - static_cast<std::int32_t>(seiten_.size()));
     while (static_cast<std::int32_t>(seiten_.size()) < nummer) {
         HaruSeite seite = plan_->seiten.seite(static_cast<std::int32_t>(seiten_.size()) + 1);
-        seite.seitenGesamt = plan_->seitenGesamt;
+        seite.seitenGesamt = seitenzahl_;
         seite.page = pdf_.addPage();
         HPDF_Page_Concat(seite.page, 1, 0, 0, 1, 0, seite.blatt.hoehe);  // the origin moves to the top left corner
+        seite.leinwand = &papier_.emplace_back(seite.page);
         seiten_.push_back(seite);
-        for (HaruElement* statisch : statischeElemente_) {
-            if (statisch->getPosInfo().getVon() <= seite.nummer) {
-                renderStaticElement(*statisch, seiten_.back());
-            }
-        }
     }
     return seiten_[nummer - 1];
 }
 
-void HaruDokument::renderOnPages(HaruElement& element, std::int32_t von, std::int32_t bis) {
-    if (von < 1 || bis < von) {
-        return;
-    }
-    pdf_.requireRoomForPages(bis - static_cast<std::int32_t>(seiten_.size()));
-    for (std::int32_t nummer = von; nummer <= bis; ++nummer) {
-        renderStaticElement(element, getPage(nummer));
-    }
-}
-
-void HaruDokument::renderStaticElement(HaruElement& element, HaruSeite& seite) {
+void HaruDokument::zeichneFest(HaruElement& element, const HaruPlatz& platz) {
     const DruckPosInfo& position = element.getPosInfo();
     if (!position.isAbsolut() && !position.isRelativ()) {
         PRINT_ERROR("%s", position.isAutomatic() ? "ERROR003" : "ERROR004");
         return;
     }
+    const HaruSeite& seite = getPage(platz.seite);
     zeichne(element, seite, HaruSeitenplan::platzAuf(element, seite));
 }
 

@@ -1,5 +1,7 @@
 #include "print/druck/haru/HaruFluss.h"
 
+#include <algorithm>
+
 namespace vemo::print::druck::haru {
 
 std::vector<HaruPlatz> HaruFluss::plane() {
@@ -17,6 +19,7 @@ void HaruFluss::wechsle(std::int32_t nummer) {
     seite_ = &seiten_.seite(nummer_);
     benutzt_ = 0;
     seiteHatInhalt_ = false;
+    breit_ = false;
 }
 
 void HaruFluss::platziere(std::size_t index) {
@@ -30,9 +33,14 @@ void HaruFluss::platziere(std::size_t index) {
     platz.index = index;
     platz.vorher = nummer_;
 
-    HaruBereich frei = seite().frei.bereich();
-    HaruElement::Hoehen hoehen = element.getHoehen(seite(), frei.hoehe, frei.breite);
-    const bool zeichnetEtwas = hoehen.element > 0;
+    const HaruBereich frei = bahn(breit_);
+    const HaruElement::Hoehen hoehen = element.getHoehen(seite(), frei.hoehe, frei.breite);
+    tinte_.clear();
+    element.zeichne(seite().mit(tinte_), frei);
+    const bool zeichnetEtwas = !tinte_.leer();  // a line of no thickness draws too
+    if (zeichnetEtwas && !seiteHatInhalt_ && hoehen.gesamt() > rest()) {
+        benutzt_ = 0;  // spacing alone at the head of a page yields
+    }
     std::int32_t ziel = verlangteSeite(bedingung, zeichnetEtwas);
     if (ziel != nummer_) {
         platz.grund = ziel == bedingung.mindestSeite ? HaruPlatz::Grund::MINDESTSEITE : HaruPlatz::Grund::NEUE_SEITE;
@@ -45,27 +53,113 @@ void HaruFluss::platziere(std::size_t index) {
     }
     if (ziel != nummer_) {
         wechsle(ziel);
-        frei = seite().frei.bereich();
-        if (element.hatSeitenText()) {  // it shows the number of its own page
-            hoehen = element.getHoehen(seite(), frei.hoehe, frei.breite);
-        }
     }
 
-    // The space kept for the element begins at this y; one aligned at its foot or its middle would otherwise draw
-    // above it, over what came before or above the page.
-    const float oberhalb = element.getHoeheOberhalb(seite(), frei.hoehe, frei.breite);
-    platz.seite = nummer_;
-    platz.platz = frei;
-    platz.platz.x += punkte(position.getX(), frei.breite);
-    platz.platz.y += hoehen.davor + benutzt_ + oberhalb;
-    platz.hoehe = hoehen.element;
-    plan_.push_back(platz);
+    // What draws nothing covers nothing, wherever its spacing puts it.
+    const Ort ort = zeichnetEtwas ? findePlatz(element, platz) : setze(element, platz, breit_);
+    plan_.push_back(ort.platz);
+    if (!zeichnetEtwas) {
+        plan_.back().befund = {};
+    }
 
-    benutzt_ += hoehen.gesamt();
+    benutzt_ += ort.gesamt;
     seiteHatInhalt_ = seiteHatInhalt_ || zeichnetEtwas;
     // Once a chain has its page, the elements chained to it follow without being weighed again: either they fit, or
     // the chain is longer than a page and flows on. An element that draws nothing passes the chain on.
     ketteLaeuft_ = zeichnetEtwas ? bedingung.zusammenhaengend : ketteLaeuft_ && bedingung.zusammenhaengend;
+}
+
+HaruFluss::Ort HaruFluss::findePlatz(HaruElement& element, const HaruPlatz& vorlage) {
+    const Ort heute = setze(element, vorlage, breit_);
+    if (heute.platz.befund.frei() || heute.gesamt > rest()) {
+        return heute;  // clear, or higher than the rest of the page, which it runs over as it begins
+    }
+    const std::int32_t nummer = nummer_;
+    const HaruSeite* seite = seite_;
+    const float benutzt = benutzt_;
+    const bool hatInhalt = seiteHatInhalt_;
+    const bool breit = breit_;
+    bool weiter = false;  // it has gone on to the next page
+    for (Ort ort = heute;;) {
+        float unter = ort.platz.befund.unterDemFesten;
+        if (!breit_ && verengt()) {
+            const Ort quer = setze(element, vorlage, true);
+            if (quer.platz.befund.frei()) {
+                breit_ = true;
+                return quer;
+            }
+            unter = std::max(unter, quer.platz.befund.unterDemFesten);
+        }
+        const float darunter = unter - seite_->frei.oben;
+        if (unter < 0 || darunter <= benutzt_) {
+            break;  // it covers a margin or leaves the paper wherever it goes, or nothing that it can go below
+        }
+        benutzt_ = darunter;
+        if (ort.gesamt > rest()) {
+            if (weiter || !neueSeiteHilft(ort.gesamt, false)) {
+                break;
+            }
+            weiter = true;
+            wechsle(nummer_ + 1);
+        }
+        ort = setze(element, vorlage, breit_);
+        if (ort.platz.befund.frei()) {
+            return ort;
+        }
+    }
+    nummer_ = nummer;
+    seite_ = seite;
+    benutzt_ = benutzt;
+    seiteHatInhalt_ = hatInhalt;
+    breit_ = breit;
+    return heute;
+}
+
+HaruFluss::Ort HaruFluss::setze(HaruElement& element, const HaruPlatz& vorlage, bool breit) {
+    Ort ort{vorlage};
+    HaruPlatz& platz = ort.platz;
+    const HaruBereich raum = bahn(breit);
+    const HaruElement::Hoehen hoehen = element.getHoehen(seite(), raum.hoehe, raum.breite);
+    // The space kept for the element begins at this y; one aligned at its foot or its middle would otherwise draw
+    // above it, over what came before or above the page.
+    const float oberhalb = element.getHoeheOberhalb(seite(), raum.hoehe, raum.breite);
+    platz.seite = nummer_;
+    platz.platz = raum;
+    platz.platz.x += punkte(element.getPosInfo().getX(), raum.breite);
+    platz.platz.y += hoehen.davor + benutzt_ + oberhalb;
+    platz.hoehe = hoehen.element;
+    ort.gesamt = hoehen.gesamt();
+
+    // It may reach beyond the content area as far as its own x and width take it across that area.
+    HaruSeite::Grenzen erlaubt = seite().inhalt;
+    const auto umfasse = [&erlaubt](const HaruBereich& eigen) {
+        erlaubt.links = std::min(erlaubt.links, eigen.x);
+        erlaubt.rechts = std::max(erlaubt.rechts, eigen.rechts());
+    };
+    if (!breit && verengt()) {
+        setze(element, vorlage, true);
+        umfasse(tinte_.umriss());
+    }
+    tinte_.clear();
+    element.zeichne(seite().mit(tinte_), platz.platz);
+    if (breit || !verengt()) {
+        umfasse(tinte_.umriss());
+    }
+    platz.befund = seiten_.pruefe(nummer_, tinte_.flecken(), erlaubt);
+    return ort;
+}
+
+HaruBereich HaruFluss::bahn(bool breit) const {
+    HaruBereich raum = seite().frei.bereich();
+    if (breit) {
+        raum.x = seite().inhalt.links;
+        raum.breite = seite().inhalt.rechts - seite().inhalt.links;
+    }
+    return raum;
+}
+
+bool HaruFluss::verengt() const {
+    return seite().frei.links != seite().inhalt.links || seite().frei.rechts != seite().inhalt.rechts;
 }
 
 std::int32_t HaruFluss::verlangteSeite(const DruckPosZwangsbedingung& bedingung, bool zeichnetEtwas) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "print/druck/haru/HaruElement.h"
+#include "print/druck/haru/HaruLeinwand.h"
 #include "print/druck/haru/HaruSeitenplan.h"
 
 namespace vemo::print::druck::haru {
@@ -20,13 +21,21 @@ struct HaruPlatz {
     float hoehe = 0;    ///< as measured, without the space before and after
     Grund grund = Grund::KEINER;
     std::int32_t vorher = 0;  ///< the page that the flow was on before
+    HaruBefund befund;        ///< of its ink there
 };
 
 /// Sets the flowing elements of a document one below the other and breaks the pages, on the pages that a
 /// HaruSeitenplan plans. It draws nothing: the plan is drawn once the page count is settled.
 ///
 /// An element is never split: one that is higher than a page runs off it. A page whose free area is empty takes no
-/// flow. An element that draws nothing, whatever its spacing, neither makes a page used nor breaks one.
+/// flow. An element that draws nothing, whatever its spacing, neither makes a page used nor breaks one; and spacing
+/// alone at the head of a page yields to an element that would not fit below it.
+///
+/// Each element goes where its ink is clear of the ink of every fixed element, on the paper, and inside the content
+/// area unless its own x or width put it outside. Where the free area holds it, it stays there. Where that area is
+/// narrowed from a side and the element does not fit in it so, the page's flow takes the whole width of the content
+/// area from there on; where it covers fixed ink even so, it goes below the lowest that it covers, on the same page
+/// if it fits there and else on the next one. Where no place holds it, it stays where it began.
 ///
 /// The flow leaves no page behind on which it has placed nothing yet, unless a new one holds more of what comes. A
 /// chain of elements that are kept together is weighed once, at its first element: it moves to a new page as a whole
@@ -45,6 +54,20 @@ public:
 
 private:
     void platziere(std::size_t index);
+    /// A place of an element, and what it takes of the flow there with its spacing.
+    struct Ort {
+        HaruPlatz platz;
+        float gesamt = 0;
+    };
+    /// Where the element goes from the height that the flow has reached: there, where its ink is clear, or below the
+    /// fixed ink that it covers, on this page or the next. Where none is clear, the flow stays where it was.
+    Ort findePlatz(HaruElement& element, const HaruPlatz& vorlage);
+    /// The element at the height that the flow has reached on this page, in the free area or across the content area,
+    /// with what its ink finds there.
+    Ort setze(HaruElement& element, const HaruPlatz& vorlage, bool breit);
+    /// The free area, or, `breit`, the content area as high as the free area.
+    HaruBereich bahn(bool breit) const;
+    bool verengt() const;
     /// The page that the element's own constraint asks for. One that draws nothing asks for no new page, but it may
     /// ask for a page by its number.
     std::int32_t verlangteSeite(const DruckPosZwangsbedingung& bedingung, bool zeichnetEtwas) const;
@@ -67,6 +90,8 @@ private:
     const HaruSeite* seite_ = nullptr;
     float benutzt_ = 0;
     bool seiteHatInhalt_ = false;  // the flow has placed something that draws on this page
+    bool breit_ = false;           // the flow on this page takes the whole width of the content area
+    HaruTinte tinte_;              // of the element being placed
     bool ketteLaeuft_ = false;     // the element to be placed is chained to the one before it
 };
 

@@ -5,27 +5,16 @@
 
 #include <hpdf_consts.h>
 
+#include "print/druck/haru/HaruLeinwand.h"
+#include "print/druck/haru/HaruSeitenbereich.h"
+
 namespace vemo::print::druck::haru {
 namespace {
 
 constexpr std::int32_t OFFEN = std::numeric_limits<std::int32_t>::max();
-
-bool haeltFlussFern(const HaruElement* element) {
-    const DruckPosInfo& position = element->getPosInfo();
-    return !position.isWasserzeichen() && (position.isAbsolut() || position.isRelativ());
-}
+constexpr float TOLERANZ = 0.001F;
 
 }  // namespace
-
-HaruSeitenplan::Seiten HaruSeitenplan::seitenVon(const DruckPosInfo& position, std::int32_t seitenGesamt) {
-    const auto vonVorn = [seitenGesamt](std::int32_t seite) { return seite < 0 ? seite + seitenGesamt + 1 : seite; };
-    const std::int32_t von = position.getVon();
-    const std::int32_t bis = position.getBis();
-    if (von > 0 && bis == DruckPosInfoSeite::LETZTE) {
-        return {von, OFFEN};
-    }
-    return {vonVorn(von), vonVorn(bis)};
-}
 
 HaruBereich HaruSeitenplan::platzAuf(const HaruElement& element, const HaruSeite& seite) {
     const DruckPosInfo& position = element.getPosInfo();
@@ -38,26 +27,35 @@ HaruBereich HaruSeitenplan::platzAuf(const HaruElement& element, const HaruSeite
 HaruSeitenplan::HaruSeitenplan(const HaruSeite& neu, std::span<HaruElement* const> feste, std::int32_t seitenGesamt)
     : neu_(neu), seitenGesamt_(seitenGesamt) {
     neu_.seitenGesamt = seitenGesamt;
-    std::ranges::copy_if(feste, std::back_inserter(feste_), haeltFlussFern);
+    std::ranges::copy_if(feste, std::back_inserter(feste_),
+                         [](const HaruElement* element) { return HaruSeitenbereich(*element).haeltFlussFern(); });
     for (const HaruElement* element : feste_) {
-        const Seiten seiten = seitenVon(element->getPosInfo(), seitenGesamt);
+        const HaruSeitenbereich::Seiten seiten = HaruSeitenbereich(*element).seiten(seitenGesamt);
         letzteBenannte_ = std::max({letzteBenannte_, seiten.von, seiten.bis == OFFEN ? 0 : seiten.bis});
     }
     letzteBenannte_ = std::min<std::int32_t>(letzteBenannte_, HPDF_LIMIT_MAX_ARRAY);
 }
 
-const HaruSeite& HaruSeitenplan::seite(std::int32_t nummer) {
-    const auto [eintrag, neu] = seiten_.try_emplace(nummer, neu_);
-    HaruSeite& seite = eintrag->second;
+HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
+    const auto [eintrag, neu] = seiten_.try_emplace(nummer, Eintrag{neu_, {}});
+    Eintrag& ergebnis = eintrag->second;
     if (neu) {
+        HaruSeite& seite = ergebnis.seite;
         seite.nummer = nummer;
+        HaruTinte tinte;
         for (HaruElement* element : feste_) {
-            if (seitenVon(element->getPosInfo(), seitenGesamt_).enthaelt(nummer)) {
-                seite.belege(element->bereich(seite, platzAuf(*element, seite)));
+            if (HaruSeitenbereich(*element).seiten(seitenGesamt_).enthaelt(nummer)) {
+                tinte.clear();
+                HaruBereich belegt = element->zeichne(seite.mit(tinte), platzAuf(*element, seite));
+                if (!tinte.leer()) {
+                    belegt.vereinige(tinte.umriss());
+                    ergebnis.tinte.insert(ergebnis.tinte.end(), tinte.flecken().begin(), tinte.flecken().end());
+                }
+                seite.belege(belegt);
             }
         }
     }
-    return seite;
+    return ergebnis;
 }
 
 std::int32_t HaruSeitenplan::naechsteMitPlatz(std::int32_t nummer) {
@@ -67,6 +65,35 @@ std::int32_t HaruSeitenplan::naechsteMitPlatz(std::int32_t nummer) {
         }
     }
     return 0;
+}
+
+HaruBefund HaruSeitenplan::pruefe(std::int32_t nummer, std::span<const HaruBereich> flecken,
+                                  const HaruSeite::Grenzen& erlaubt) {
+    using enum HaruBefund::Art;
+    const Eintrag& auf = eintrag(nummer);
+    const HaruBereich& blatt = auf.seite.blatt;
+    HaruBefund befund;
+    for (const HaruBereich& fleck : flecken) {
+        if (fleck.y < blatt.y - TOLERANZ) {
+            return {UEBER_OBEN};
+        }
+        if (fleck.unten() > blatt.unten() + TOLERANZ) {
+            return {UEBER_UNTEN};
+        }
+        if (fleck.x < blatt.x - TOLERANZ || fleck.rechts() > blatt.rechts() + TOLERANZ) {
+            return {UEBER_SEITE};
+        }
+        for (const HaruBereich& fest : auf.tinte) {
+            if (fleck.ueberschneidet(fest)) {
+                befund = {UEBERDECKT, std::max(befund.unterDemFesten, fest.unten())};
+            }
+        }
+        if (fleck.x < erlaubt.links - TOLERANZ || fleck.rechts() > erlaubt.rechts + TOLERANZ ||
+            fleck.y < erlaubt.oben - TOLERANZ || fleck.unten() > erlaubt.unten + TOLERANZ) {
+            befund.art = UEBERDECKT;
+        }
+    }
+    return befund;
 }
 
 }  // namespace vemo::print::druck::haru

@@ -250,8 +250,8 @@ TEST_F(Placeables, ARotatedTextIsMeasuredAsItIsDrawnAndOverflowIsSaid) {
     EXPECT_LT(rotated.word("C").top - rotated.word("B").bottom, length + LINE);
     EXPECT_THAT(log.messages(), IsEmpty());
 
-    // Higher than the content area, lower than the paper: it runs over the footer, and says so.
-    run("<box breite='50' minhoehe='270'>" + text("a") + "</box>" +
+    // Higher than the content area, lower than the paper: its frame runs over the footer, and says so.
+    run("<box breite='50' minhoehe='270' rahmen='0.5'>" + text("a") + "</box>" +
         text("f", "istStatischeAusgabe='true' xpos='20' ypos='285'"));
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("ueberdeckt den Rand oder ein festes Element")));
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "print/druck/haru/HaruElement.h"
+
+namespace vemo::print::druck::haru {
+
+/// What the page range of a top-level element means. This is the one place that says it: on which pages of a document
+/// the element stands, whether the flow keeps clear of it, and what of it depends on the page count.
+class HaruSeitenbereich {
+public:
+    /// The pages of a range. `von` is below 1 when the range has none.
+    struct Seiten {
+        std::int32_t von = 0;
+        std::int32_t bis = 0;
+
+        bool enthaelt(std::int32_t nummer) const { return von >= 1 && von <= nummer && nummer <= bis; }
+    };
+
+    /// The element has to outlive it.
+    explicit HaruSeitenbereich(const HaruElement& element) : element_(element) {}
+
+    /// It has no range: it flows with the content.
+    bool imFluss() const { return position().getVon() == 0; }
+    /// The pages on which the element is printed in a document of `seitenGesamt` pages. Pages counted from the end are
+    /// counted from that count; a range from a page on runs to the end of the document, however long.
+    Seiten seiten(std::int32_t seitenGesamt) const;
+    /// The flow keeps clear of it: it has a range and is placed from the corner of the page or of the content area. A
+    /// watermark is printed over.
+    bool haeltFlussFern() const;
+    /// What it shows or where it stands depends on the page count, so that it is drawn after all that does not.
+    bool brauchtSeitenzahl() const;
+    /// What it takes from the flow depends on the page count, so that the layout has to find a count that holds.
+    bool zaehltSeiten() const;
+    /// The last page that its range names by its number, which every document that holds it has; 0 for none.
+    std::int32_t benannteSeiten() const;
+    /// It stands on the last page, counted from the end, so that a document planned for a count has that many pages.
+    bool stehtAufDerLetzten() const;
+
+private:
+    const DruckPosInfo& position() const { return element_.getPosInfo(); }
+
+    const HaruElement& element_;
+};
+
+}  // namespace vemo::print::druck::haru
