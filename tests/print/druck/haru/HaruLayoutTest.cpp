@@ -162,6 +162,18 @@ TEST_F(HaruLayout, NoPageIsLeftEmptyAndAChainLongerThanAPageBreaksOnceItIsFull) 
     }
 }
 
+// An element that draws nothing is no part of a chain: the chain that begins after it is weighed at its own first
+// element, and moves to the next page as a whole.
+TEST_F(HaruLayout, AChainBeginsAfterAnElementThatDrawsNothing) {
+    addRectangle(dokument, 10, 297 - 1.5 * LINE);
+    addText(dokument, "", flowing(0, WITH_NEXT));
+    addText(dokument, "x", flowing(0, WITH_NEXT));
+    addText(dokument, "y");
+    const PdfDocument pdf = print();
+    EXPECT_EQ(pdf.pagesOf("x"), std::vector{2});
+    EXPECT_EQ(pdf.pagesOf("y"), std::vector{2});
+}
+
 // The rule written plainly: a chain is weighed once, at its first element, against the rest of the page and against a
 // whole page, and no break is made from a page that the flow has not used yet.
 TEST_F(HaruLayout, ChainsAreWeighedOnceAtTheirFirstElement) {

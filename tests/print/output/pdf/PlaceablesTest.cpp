@@ -221,6 +221,155 @@ TEST_F(Placeables, ADocumentOfFixedElementsAloneHasThePagesThatTheirRangesName) 
     }
 }
 
+/// What a reader finds wrong with the flow, the words that do not begin with one of `fixed`: a word of the flow that
+/// stands on a fixed word or on a stroke (a rectangle with all that it encloses), or beyond the paper.
+std::vector<std::string> inkFaults(const PdfDocument& pdf, const std::vector<std::string>& fixed) {
+    const auto isFixed = [&](const PdfDocument::Word& word) {
+        return std::ranges::any_of(fixed, [&](const std::string& prefix) { return word.text.starts_with(prefix); });
+    };
+    const auto meet = [](double left, double top, double right, double bottom, const PdfDocument::Word& word) {
+        constexpr double touch = 0.05;
+        return word.left < right - touch && left + touch < word.right && word.top < bottom - touch &&
+               top + touch < word.bottom;
+    };
+    std::vector<std::string> found;
+    for (const PdfDocument::Word& word : pdf.words()) {
+        if (isFixed(word)) {
+            continue;
+        }
+        const std::string where = "page " + std::to_string(word.page) + ": " + word.text;
+        if (word.left < 0 || word.right > 210 || word.top < 0 || word.bottom > 297) {
+            found.push_back(where + " off the paper");
+        }
+        for (const PdfDocument::Word& other : pdf.words()) {
+            if (isFixed(other) && other.page == word.page &&
+                meet(other.left, other.top, other.right, other.bottom, word)) {
+                found.push_back(where + " over " + other.text);
+            }
+        }
+        for (const PdfDocument::Stroke& stroke : pdf.strokes(word.page)) {
+            const double half = stroke.isRectangle ? 0 : stroke.width / 2;
+            if (meet(std::min(stroke.x1, stroke.x2) - half, std::min(stroke.y1, stroke.y2) - half,
+                     std::max(stroke.x1, stroke.x2) + half, std::max(stroke.y1, stroke.y2) + half, word)) {
+                found.push_back(where + " over a stroke");
+            }
+        }
+    }
+    return found;
+}
+
+// Each case is a page that form designers draw, and rows whose amount stands at the right of the content area. Every
+// row is printed, on the paper and clear of all that stands fixed (a watermark alone is printed over), and no page
+// holds only spacing and page texts. What cannot be had is said, once.
+TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
+    const std::string fixed = "istStatischeAusgabe='true' druckAbsolut='true' ";
+    const std::string row =
+        "<zeile xpos='0'>" + text("b") + "<text inhalt='betrag' xpos='150' breite='40' ausrichtung='rechts'/></zeile>";
+    const std::string signature = "<box " + fixed + "xpos='20' ypos='120' breite='170' minhoehe='40' rahmen='0.5' ";
+    const std::string blatt = "<text inhalt='s' ersetzeSeitenzahlen='true' " + fixed;
+    const std::string variables = variable("betrag", "1.234,56") + variable("kopie", "KOPIE") +
+                                  variable("anlage", "ANLAGE") + variable("f", "Fortsetzung folgt") +
+                                  variable("s", "Blatt \\${haru.seitennummer} von \\${haru.seitengesamt}");
+    const struct {
+        const char* what;
+        std::string elements;
+        int rows;
+        int pages;  ///< 0 where any count will do
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"a framed signature box on the last page", signature + "druckbereich='l'>" + text("c") + "</box>", 10, 1, {}},
+        {"the same on every page", signature + "druckbereich='1-'>" + text("c") + "</box>", 100, 0, {}},
+        {"an empty framed box", signature + "druckbereich='1-'/>", 100, 0, {}},
+        {"a mark beside the middle, left",
+         "<text inhalt='kopie' " + fixed + "xpos='25' ypos='142' breite='50'/>",
+         100,
+         0,
+         {}},
+        {"a mark beside the middle, right",
+         "<text inhalt='kopie' " + fixed + "xpos='120' ypos='142' breite='50'/>",
+         100,
+         0,
+         {}},
+        {"a page text beside the middle", blatt + "xpos='25' ypos='142' breite='50'/>", 100, 0, {}},
+        {"a bar at the left edge across the middle",
+         "<rechteck " + fixed + "xpos='0' ypos='100' breite='30' hoehe='100'/>",
+         100,
+         0,
+         {}},
+        {"a mark in the right margin beside a column that reaches into it",
+         "<raender randOben='10' randRechts='25' randUnten='20' randLinks='0'/><text inhalt='anlage' " + fixed +
+             "xpos='186' ypos='20' breite='20'/>",
+         10,
+         1,
+         {}},
+        {"a box over most of every page but the last",
+         "<box " + fixed + "druckbereich='1-v' xpos='20' ypos='60' breite='170' minhoehe='210' rahmen='0.5'/>" + blatt +
+             "xpos='20' ypos='285' breite='50'/>",
+         300,
+         0,
+         {}},
+        {"a box over every page but the last: no count holds",
+         "<box " + fixed + "druckbereich='1-v' xpos='0' ypos='0' breite='210' minhoehe='297' rahmen='0.5'/>",
+         100,
+         0,
+         {"haelt keine Seitenanzahl"}},
+        {"a note on every page but the last beside a box taller than a page",
+         "<text inhalt='f' " + fixed + "druckbereich='1-v' xpos='20' ypos='280' breite='50'/>" + blatt +
+             "xpos='120' ypos='280' breite='50'/><box breite='50' minhoehe='300'>" + text("a") + "</box>",
+         1,
+         2,
+         {}},
+        {"spacing alone before a box that fits an empty page",
+         "<zeile xpos='0' platzDavor='20'/><box breite='50' minhoehe='260'>" + text("a") + "</box>",
+         0,
+         1,
+         {}},
+        {"a line of no thickness after an element that overfills its page",
+         "<rechteck xpos='0' ypos='0' breite='5' hoehe='300'/><linie xpos='0' laenge='100'/>",
+         0,
+         2,
+         {"unteren Rand von Seite 1"}},
+        {"a watermark is printed over",
+         "<text inhalt='kopie' istStatischeAusgabe='true' xpos='0' ypos='10' breite='50'/>",
+         1,
+         1,
+         {}},
+    };
+    for (const auto& [what, elements, count, pages, errors] : cases) {
+        SCOPED_TRACE(what);
+        const PdfDocument result = run(elements + rows(count, row), variables);
+        const bool watermark = elements.find("druckAbsolut") == std::string::npos && count > 0;
+        EXPECT_EQ(inkFaults(result, {"KOPIE", "ANLAGE", "Blatt", "C", "Fortsetzung", "von"}).empty(), !watermark);
+        EXPECT_EQ(result.pagesOf("1.234,56").size(), count);
+        if (pages > 0) {
+            EXPECT_EQ(result.pageCount(), pages);
+        }
+        for (int page = 1; page <= result.pageCount(); ++page) {
+            const bool drawn =
+                !result.strokes(page).empty() || std::ranges::any_of(result.lines(page), [](const std::string& line) {
+                    return !line.starts_with("Blatt") && line != "Fortsetzung folgt";
+                });
+            EXPECT_TRUE(drawn) << "page " << page << " holds only page texts";
+        }
+        std::vector<Matcher<std::string>> said;
+        std::ranges::transform(errors, std::back_inserter(said), [](const std::string& e) { return HasSubstr(e); });
+        EXPECT_THAT(log.errors(), ElementsAreArray(said));
+    }
+}
+
+// An ERROR names the page of the PDF, and the document where there are several; margins that leave no room get one.
+TEST_F(Placeables, ErrorsNameThePageOfThePdf) {
+    run(text("a") + "<dokument lesezeichen='c'/>" + text("b", "neueSeite='true'") +
+            "<text inhalt='lang' xpos='190' breite='50'/>",
+        variable("lang", "ein Text, der nicht umbricht"));
+    EXPECT_THAT(log.errors(), ElementsAre(AllOf(HasSubstr("seitlichen Rand von Seite 2 (Dokument \"C\")"))));
+
+    const PdfDocument narrow =
+        run("<raender randOben='10' randRechts='120' randUnten='10' randLinks='120'/>" + rows(3, text("b")));
+    EXPECT_EQ(narrow.pagesOf("B").size(), 3);
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("lassen keinen Platz")));
+}
+
 // A row of spacing and an empty text draws nothing: it neither uses a page nor opens one.
 TEST_F(Placeables, SpacingAloneIsNoContent) {
     const std::string spacing =
