@@ -48,6 +48,8 @@ void HaruDokument::render() {
     }
     vorher_ = pdf_.getPageCount();
     plan_.emplace(plane());
+    // A plan that holds ends with its count; the pages of one that does not read the count that it was made for.
+    seitenzahl_ = zaehltSeiten() ? plan_->seiten.getSeitenGesamt() : plan_->seitenGesamt;
     meldeFesteOhneSeite();
     zeichne();
     gliederung_.createOutlines(pdf_, seiten_.empty() ? nullptr : &seiten_.front(), mehrere_);
@@ -99,14 +101,15 @@ HaruSeite HaruDokument::neueSeite() const {
 
 HaruDokument::Plan HaruDokument::plane() {
     Plan plan = plane(0);
-    seitenzahl_ = plan.seitenGesamt;
-    if (std::ranges::none_of(elemente_,
-                             [](const auto& element) { return HaruSeitenbereich(*element).zaehltSeiten(); })) {
+    if (!zaehltSeiten()) {
         return plan;  // the count is the one that the pages end with
     }
     const std::int32_t erste = std::max(plan.seitenGesamt, 1);
     plan = plane(erste);
-    if (plan.abweichung() <= 0) {
+    if (plan.abweichung() == 0) {
+        return plan;  // as the flow alone has it, which is nearly always so
+    }
+    if (plan.abweichung() < 0) {
         return suche(0, std::move(plan));
     }
     // More pages give the flow more room where fixed elements stand on all pages but the last few. The step doubles
@@ -129,7 +132,6 @@ HaruDokument::Plan HaruDokument::plane() {
         zuWenig = static_cast<std::int32_t>(anzahl);
         bester = std::move(naechster);
     }
-    seitenzahl_ = bester.seiten.getSeitenGesamt();
     meldeOhneSeitenzahl(bester);
     return bester;
 }
@@ -153,7 +155,6 @@ HaruDokument::Plan HaruDokument::suche(std::int32_t zuWenig, Plan oben) {
             oben = std::move(kleiner);
         }
     }
-    seitenzahl_ = oben.seiten.getSeitenGesamt();
     if (oben.abweichung() != 0) {
         meldeOhneSeitenzahl(oben);
     }
@@ -176,6 +177,11 @@ HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt) {
         seitenAnzahl = std::max(seitenAnzahl, seitenGesamt);  // what stands on the last page makes it exist
     }
     return {std::move(seiten), std::move(plaetze), seitenAnzahl};
+}
+
+bool HaruDokument::zaehltSeiten() const {
+    return std::ranges::any_of(elemente_,
+                               [](const auto& element) { return HaruSeitenbereich(*element).zaehltSeiten(); });
 }
 
 std::int32_t HaruDokument::mindestSeiten() const {

@@ -60,6 +60,8 @@ private:
     /// Finds a count between `zuWenig`, whose plan ends with more pages, and `genug`, whose plan `oben` ends with no
     /// more, that holds, or else the one that comes nearest.
     Plan suche(std::int32_t zuWenig, Plan oben);
+    /// What the flow is given depends on the page count.
+    bool zaehltSeiten() const;
     /// The pages that the document has whatever the flow does.
     std::int32_t mindestSeiten() const;
     /// Every element, fixed ones on each of their pages, in the order in which they are drawn: those that need no page

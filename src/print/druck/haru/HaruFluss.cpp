@@ -35,9 +35,7 @@ void HaruFluss::platziere(std::size_t index) {
 
     const HaruBereich frei = bahn(breit_);
     const HaruElement::Hoehen hoehen = element.getHoehen(seite(), frei.hoehe, frei.breite);
-    tinte_.clear();
-    element.zeichne(seite().mit(tinte_), frei);
-    const bool zeichnetEtwas = !tinte_.leer();  // a line of no thickness draws too
+    const bool zeichnetEtwas = hoehen.element > 0 || zeichnet(element, frei);  // as a line of no thickness does
     if (zeichnetEtwas && !seiteHatInhalt_ && hoehen.gesamt() > rest()) {
         benutzt_ = 0;  // spacing alone at the head of a page yields
     }
@@ -147,6 +145,12 @@ HaruFluss::Ort HaruFluss::setze(HaruElement& element, const HaruPlatz& vorlage, 
     }
     platz.befund = seiten_.pruefe(nummer_, tinte_.flecken(), erlaubt);
     return ort;
+}
+
+bool HaruFluss::zeichnet(HaruElement& element, const HaruBereich& platz) {
+    tinte_.clear();
+    element.zeichne(seite().mit(tinte_), platz);
+    return !tinte_.leer();
 }
 
 HaruBereich HaruFluss::bahn(bool breit) const {

@@ -65,6 +65,8 @@ private:
     /// The element at the height that the flow has reached on this page, in the free area or across the content area,
     /// with what its ink finds there.
     Ort setze(HaruElement& element, const HaruPlatz& vorlage, bool breit);
+    /// Whether the element leaves ink at `platz` on this page.
+    bool zeichnet(HaruElement& element, const HaruBereich& platz);
     /// The free area, or, `breit`, the content area as high as the free area.
     HaruBereich bahn(bool breit) const;
     bool verengt() const;
