@@ -219,8 +219,9 @@ TEST_F(HaruLayout, ChainsAreWeighedOnceAtTheirFirstElement) {
 }
 
 // One generator of page descriptions and one rule for all of them. Each document is that of one seed.
-TEST_F(HaruLayout, EveryElementDrawsInsideTheRoomThatTheFlowKeptForIt) {
-    constexpr unsigned seeds = 150;
+// Read back from the PDF, the ink of random flows beside random fixed elements: see findFaults for what it may not do.
+TEST_F(HaruLayout, RandomFlowsLoseNothingAndInkOnlyThePaperThatFixedElementsLeaveThem) {
+    constexpr unsigned seeds = 300;
     std::vector<RandomFlow> flows;
     for (unsigned seed = 0; seed < seeds; ++seed) {
         auto flow = makeZeiger<DruckDokument>(RandomFlow::name(seed));
