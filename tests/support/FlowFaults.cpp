@@ -356,7 +356,7 @@ private:
             if (!inside(ink.place, room)) {
                 misplaced("outside the content area", ", which is " + str(room), -2);
             }
-            if (!inside(ink.area, PAPER) && !(tooHigh && ink.area.bottom > PAPER.bottom)) {
+            if (!inside(ink.place, PAPER) && !(tooHigh && ink.place.bottom > PAPER.bottom)) {
                 misplaced("off the paper", "", -3);
             }
             for (const Ink& fixed : fixedInk_[page - 1]) {
@@ -471,9 +471,22 @@ private:
         return group;
     }
 
+    /// Whether a page after the flow holds a fixed element of a range counted from the end, whose ink there would
+    /// meet the flow on its last page: then the count of the flow's pages cannot hold.
+    bool crowdedOut(int page, int last) const {
+        return std::ranges::any_of(fixedInk_[page - 1], [&](const Ink& fixed) {
+            const auto meets = [&](const Ink& flow) { return overlap(flow.area, fixed.area); };
+            return !fixed.watermark && std::ranges::any_of(flowInk_[last - 1], meets) &&
+                   std::ranges::any_of(flow_.fixed(), [&](const RandomFlow::Fixed& element) {
+                       return element.pages.getVon() < 0 &&
+                              (fixed.owner < 0 || &element == &flow_.fixed()[fixed.owner]);
+                   });
+        });
+    }
+
     /// Every page has ink. A page holds flow, unless it comes before the last that does and what begins the next page
-    /// with flow fits no band that fixed ink leaves on it. A document of fixed elements only has the one page that
-    /// their ranges name.
+    /// with flow fits no band that fixed ink leaves on it, or after the last that does where a fixed element counted
+    /// from the end crowds it out. A document of fixed elements only has the one page that their ranges name.
     void checkPages() {
         int last = 0;
         for (int page = 1; page <= pages_; ++page) {
@@ -487,8 +500,10 @@ private:
             } else if (!flowInk_[page - 1].empty() || last == 0) {
                 continue;
             } else if (page > last) {
-                fault(page, "page without flow",
-                      "of " + std::to_string(pages_) + ", the flow ends on " + std::to_string(last));
+                if (!crowdedOut(page, last)) {
+                    fault(page, "page without flow",
+                          "of " + std::to_string(pages_) + ", the flow ends on " + std::to_string(last));
+                }
             } else {
                 int next = page + 1;
                 while (flowInk_[next - 1].empty()) {
