@@ -34,6 +34,12 @@ Area join(const Area& a, const Area& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
+/// Whether `drawn` runs along the edges of `area`, within a millimetre.
+bool alongTheEdges(const Area& area, const Area& drawn) {
+    return std::abs(drawn.left - area.left) < 1 && std::abs(drawn.top - area.top) < 1 &&
+           std::abs(drawn.right - area.right) < 1 && std::abs(drawn.bottom - area.bottom) < 1;
+}
+
 std::string str(const Area& area) {
     std::ostringstream text;
     text << std::fixed << std::setprecision(2) << '(' << area.left << ", " << area.top << ")-(" << area.right << ", "
@@ -215,7 +221,7 @@ private:
                 continue;
             }
             if (name->kind == 'f') {
-                fixedInk_[page - 1].push_back({area, area, name->index, -1, flow_.fixed()[name->index].watermark});
+                fixedInk_[page - 1].push_back({area, area, name->index, 0, flow_.fixed()[name->index].watermark});
             } else if (name->kind == 'm') {
                 const double top = lineTop(word, RandomFlow::MARKER_SIZE);
                 const Area line{word.left, top, word.right, top + lineHeight(RandomFlow::MARKER_SIZE)};
@@ -231,6 +237,24 @@ private:
                       word.text + " shows " + std::to_string(name->value) + ", not " + std::to_string(expected));
             }
         }
+    }
+
+    std::string fixedName(const Ink& fixed) const {
+        if (fixed.owner < 0) {
+            return "fixed ink";
+        }
+        const RandomFlow::Fixed& element = flow_.fixed()[fixed.owner];
+        return "f" + std::to_string(fixed.owner) + " (" + element.place + ")";
+    }
+
+    /// The fixed element of this page whose edges the stroke runs along, if any.
+    std::optional<int> fixedAlong(const Area& drawn, int page) const {
+        for (std::size_t index = 0; index < flow_.fixed().size(); ++index) {
+            if (onPage(flow_.fixed()[index], page) && alongTheEdges(flow_.fixed()[index].area, drawn)) {
+                return static_cast<int>(index);
+            }
+        }
+        return std::nullopt;
     }
 
     /// The fixed rectangle of this page that the stroke draws, if any.
@@ -259,8 +283,8 @@ private:
                     solid.push_back(stroke);
                 } else {
                     const bool watermark = rectangle ? flow_.fixed()[*rectangle].watermark : stroke.dash == "1 2";
-                    fixedInk_[page - 1].push_back(
-                        {inkOf(stroke), placeOf(stroke), rectangle.value_or(-1), -1, watermark});
+                    const int owner = rectangle.value_or(fixedAlong(placeOf(stroke), page).value_or(-1));
+                    fixedInk_[page - 1].push_back({inkOf(stroke), placeOf(stroke), owner, -1, watermark});
                 }
             }
             std::vector<int> late;
@@ -361,7 +385,8 @@ private:
             }
             for (const Ink& fixed : fixedInk_[page - 1]) {
                 if (!fixed.watermark && overlap(ink.area, fixed.area)) {
-                    misplaced("over a fixed element", " over fixed ink at " + str(fixed.area), -1000 - fixed.owner);
+                    misplaced("over a fixed element", " over " + fixedName(fixed) + " at " + str(fixed.area),
+                              -1000 - fixed.owner);
                 }
             }
             for (const Ink& later : inks) {
@@ -379,12 +404,9 @@ private:
         for (std::size_t index = 0; index < flow_.fixed().size(); ++index) {
             const RandomFlow::Fixed& fixed = flow_.fixed()[index];
             // One without words is known by a stroke along its edges.
-            const auto alongItsEdges = [&fixed](const Area& drawn) {
-                return std::abs(drawn.left - fixed.area.left) < 1 && std::abs(drawn.top - fixed.area.top) < 1 &&
-                       std::abs(drawn.right - fixed.area.right) < 1 && std::abs(drawn.bottom - fixed.area.bottom) < 1;
-            };
             const bool there = std::ranges::any_of(fixedInk_[page - 1], [&](const Ink& ink) {
-                return fixed.words ? ink.owner == static_cast<int>(index) : alongItsEdges(ink.place);
+                return fixed.words ? ink.owner == static_cast<int>(index) && ink.text == 0
+                                   : alongTheEdges(fixed.area, ink.place);
             });
             if (there != onPage(fixed, page)) {
                 fault(page, there ? "fixed element outside its range" : "fixed element missing",

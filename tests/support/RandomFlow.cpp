@@ -126,7 +126,21 @@ DruckPosInfo RandomFlow::at(const DruckPosInfoSeite& pages, DruckPosInfo::DruckM
                : DruckPosInfo(pages, modus, DruckPosition(x), DruckPosition(y));
 }
 
-ZeigerHandler<DruckElement> RandomFlow::makeFixed(Place place, const char* range) {
+ZeigerHandler<DruckElement> RandomFlow::makeFixed(Place place, const char* pages) {
+    static constexpr const char* PLACES[] = {"in the top margin",
+                                             "in the foot margin",
+                                             "in a side margin",
+                                             "in the content area",
+                                             "beside the middle",
+                                             "across the middle",
+                                             "a box",
+                                             "half the page or all of it"};
+    ZeigerHandler<DruckElement> made = makeFixedAt(place, pages);
+    fixed_.back().place = std::string(PLACES[static_cast<int>(place)]) + ", on " + pages;
+    return made;
+}
+
+ZeigerHandler<DruckElement> RandomFlow::makeFixedAt(Place place, const char* range) {
     const DruckPosInfoSeite pages(range);
     const bool watermark = place == Place::ANYWHERE && chance(20);
     const DruckPosInfo::DruckModus modus = watermark    ? DruckPosInfo::WASSERZEICHEN

@@ -61,6 +61,7 @@ public:
         bool words;              // it has words, by which it is known; otherwise it is known by its strokes
         bool rectangle = false;  // a solid stroke that covers just its area
         bool watermark = false;  // the flow may cover it
+        std::string place{};     // where on the page, in words
     };
 
     static constexpr float MARKER_SIZE = 4;
@@ -98,6 +99,7 @@ private:
 
     std::vector<ZeigerHandler<DruckElement>> makeFixed(bool only);
     ZeigerHandler<DruckElement> makeFixed(Place place, const char* pages);
+    ZeigerHandler<DruckElement> makeFixedAt(Place place, const char* pages);
     ZeigerHandler<DruckElement> makeMarginMark(Place place, const DruckPosInfoSeite& pages, DruckPosInfo::DruckModus);
     ZeigerHandler<DruckElement> makeFixedText(Area within, double size, const DruckPosInfoSeite& pages,
                                               DruckPosInfo::DruckModus modus, int kind);
