@@ -62,6 +62,17 @@ Area inkOf(const PdfDocument::Stroke& stroke) {
             std::max(stroke.x1, stroke.x2) + pen, std::max(stroke.y1, stroke.y2) + pen};
 }
 
+/// What the glyphs of a word ink. Poppler boxes a word of Helvetica from its ascender, 718/1000 of the size above the
+/// baseline, to its descender, 207/1000 below it; of the letters that the random flows print only the p reaches below
+/// the baseline, by 218/1000, the f above the box, by 10/1000, and round letters and digits below the baseline, by up
+/// to 19/1000.
+Area glyphsOf(const PdfDocument::Word& word) {
+    const double em = (word.bottom - word.top) / (0.718 + 0.207);
+    const double baseline = word.bottom - 0.207 * em;
+    const bool descender = word.text.find('p') != std::string::npos;
+    return {word.left, word.top - 0.010 * em, word.right, baseline + (descender ? 0.218 : 0.019) * em};
+}
+
 /// What a word says of what printed it.
 struct Name {
     char kind = 0;  // 'e' for a flowing element, 'f' for a fixed one, 'm' for a marker
@@ -212,6 +223,7 @@ private:
                 continue;
             }
             const Area area{word.left, word.top, word.right, word.bottom};
+            const Area glyphs = glyphsOf(word);
             const std::optional<Name> name = parse(word.text);
             const bool known = name && (name->kind == 'e'   ? name->index < elements
                                         : name->kind == 'm' ? name->index <= elements
@@ -221,13 +233,13 @@ private:
                 continue;
             }
             if (name->kind == 'f') {
-                fixedInk_[page - 1].push_back({area, area, name->index, 0, flow_.fixed()[name->index].watermark});
+                fixedInk_[page - 1].push_back({glyphs, area, name->index, 0, flow_.fixed()[name->index].watermark});
             } else if (name->kind == 'm') {
                 const double top = lineTop(word, RandomFlow::MARKER_SIZE);
                 const Area line{word.left, top, word.right, top + lineHeight(RandomFlow::MARKER_SIZE)};
-                flowInk_[page - 1].push_back({area, line, -1 - name->index});
+                flowInk_[page - 1].push_back({glyphs, line, -1 - name->index});
             } else {
-                flowInk_[page - 1].push_back({area, area, name->index, name->text});
+                flowInk_[page - 1].push_back({glyphs, area, name->index, name->text});
                 ++words_[name->index];
                 pageOf_[name->index] = page;
             }
@@ -348,7 +360,8 @@ private:
 
     /// The flow inks the paper and the content area, or the margin that its own x and width reach into, clear of fixed
     /// ink but watermarks; and each element below those before it and above those after it. Where an element fits no
-    /// page, whatever the layout does with it is no fault, but it may say so, and one higher than the page must.
+    /// page, whatever the layout does with it on the paper is no fault, but it may say so, and one higher than the page
+    /// must.
     void checkFlow(int page) {
         const Area content = flow_.content();
         const std::vector<Ink>& inks = flowInk_[page - 1];
@@ -368,8 +381,10 @@ private:
                     errors_.sheets.insert(sheet_ + page - 1);
                 }
             }
-            const auto misplaced = [&](const std::string& kind, const std::string& what, int with) {
-                if (fits && said.insert({ink.owner, with}).second) {
+            // Off the paper it is lost to the reader, also where it fits no page.
+            const auto misplaced = [&](const std::string& kind, const std::string& what, int with,
+                                       bool always = false) {
+                if ((fits || always) && said.insert({ink.owner, with}).second) {
                     fault(page, kind, nameOf(ink.owner) + " at " + str(ink.area) + what);
                     ++errors_.allowed;  // reported already
                     errors_.sheets.insert(sheet_ + page - 1);
@@ -381,7 +396,7 @@ private:
                 misplaced("outside the content area", ", which is " + str(room), -2);
             }
             if (!inside(ink.place, PAPER) && !(tooHigh && ink.place.bottom > PAPER.bottom)) {
-                misplaced("off the paper", "", -3);
+                misplaced("off the paper", "", -3, true);
             }
             for (const Ink& fixed : fixedInk_[page - 1]) {
                 if (!fixed.watermark && overlap(ink.area, fixed.area)) {
@@ -408,7 +423,12 @@ private:
                 return fixed.words ? ink.owner == static_cast<int>(index) && ink.text == 0
                                    : alongTheEdges(fixed.area, ink.place);
             });
-            if (there != onPage(fixed, page)) {
+            // A stroke along its edges may be that of another element without words that has the same edges.
+            const bool twin = std::ranges::any_of(flow_.fixed(), [&](const RandomFlow::Fixed& other) {
+                return &other != &fixed && !fixed.words && !other.words && onPage(other, page) &&
+                       alongTheEdges(fixed.area, other.area);
+            });
+            if (there != onPage(fixed, page) && !(there && twin)) {
                 fault(page, there ? "fixed element outside its range" : "fixed element missing",
                       "f" + std::to_string(index) + " (" + std::to_string(fixed.pages.getVon()) + " to " +
                           std::to_string(fixed.pages.getBis()) + ")");

@@ -18,6 +18,7 @@
 /// fixed elements alone that stands on none of its pages, and allows one for an element that fits no band of any page,
 /// for each fault that it lists and for a page count that may not hold where fixed elements are counted from the end;
 /// an ERROR that names a page must name a page of the PDF where one is called for. Whatever the layout does with an
-/// element that fits no band of any page is no fault, as long as nothing of it is lost.
+/// element that fits no band of any page is no fault, as long as nothing of it is lost or off the paper. Words are
+/// taken for the ink of their glyphs, so that a flow may come as close to a word as it does to its baseline.
 std::vector<std::string> findFaults(const PdfDocument& pdf, const std::vector<RandomFlow>& flows,
                                     const LogCapture& log);
