@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <thread>
@@ -230,11 +231,16 @@ TEST_F(HaruLayout, ChainsAreWeighedOnceAtTheirFirstElement) {
     EXPECT_EQ(print().pagesOf("x"), expected);
 }
 
+// The seeds of the random flows. To look at one of them alone, make the range that seed.
+constexpr unsigned FIRST_SEED = 0;
+constexpr unsigned END_SEED = 300;
+
 // One generator of page descriptions and one rule for all of them. Each document is that of one seed.
-TEST_F(HaruLayout, EveryElementDrawsInsideTheRoomThatTheFlowKeptForIt) {
-    constexpr unsigned seeds = 150;
+// Read back from the PDF, the ink of random flows beside random fixed elements: see findFaults for what it may not do.
+// Where it finds a fault, the PDF is kept in the test's temporary folder.
+TEST_F(HaruLayout, RandomFlowsLoseNothingAndInkOnlyThePaperThatFixedElementsLeaveThem) {
     std::vector<RandomFlow> flows;
-    for (unsigned seed = 0; seed < seeds; ++seed) {
+    for (unsigned seed = FIRST_SEED; seed < END_SEED; ++seed) {
         auto flow = makeZeiger<DruckDokument>(RandomFlow::name(seed));
         flows.emplace_back(*flow, seed);
         datei.add(flow);
@@ -243,6 +249,11 @@ TEST_F(HaruLayout, EveryElementDrawsInsideTheRoomThatTheFlowKeptForIt) {
     std::string list;
     for (const std::string& fault : faults) {
         list += "\n" + fault;
+    }
+    if (!faults.empty()) {
+        const std::string kept = testing::TempDir() + "random-flows.pdf";
+        std::ofstream(kept, std::ios::binary) << buffer.getBytes();
+        list += "\nThe PDF is " + kept;
     }
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << list;
 }
