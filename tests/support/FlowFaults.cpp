@@ -205,9 +205,17 @@ private:
         return std::max(band, content.bottom - top);
     }
 
-    /// Whether some page of the document has a band where ink of this height and width stands clear of fixed ink.
-    bool fitsSomePage(const Area& ink, double left, double right) const {
+    /// Whether some page of the document has a band where ink of this height and width stands clear of fixed ink. The
+    /// flow keeps its order: an element has no page before the last that holds ink of an element before it.
+    bool fitsSomePage(const Area& ink, double left, double right, int owner) const {
+        int from = 1;
         for (int page = 1; page <= pages_; ++page) {
+            if (std::ranges::any_of(flowInk_[page - 1],
+                                    [&](const Ink& before) { return before.owner >= 0 && before.owner < owner; })) {
+                from = page;
+            }
+        }
+        for (int page = from; page <= pages_; ++page) {
             if (ink.height() < freeBand(page, left, right) + TOLERANCE) {
                 return true;
             }
@@ -371,7 +379,7 @@ private:
             const auto [left, right] = spanOf(ink.owner);
             const bool tooHigh = higherThanThePage(ink.owner);
             const Area extent = ink.owner >= 0 ? extent_.at(ink.owner) : ink.place;
-            const bool fits = !tooHigh && fitsSomePage(extent, left, right);
+            const bool fits = !tooHigh && fitsSomePage(extent, left, right, ink.owner);
             if (ink.owner >= 0 && said.insert({ink.owner, -1}).second) {
                 if (tooHigh) {
                     ++errors_.needed;
