@@ -48,8 +48,7 @@ void HaruDokument::render() {
     }
     vorher_ = pdf_.getPageCount();
     plan_.emplace(plane());
-    // A plan that holds ends with its count; the pages of one that does not read the count that it was made for.
-    seitenzahl_ = zaehltSeiten() ? plan_->seiten.getSeitenGesamt() : plan_->seitenGesamt;
+    seitenzahl_ = plan_->seitenGesamt;  // the pages that the PDF has, whether the count held or not
     meldeFesteOhneSeite();
     zeichne();
     gliederung_.createOutlines(pdf_, seiten_.empty() ? nullptr : &seiten_.front(), mehrere_);
@@ -132,8 +131,7 @@ HaruDokument::Plan HaruDokument::plane() {
         zuWenig = static_cast<std::int32_t>(anzahl);
         bester = std::move(naechster);
     }
-    meldeOhneSeitenzahl(bester);
-    return bester;
+    return ohneSeitenzahl(bester);
 }
 
 HaruDokument::Plan HaruDokument::suche(std::int32_t zuWenig, Plan oben) {
@@ -155,21 +153,29 @@ HaruDokument::Plan HaruDokument::suche(std::int32_t zuWenig, Plan oben) {
             oben = std::move(kleiner);
         }
     }
-    if (oben.abweichung() != 0) {
-        meldeOhneSeitenzahl(oben);
+    return oben.abweichung() == 0 ? std::move(oben) : ohneSeitenzahl(oben);
+}
+
+HaruDokument::Plan HaruDokument::ohneSeitenzahl(const Plan& naechster) {
+    // Where an element counted from the end stands depends on the count; kept clear of on every page on which it may
+    // stand, it stands clear of the flow on those of the count that the plan ends with. Page texts may still change
+    // the count by their length, which a few plans settle.
+    constexpr int plaene = 3;
+    Plan plan = plane(naechster.seitenGesamt, true);
+    for (int versuch = 1; versuch < plaene && plan.abweichung() != 0; ++versuch) {
+        plan = plane(plan.seitenGesamt, true);
     }
-    return oben;
-}
-
-void HaruDokument::meldeOhneSeitenzahl(const Plan& plan) const {
+    sieheFesteNach(plan);
     PRINT_ERROR(
-        "Fuer das Dokument \"%s\" haelt keine Seitenanzahl: der Umbruch fuer %d Seiten endet mit %d Seiten - "
-        "Seitenzahlen und Seitenbereiche, die vom Ende zaehlen, koennen falsch sein",
-        dokument_.getName(), plan.seiten.getSeitenGesamt(), plan.seitenGesamt);
+        "Fuer das Dokument \"%s\" haelt keine Seitenanzahl: der Umbruch fuer %d Seiten endet mit %d Seiten - der "
+        "Fliesstext haelt sich von Elementen, deren Seiten vom Ende zaehlen, auf jeder Seite fern, auf der sie stehen "
+        "koennen; es wird fuer %d Seiten gedruckt",
+        dokument_.getName(), naechster.seiten.getSeitenGesamt(), naechster.seitenGesamt, plan.seitenGesamt);
+    return plan;
 }
 
-HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt) {
-    HaruSeitenplan seiten(neueSeite(), feste_, seitenGesamt);
+HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt, bool jedeZahl) {
+    HaruSeitenplan seiten(neueSeite(), feste_, seitenGesamt, jedeZahl);
     HaruFluss fluss(elemente_, seiten);
     std::vector<HaruPlatz> plaetze = fluss.plane();
     std::int32_t seitenAnzahl = std::max(fluss.getSeitenAnzahl(), mindestSeiten());
@@ -191,6 +197,22 @@ std::int32_t HaruDokument::mindestSeiten() const {
         seiten = std::max(seiten, HaruSeitenbereich(*element).benannteSeiten());
     }
     return seiten;
+}
+
+void HaruDokument::sieheFesteNach(Plan& plan) {
+    HaruSeitenplan gedruckt(neueSeite(), feste_, plan.seitenGesamt);
+    HaruTinte tinte;
+    for (HaruPlatz& platz : plan.fluss) {
+        HaruBefund& befund = platz.befund;
+        if (befund.art != HaruBefund::Art::UEBERDECKT || befund.imRand) {
+            continue;
+        }
+        tinte.clear();
+        elemente_[platz.index]->zeichne(gedruckt.seite(platz.seite).mit(tinte), platz.platz);
+        if (!gedruckt.aufFesterTinte(platz.seite, tinte.flecken())) {
+            befund = {};
+        }
+    }
 }
 
 void HaruDokument::meldeFesteOhneSeite() const {

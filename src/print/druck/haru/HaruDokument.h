@@ -21,8 +21,9 @@ namespace vemo::print::druck::haru {
 /// The layout is planned before anything is drawn, and drawing walks the plan. Where the page count changes what the
 /// pages hold (page numbers in the flow, fixed elements on pages counted from the end or showing the count), plans are
 /// made for counts that a search chooses until one ends with the count that it was made for: a few plans, their number
-/// growing with the logarithm of the count. Where none does, the document is drawn as the plan that comes nearest
-/// has it, which prints nothing over fixed elements and loses nothing, and an ERROR says so.
+/// growing with the logarithm of the count. Where none does, the flow keeps clear of the elements counted from the
+/// end on every page on which they may stand, so that nothing is printed over whatever count the document ends with,
+/// and an ERROR says so.
 class HaruDokument {
 public:
     /// `mehrere`: the print file has other documents too.
@@ -55,8 +56,14 @@ private:
     HaruSeite neueSeite() const;
     /// The plan whose page count holds. Planning measures the elements, whose measurements are cached.
     Plan plane();
-    /// The plan for a document that ends up with `seitenGesamt` pages.
-    Plan plane(std::int32_t seitenGesamt);
+    /// The plan for a document that ends up with `seitenGesamt` pages. `jedeZahl`: as HaruSeitenplan has it.
+    Plan plane(std::int32_t seitenGesamt, bool jedeZahl = false);
+    /// Where no count holds, `naechster` coming nearest: the plan in which the flow keeps clear of fixed elements on
+    /// every page on which they may stand, for the count that it ends with. It logs the one ERROR that says so.
+    Plan ohneSeitenzahl(const Plan& naechster);
+    /// What the flow of such a plan covers is what the fixed elements draw on the pages of the count that it ends
+    /// with, which may be fewer than those that it kept clear of.
+    void sieheFesteNach(Plan& plan);
     /// Finds a count between `zuWenig`, whose plan ends with more pages, and `genug`, whose plan `oben` ends with no
     /// more, that holds, or else the one that comes nearest.
     Plan suche(std::int32_t zuWenig, Plan oben);
@@ -75,7 +82,6 @@ private:
     void zeichne();
     void zeichneImFluss(HaruElement& element, const HaruPlatz& platz);
     void zeichneFest(HaruElement& element, const HaruPlatz& platz);
-    void meldeOhneSeitenzahl(const Plan& plan) const;
     /// Says what is wrong with the ink of a flowing element where it is drawn.
     void melde(const HaruBefund& befund, const HaruSeite& seite) const;
     /// The page as a reader of the PDF finds it, and the document where the PDF has several.

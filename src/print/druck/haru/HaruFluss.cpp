@@ -3,6 +3,11 @@
 #include <algorithm>
 
 namespace vemo::print::druck::haru {
+namespace {
+
+constexpr float TOLERANZ = 0.001F;
+
+}  // namespace
 
 std::vector<HaruPlatz> HaruFluss::plane() {
     for (std::size_t index = 0; index < elemente_.size(); ++index) {
@@ -15,7 +20,9 @@ std::vector<HaruPlatz> HaruFluss::plane() {
 
 void HaruFluss::wechsle(std::int32_t nummer) {
     const std::int32_t mitPlatz = seiten_.naechsteMitPlatz(nummer);
-    nummer_ = mitPlatz > 0 ? mitPlatz : nummer;  // where no page takes it, the flow runs over this one
+    // Where no page takes it, the flow takes the content area of this one, over what stands there.
+    nummer_ = mitPlatz > 0 ? mitPlatz : nummer;
+    ganzerInhalt_ = mitPlatz == 0;
     seite_ = &seiten_.seite(nummer_);
     benutzt_ = 0;
     seiteHatInhalt_ = false;
@@ -45,7 +52,7 @@ void HaruFluss::platziere(std::size_t index) {
     } else if (!zeichnetEtwas) {
         // it stays where it is, however far its spacing reaches
     } else if (hoehen.gesamt() > rest()) {
-        ziel += neueSeiteHilft(hoehen.gesamt(), false) ? 1 : 0;
+        ziel = std::max(ziel, seiteFuer(hoehen.gesamt()));
     } else if (bedingung.zusammenhaengend && !ketteLaeuft_) {
         ziel = seiteDerKette(index, hoehen.gesamt());
     }
@@ -69,15 +76,18 @@ void HaruFluss::platziere(std::size_t index) {
 
 HaruFluss::Ort HaruFluss::findePlatz(HaruElement& element, const HaruPlatz& vorlage) {
     const Ort heute = setze(element, vorlage, breit_);
-    if (heute.platz.befund.frei() || heute.gesamt > rest()) {
-        return heute;  // clear, or higher than the rest of the page, which it runs over as it begins
+    if (heute.platz.befund.frei()) {
+        return heute;
+    }
+    if (heute.gesamt > rest()) {
+        return ueberDenFesten(element, heute);  // no page holds it
     }
     const std::int32_t nummer = nummer_;
     const HaruSeite* seite = seite_;
     const float benutzt = benutzt_;
     const bool hatInhalt = seiteHatInhalt_;
     const bool breit = breit_;
-    bool weiter = false;  // it has gone on to the next page
+    const bool ganzerInhalt = ganzerInhalt_;
     for (Ort ort = heute;;) {
         float unter = ort.platz.befund.unterDemFesten;
         if (!breit_ && verengt()) {
@@ -94,11 +104,12 @@ HaruFluss::Ort HaruFluss::findePlatz(HaruElement& element, const HaruPlatz& vorl
         }
         benutzt_ = darunter;
         if (ort.gesamt > rest()) {
-            if (weiter || !neueSeiteHilft(ort.gesamt, false)) {
+            // Past the pages that differ from those after them, every page is like the one before.
+            const std::int32_t naechste = seiteFuer(ort.gesamt);
+            if (naechste <= nummer_ || nummer_ > std::max(nummer, seiten_.letzteEigene())) {
                 break;
             }
-            weiter = true;
-            wechsle(nummer_ + 1);
+            wechsle(naechste);
         }
         ort = setze(element, vorlage, breit_);
         if (ort.platz.befund.frei()) {
@@ -110,7 +121,41 @@ HaruFluss::Ort HaruFluss::findePlatz(HaruElement& element, const HaruPlatz& vorl
     benutzt_ = benutzt;
     seiteHatInhalt_ = hatInhalt;
     breit_ = breit;
-    return heute;
+    ganzerInhalt_ = ganzerInhalt;
+    return ueberDenFesten(element, heute);
+}
+
+HaruFluss::Ort HaruFluss::ueberDenFesten(HaruElement& element, const Ort& heute) {
+    if (aufDemPapier(heute)) {
+        return heute;  // it stays where it begins
+    }
+    if (!breit_ && verengt()) {
+        if (Ort quer = setze(element, heute.platz, true); aufDemPapier(quer)) {
+            breit_ = true;
+            return quer;
+        }
+    }
+    using enum HaruBefund::Art;
+    const HaruBefund::Art art = heute.platz.befund.art;
+    if ((art != UEBER_UNTEN && art != UEBERDECKT) || heute.gesamt > seite().inhalt.bereich().hoehe ||
+        (ganzerInhalt_ && benutzt_ == 0)) {
+        return heute;  // beside the paper by its own x, higher than the content area, or at its head already
+    }
+    // It begins the content area of a page, over what stands fixed there, and the flow goes on below it, clear of
+    // fixed ink where it can be.
+    if (seiteHatInhalt_) {
+        wechsle(nummer_ + 1);
+    }
+    ganzerInhalt_ = true;
+    benutzt_ = 0;
+    breit_ = false;
+    return setze(element, heute.platz, false);
+}
+
+bool HaruFluss::aufDemPapier(const Ort& ort) const {
+    using enum HaruBefund::Art;
+    const HaruBefund::Art art = ort.platz.befund.art;
+    return art == FREI || (art == UEBERDECKT && ort.platz.platz.y + ort.platz.hoehe <= seite().inhalt.unten + TOLERANZ);
 }
 
 HaruFluss::Ort HaruFluss::setze(HaruElement& element, const HaruPlatz& vorlage, bool breit) {
@@ -154,7 +199,7 @@ bool HaruFluss::zeichnet(HaruElement& element, const HaruBereich& platz) {
 }
 
 HaruBereich HaruFluss::bahn(bool breit) const {
-    HaruBereich raum = seite().frei.bereich();
+    HaruBereich raum = ganzerInhalt_ ? seite().inhalt.bereich() : seite().frei.bereich();
     if (breit) {
         raum.x = seite().inhalt.links;
         raum.breite = seite().inhalt.rechts - seite().inhalt.links;
@@ -163,7 +208,8 @@ HaruBereich HaruFluss::bahn(bool breit) const {
 }
 
 bool HaruFluss::verengt() const {
-    return seite().frei.links != seite().inhalt.links || seite().frei.rechts != seite().inhalt.rechts;
+    return !ganzerInhalt_ &&
+           (seite().frei.links != seite().inhalt.links || seite().frei.rechts != seite().inhalt.rechts);
 }
 
 std::int32_t HaruFluss::verlangteSeite(const DruckPosZwangsbedingung& bedingung, bool zeichnetEtwas) const {
@@ -173,13 +219,21 @@ std::int32_t HaruFluss::verlangteSeite(const DruckPosZwangsbedingung& bedingung,
     return bedingung.neueSeite && seiteHatInhalt_ && zeichnetEtwas ? nummer_ + 1 : nummer_;
 }
 
-bool HaruFluss::neueSeiteHilft(float hoehe, bool teilbar) {
+std::int32_t HaruFluss::seiteFuer(float hoehe) {
     const std::int32_t naechste = seiten_.naechsteMitPlatz(nummer_ + 1);
     if (naechste == 0) {
-        return false;
+        // No page after this one takes flow: a new one gives the flow its content area.
+        return seite().inhalt.bereich().hoehe > rest() ? nummer_ + 1 : nummer_;
     }
-    const float dort = seiten_.seite(naechste).frei.bereich().hoehe;
-    return teilbar ? hoehe <= dort : dort > rest();
+    if (const std::int32_t haelt = seiten_.ersteDieHaelt(naechste, hoehe); haelt > 0) {
+        return haelt;
+    }
+    return seiten_.seite(naechste).frei.bereich().hoehe > rest() ? naechste : nummer_;
+}
+
+bool HaruFluss::neueSeiteHilft(float hoehe) {
+    const std::int32_t naechste = seiten_.naechsteMitPlatz(nummer_ + 1);
+    return naechste != 0 && hoehe <= seiten_.seite(naechste).frei.bereich().hoehe;
 }
 
 std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe) {
@@ -198,7 +252,7 @@ std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe) {
             break;  // an element that begins a page shares it with nothing before it
         }
         summe += element.getGesamtHoehe(seite(), frei.hoehe, frei.breite);
-        if (summe > rest() && !neueSeiteHilft(static_cast<float>(summe), true)) {
+        if (summe > rest() && !neueSeiteHilft(static_cast<float>(summe))) {
             return nummer_;  // the next page does not hold the chain either, so it begins here
         }
         if (!bedingung.zusammenhaengend) {

@@ -62,12 +62,19 @@ private:
     /// Where the element goes from the height that the flow has reached: there, where its ink is clear, or below the
     /// fixed ink that it covers, on this page or the next. Where none is clear, the flow stays where it was.
     Ort findePlatz(HaruElement& element, const HaruPlatz& vorlage);
+    /// Where no place clear of fixed ink holds the element: `heute`, where the flow has reached, if that is on the
+    /// paper and ends in the content area; else there across the content area; else the head of the content area of
+    /// this page, or of the next where this one holds flow already.
+    Ort ueberDenFesten(HaruElement& element, const Ort& heute);
+    /// It lies on the paper and ends in the content area, on fixed ink or not.
+    bool aufDemPapier(const Ort& ort) const;
     /// The element at the height that the flow has reached on this page, in the free area or across the content area,
     /// with what its ink finds there.
     Ort setze(HaruElement& element, const HaruPlatz& vorlage, bool breit);
     /// Whether the element leaves ink at `platz` on this page.
     bool zeichnet(HaruElement& element, const HaruBereich& platz);
-    /// The free area, or, `breit`, the content area as high as the free area.
+    /// The free area, or, `breit`, the content area as high as the free area; the content area where no page takes
+    /// flow.
     HaruBereich bahn(bool breit) const;
     bool verengt() const;
     /// The page that the element's own constraint asks for. One that draws nothing asks for no new page, but it may
@@ -75,15 +82,16 @@ private:
     std::int32_t verlangteSeite(const DruckPosZwangsbedingung& bedingung, bool zeichnetEtwas) const;
     /// The page on which the element that begins a chain stays together with the elements chained to it.
     std::int32_t seiteDerKette(std::size_t index, float hoehe);
-    /// Whether the next page that takes flow is the better place for something `hoehe` high that does not fit into
-    /// the rest of this one: one element, when more of it fits there; a chain that may break between its elements,
-    /// when all of it fits there.
-    bool neueSeiteHilft(float hoehe, bool teilbar);
+    /// The page for an element `hoehe` high that does not fit into the rest of this one: the first after it whose free
+    /// area holds it, else the next that takes flow where more of it fits there, else this one.
+    std::int32_t seiteFuer(float hoehe);
+    /// Whether the next page that takes flow holds all of a chain `hoehe` high that may break between its elements.
+    bool neueSeiteHilft(float hoehe);
     /// Goes on to that page, or past it to the first that takes flow.
     void wechsle(std::int32_t nummer);
 
     const HaruSeite& seite() const { return *seite_; }
-    float rest() const { return seite().frei.bereich().hoehe - benutzt_; }
+    float rest() const { return bahn(false).hoehe - benutzt_; }
 
     std::span<const std::unique_ptr<HaruElement>> elemente_;
     HaruSeitenplan& seiten_;
@@ -93,6 +101,8 @@ private:
     float benutzt_ = 0;
     bool seiteHatInhalt_ = false;  // the flow has placed something that draws on this page
     bool breit_ = false;           // the flow on this page takes the whole width of the content area
+    bool ganzerInhalt_ = false;    // the flow takes the content area of this page: no page takes it, or it holds
+                                   // an element that no free area holds
     HaruTinte tinte_;              // of the element being placed
     bool ketteLaeuft_ = false;     // the element to be placed is chained to the one before it
 };

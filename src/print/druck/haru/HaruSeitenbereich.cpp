@@ -1,5 +1,6 @@
 #include "print/druck/haru/HaruSeitenbereich.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace vemo::print::druck::haru {
@@ -17,6 +18,15 @@ HaruSeitenbereich::Seiten HaruSeitenbereich::seiten(std::int32_t seitenGesamt) c
         return {von, OFFEN};
     }
     return {vonVorn(von), vonVorn(bis)};
+}
+
+HaruSeitenbereich::Seiten HaruSeitenbereich::moeglicheSeiten(std::int32_t seitenGesamt) const {
+    const std::int32_t von = position().getVon();
+    const std::int32_t bis = position().getBis();
+    if (von < 0 || (bis < 0 && bis != DruckPosInfoSeite::LETZTE)) {
+        return {std::max(von, 1), OFFEN};
+    }
+    return seiten(seitenGesamt);
 }
 
 bool HaruSeitenbereich::haeltFlussFern() const {

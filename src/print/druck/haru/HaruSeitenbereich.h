@@ -26,6 +26,9 @@ public:
     /// The pages on which the element is printed in a document of `seitenGesamt` pages. Pages counted from the end are
     /// counted from that count; a range from a page on runs to the end of the document, however long.
     Seiten seiten(std::int32_t seitenGesamt) const;
+    /// The pages on which it may stand in a document of `seitenGesamt` pages or of any other count: those of every
+    /// count where its range counts from the end.
+    Seiten moeglicheSeiten(std::int32_t seitenGesamt) const;
     /// The flow keeps clear of it: it has a range and is placed from the corner of the page or of the content area. A
     /// watermark is printed over.
     bool haeltFlussFern() const;

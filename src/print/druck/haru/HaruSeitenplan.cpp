@@ -24,16 +24,27 @@ HaruBereich HaruSeitenplan::platzAuf(const HaruElement& element, const HaruSeite
     return platz;
 }
 
-HaruSeitenplan::HaruSeitenplan(const HaruSeite& neu, std::span<HaruElement* const> feste, std::int32_t seitenGesamt)
-    : neu_(neu), seitenGesamt_(seitenGesamt) {
+HaruSeitenplan::HaruSeitenplan(const HaruSeite& neu, std::span<HaruElement* const> feste, std::int32_t seitenGesamt,
+                               bool jedeZahl)
+    : neu_(neu), seitenGesamt_(seitenGesamt), jedeZahl_(jedeZahl) {
     neu_.seitenGesamt = seitenGesamt;
     std::ranges::copy_if(feste, std::back_inserter(feste_),
                          [](const HaruElement* element) { return HaruSeitenbereich(*element).haeltFlussFern(); });
     for (const HaruElement* element : feste_) {
-        const HaruSeitenbereich::Seiten seiten = HaruSeitenbereich(*element).seiten(seitenGesamt);
+        const HaruSeitenbereich::Seiten seiten = seitenVon(*element);
         letzteBenannte_ = std::max({letzteBenannte_, seiten.von, seiten.bis == OFFEN ? 0 : seiten.bis});
+        if (seiten.von >= 1 && seiten.von <= seiten.bis) {
+            wechsel_.push_back(seiten.von);
+            wechsel_.push_back(seiten.bis == OFFEN ? seiten.von : seiten.bis + 1);
+        }
     }
+    std::ranges::sort(wechsel_);
     letzteBenannte_ = std::min<std::int32_t>(letzteBenannte_, HPDF_LIMIT_MAX_ARRAY);
+}
+
+HaruSeitenbereich::Seiten HaruSeitenplan::seitenVon(const HaruElement& element) const {
+    const HaruSeitenbereich bereich(element);
+    return jedeZahl_ ? bereich.moeglicheSeiten(seitenGesamt_) : bereich.seiten(seitenGesamt_);
 }
 
 HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
@@ -44,7 +55,7 @@ HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
         seite.nummer = nummer;
         HaruTinte tinte;
         for (HaruElement* element : feste_) {
-            if (HaruSeitenbereich(*element).seiten(seitenGesamt_).enthaelt(nummer)) {
+            if (seitenVon(*element).enthaelt(nummer)) {
                 tinte.clear();
                 HaruBereich belegt = element->zeichne(seite.mit(tinte), platzAuf(*element, seite));
                 if (!tinte.leer()) {
@@ -67,6 +78,27 @@ std::int32_t HaruSeitenplan::naechsteMitPlatz(std::int32_t nummer) {
     return 0;
 }
 
+std::int32_t HaruSeitenplan::ersteDieHaelt(std::int32_t nummer, float hoehe) {
+    // Between two pages on which the fixed elements change, every page is like the first of them.
+    const auto haelt = [&](std::int32_t kandidat) { return hoehe <= seite(kandidat).frei.bereich().hoehe; };
+    if (haelt(nummer)) {
+        return nummer;
+    }
+    for (auto kandidat = std::ranges::upper_bound(wechsel_, nummer); kandidat != wechsel_.end(); ++kandidat) {
+        if (*kandidat <= HPDF_LIMIT_MAX_ARRAY && haelt(*kandidat)) {
+            return *kandidat;
+        }
+    }
+    return 0;
+}
+
+bool HaruSeitenplan::aufFesterTinte(std::int32_t nummer, std::span<const HaruBereich> flecken) {
+    const Eintrag& auf = eintrag(nummer);
+    return std::ranges::any_of(flecken, [&](const HaruBereich& fleck) {
+        return std::ranges::any_of(auf.tinte, [&](const HaruBereich& fest) { return fleck.ueberschneidet(fest); });
+    });
+}
+
 HaruBefund HaruSeitenplan::pruefe(std::int32_t nummer, std::span<const HaruBereich> flecken,
                                   const HaruSeite::Grenzen& erlaubt) {
     using enum HaruBefund::Art;
@@ -85,12 +117,14 @@ HaruBefund HaruSeitenplan::pruefe(std::int32_t nummer, std::span<const HaruBerei
         }
         for (const HaruBereich& fest : auf.tinte) {
             if (fleck.ueberschneidet(fest)) {
-                befund = {UEBERDECKT, std::max(befund.unterDemFesten, fest.unten())};
+                befund.art = UEBERDECKT;
+                befund.unterDemFesten = std::max(befund.unterDemFesten, fest.unten());
             }
         }
         if (fleck.x < erlaubt.links - TOLERANZ || fleck.rechts() > erlaubt.rechts + TOLERANZ ||
             fleck.y < erlaubt.oben - TOLERANZ || fleck.unten() > erlaubt.unten + TOLERANZ) {
             befund.art = UEBERDECKT;
+            befund.imRand = true;
         }
     }
     return befund;

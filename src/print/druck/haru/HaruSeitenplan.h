@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "print/druck/haru/HaruElement.h"
+#include "print/druck/haru/HaruSeitenbereich.h"
 
 namespace vemo::print::druck::haru {
 
@@ -21,6 +22,7 @@ struct HaruBefund {
     Art art = Art::FREI;
     /// Where it covers fixed ink, the foot of the lowest that it covers; below 0 where it covers none.
     float unterDemFesten = -1;
+    bool imRand = false;  ///< in a margin where it fits inside the content area
 
     bool frei() const { return art == Art::FREI; }
 };
@@ -38,20 +40,30 @@ public:
     static HaruBereich platzAuf(const HaruElement& element, const HaruSeite& seite);
 
     /// `neu` is a page as it is made, with its whole content area free. `feste` are the document's elements with a
-    /// page range, in their order; they outlive the plan.
-    HaruSeitenplan(const HaruSeite& neu, std::span<HaruElement* const> feste, std::int32_t seitenGesamt);
+    /// page range, in their order; they outlive the plan. `jedeZahl`: each stands on every page on which it may stand
+    /// for any page count, so that the flow keeps clear of it whatever count the document ends with.
+    HaruSeitenplan(const HaruSeite& neu, std::span<HaruElement* const> feste, std::int32_t seitenGesamt,
+                   bool jedeZahl = false);
 
     std::int32_t getSeitenGesamt() const { return seitenGesamt_; }
     /// Page `nummer`, counted from 1. The reference stays valid for as long as the plan.
     const HaruSeite& seite(std::int32_t nummer) { return eintrag(nummer).seite; }
+    /// The last page that may differ from the page after it: all pages after it are alike.
+    std::int32_t letzteEigene() const { return letzteBenannte_; }
+    /// The first page from `nummer` on whose free area is at least `hoehe` high, or 0 when none is.
+    std::int32_t ersteDieHaelt(std::int32_t nummer, float hoehe);
     /// The first page from `nummer` on whose free area can take the flow, or 0 when none can.
     std::int32_t naechsteMitPlatz(std::int32_t nummer);
 
     /// How `flecken`, the ink of a flowing element on page `nummer`, lies: on the paper, clear of the ink of every
     /// fixed element that the flow keeps clear of, and inside `erlaubt`.
     HaruBefund pruefe(std::int32_t nummer, std::span<const HaruBereich> flecken, const HaruSeite::Grenzen& erlaubt);
+    /// Whether `flecken` on page `nummer` meet the ink of a fixed element that the flow keeps clear of.
+    bool aufFesterTinte(std::int32_t nummer, std::span<const HaruBereich> flecken);
 
 private:
+    HaruSeitenbereich::Seiten seitenVon(const HaruElement& element) const;
+
     struct Eintrag {
         HaruSeite seite;
         std::vector<HaruBereich> tinte;  // of the fixed elements that the flow keeps clear of
@@ -62,7 +74,9 @@ private:
     HaruSeite neu_;
     std::vector<HaruElement*> feste_;  // those that the flow keeps clear of
     std::int32_t seitenGesamt_;
-    std::int32_t letzteBenannte_ = 0;  // the pages after it are alike
+    bool jedeZahl_;
+    std::int32_t letzteBenannte_ = 0;    // the pages after it are alike
+    std::vector<std::int32_t> wechsel_;  // the pages on which the fixed elements differ from the page before, in order
     std::map<std::int32_t, Eintrag> seiten_;
 };
 

@@ -112,22 +112,23 @@ TEST_F(HaruLayout, NoPageIsLeftEmptyAndAChainLongerThanAPageBreaksOnceItIsFull) 
          },
          {2},
          2},
-        {"one that fits below no letterhead that every page has begins on the first",
+        // Below the letterhead it would run off the paper: it begins the content area, over the letterhead.
+        {"one that fits below no letterhead that every page has begins the first",
          [&] {
              addRectangle(dokument, 10, 100, on("1-", 0, 0, DruckPosInfo::ABSOLUT));
              addRectangle(dokument, 10, 250);
              addText(dokument, "x");
          },
-         {2},
-         2},
-        {"the same when the next page exists already",
+         {1},
+         1},
+        {"one that fits below the letterhead of no page but a later one goes there",
          [&] {
              addRectangle(dokument, 10, 100, on("1-2", 0, 0, DruckPosInfo::ABSOLUT));
              addRectangle(dokument, 10, 250);
              addText(dokument, "x");
          },
-         {2},
-         2},
+         {3},
+         3},
         {"a chain longer than what a letterhead on every page leaves begins on the first",
          [&] {
              addRectangle(dokument, 10, 100, on("1-", 0, 0, DruckPosInfo::ABSOLUT));

@@ -308,11 +308,6 @@ TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
          300,
          0,
          {}},
-        {"a box over every page but the last: no count holds",
-         "<box " + fixed + "druckbereich='1-v' xpos='0' ypos='0' breite='210' minhoehe='297' rahmen='0.5'/>",
-         100,
-         0,
-         {"haelt keine Seitenanzahl"}},
         {"a note on every page but the last beside a box taller than a page",
          "<text inhalt='f' " + fixed + "druckbereich='1-v' xpos='20' ypos='280' breite='50'/>" + blatt +
              "xpos='120' ypos='280' breite='50'/><box breite='50' minhoehe='300'>" + text("a") + "</box>",
@@ -329,6 +324,17 @@ TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
          0,
          2,
          {"unteren Rand von Seite 1"}},
+        {"a rectangle over the whole of every page: the rows are printed over it, on the paper",
+         "<rechteck " + fixed + "xpos='0' ypos='0' breite='210' hoehe='297'/>",
+         3,
+         1,
+         {"ueberdeckt", "ueberdeckt", "ueberdeckt"}},
+        {"a box that fits below the letterhead of no page before the third goes there",
+         "<rechteck " + fixed + "druckbereich='1-2' xpos='0' ypos='0' breite='210' hoehe='100'/>" +
+             "<box breite='50' minhoehe='250'>" + text("a") + "</box>",
+         1,
+         3,
+         {}},
         {"a watermark is printed over",
          "<text inhalt='kopie' istStatischeAusgabe='true' xpos='0' ypos='10' breite='50'/>",
          1,
@@ -339,7 +345,13 @@ TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
         SCOPED_TRACE(what);
         const PdfDocument result = run(elements + rows(count, row), variables);
         const bool watermark = elements.find("druckAbsolut") == std::string::npos && count > 0;
-        EXPECT_EQ(inkFaults(result, {"KOPIE", "ANLAGE", "Blatt", "C", "Fortsetzung", "von"}).empty(), !watermark);
+        const bool printedOver = watermark || std::ranges::any_of(errors, [](const std::string& e) {
+                                     return e.find("ueberdeckt") != std::string::npos;
+                                 });
+        const std::vector<std::string> faults =
+            inkFaults(result, {"KOPIE", "ANLAGE", "Blatt", "C", "Fortsetzung", "von"});
+        EXPECT_EQ(faults.empty(), !printedOver) << testing::PrintToString(faults);
+        EXPECT_THAT(faults, Not(Contains(HasSubstr("off the paper"))));
         EXPECT_EQ(result.pagesOf("1.234,56").size(), count);
         if (pages > 0) {
             EXPECT_EQ(result.pageCount(), pages);
@@ -355,6 +367,35 @@ TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
         std::ranges::transform(errors, std::back_inserter(said), [](const std::string& e) { return HasSubstr(e); });
         EXPECT_THAT(log.errors(), ElementsAreArray(said));
     }
+}
+
+// A box over every page but the last leaves the flow one page, which holds a part of it: no count holds. What stands
+// on pages counted from the end and what counts the pages are drawn for the pages that the PDF has, and each row is
+// printed, on the paper; those that only a page that the box covers can take are printed over it, and say so.
+TEST_F(Placeables, WhereNoCountHoldsFixedElementsAndPageTextsTakeTheCountOfThePdf) {
+    const std::string fixed = "istStatischeAusgabe='true' druckAbsolut='true' ";
+    constexpr int count = 100;
+    const PdfDocument result =
+        run("<box " + fixed + "druckbereich='1-v' xpos='0' ypos='0' breite='210' minhoehe='297' rahmen='0.5'/>" +
+                "<text inhalt='s' ersetzeSeitenzahlen='true' " + fixed + "xpos='150' ypos='290' breite='50'/>" +
+                rows(count, text("b")),
+            variable("s", "Blatt \\${haru.seitennummer} von \\${haru.seitengesamt}"));
+    const int pages = result.pageCount();
+    ASSERT_GE(pages, 2);
+    int covered = 0;
+    for (int page = 1; page <= pages; ++page) {
+        EXPECT_THAT(result.lines(page), Contains("Blatt " + std::to_string(page) + " von " + std::to_string(pages)));
+        const bool boxed = std::ranges::any_of(result.strokes(page), [](const auto& s) { return s.isRectangle; });
+        EXPECT_EQ(boxed, page < pages) << page;
+        for (const PdfDocument::Word& word : result.words()) {
+            EXPECT_TRUE(word.left >= 0 && word.right <= 210 && word.top >= 0 && word.bottom <= 297) << word.text;
+            covered += word.page == page && boxed && word.text == "B" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(result.pagesOf("B").size(), count);
+    EXPECT_GT(covered, 0);
+    ASSERT_THAT(log.errors(), SizeIs(1 + covered));
+    EXPECT_THAT(log.errors().front(), HasSubstr("haelt keine Seitenanzahl"));
 }
 
 // An ERROR names the page of the PDF, and the document where there are several; margins that leave no room get one.
