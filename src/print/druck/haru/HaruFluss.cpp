@@ -98,7 +98,8 @@ HaruFluss::Ort HaruFluss::findePlatz(HaruElement& element, const HaruPlatz& vorl
             }
             unter = std::max(unter, quer.platz.befund.unterDemFesten);
         }
-        const float darunter = unter - seite_->frei.oben;
+        // Its ink begins where it is set, or above that by its pen or by the glyphs of its first line.
+        const float darunter = benutzt_ + unter - ort.tintenOben;
         if (unter < 0 || darunter <= benutzt_) {
             break;  // it covers a margin or leaves the paper wherever it goes, or nothing that it can go below
         }
@@ -181,14 +182,15 @@ HaruFluss::Ort HaruFluss::setze(HaruElement& element, const HaruPlatz& vorlage, 
     };
     if (!breit && verengt()) {
         setze(element, vorlage, true);
-        umfasse(tinte_.umriss());
+        umfasse(tinte_.umrissDerOrte());
     }
     tinte_.clear();
     element.zeichne(seite().mit(tinte_), platz.platz);
     if (breit || !verengt()) {
-        umfasse(tinte_.umriss());
+        umfasse(tinte_.umrissDerOrte());
     }
-    platz.befund = seiten_.pruefe(nummer_, tinte_.flecken(), erlaubt);
+    platz.befund = seiten_.pruefe(nummer_, tinte_, erlaubt);
+    ort.tintenOben = tinte_.leer() ? platz.platz.y : tinte_.umriss().y;
     return ort;
 }
 

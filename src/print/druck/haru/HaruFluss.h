@@ -58,6 +58,7 @@ private:
     struct Ort {
         HaruPlatz platz;
         float gesamt = 0;
+        float tintenOben = 0;  ///< where its ink begins
     };
     /// Where the element goes from the height that the flow has reached: there, where its ink is clear, or below the
     /// fixed ink that it covers, on this page or the next. Where none is clear, the flow stays where it was.

@@ -74,13 +74,20 @@ void HaruPapier::showText(HPDF_Font font, float groesse, const VEmOString& zeile
     HPDF_Page_EndText(page_);
 }
 
-void HaruTinte::umfasse(const HaruBereich& flaeche) {
+void HaruTinte::umfasse(const HaruBereich& flaeche, const HaruBereich& ort) {
     if (pfadOffen_) {
         pfad_.vereinige(flaeche);
+        pfadOrt_.vereinige(ort);
     } else {
         pfad_ = flaeche;
+        pfadOrt_ = ort;
         pfadOffen_ = true;
     }
+}
+
+void HaruTinte::legeAb(const HaruBereich& fleck, const HaruBereich& ort) {
+    flecken_.push_back(fleck);
+    orte_.push_back(ort);
 }
 
 // A line's pen lies on both sides of it, and ends where the line does: one of no length leaves no ink.
@@ -95,18 +102,20 @@ void HaruTinte::addLine(float x1, float y1, float x2, float y2) {
     HaruBereich linie{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
     linie.vereinige({std::min(x1 + dx, x1 - dx), std::min(y1 + dy, y1 - dy), std::abs(2 * dx), std::abs(2 * dy)});
     linie.vereinige({std::min(x2 + dx, x2 - dx), std::min(y2 + dy, y2 - dy), std::abs(2 * dx), std::abs(2 * dy)});
-    umfasse(linie);
+    umfasse(linie, linie);
 }
 
-// The half of a pen that lies outside a rectangle is left out, so that what touches a frame does not cover it.
+// A rectangle's pen lies on both sides of its edges, as a line's does; the layout places it by what it encloses.
 void HaruTinte::addRectangle(const HaruBereich& rechteck) {
-    umfasse({std::min(rechteck.x, rechteck.rechts()), std::min(rechteck.y, rechteck.unten()), std::abs(rechteck.breite),
-             std::abs(rechteck.hoehe)});
+    const float halb = dicke_ / 2;
+    const HaruBereich ort{std::min(rechteck.x, rechteck.rechts()), std::min(rechteck.y, rechteck.unten()),
+                          std::abs(rechteck.breite), std::abs(rechteck.hoehe)};
+    umfasse({ort.x - halb, ort.y - halb, ort.breite + 2 * halb, ort.hoehe + 2 * halb}, ort);
 }
 
 void HaruTinte::stroke() {
     if (pfadOffen_) {
-        flecken_.push_back(pfad_);
+        legeAb(pfad_, pfadOrt_);
         pfadOffen_ = false;
     }
 }
@@ -131,22 +140,23 @@ void HaruTinte::showText(HPDF_Font font, float groesse, const VEmOString& zeile,
     glyphen.vereinige(ecke(0, oben));
     glyphen.vereinige(ecke(breite, unten));
     glyphen.vereinige(ecke(breite, oben));
-    flecken_.push_back(glyphen);
+    legeAb(glyphen, glyphen);
 }
 
-HaruBereich HaruTinte::umriss() const {
-    if (flecken_.empty()) {
+HaruBereich HaruTinte::umriss(const std::vector<HaruBereich>& bereiche) {
+    if (bereiche.empty()) {
         return {};
     }
-    HaruBereich umriss = flecken_.front();
-    for (const HaruBereich& fleck : flecken_) {
-        umriss.vereinige(fleck);
+    HaruBereich umriss = bereiche.front();
+    for (const HaruBereich& bereich : bereiche) {
+        umriss.vereinige(bereich);
     }
     return umriss;
 }
 
 void HaruTinte::clear() {
     flecken_.clear();
+    orte_.clear();
     pfadOffen_ = false;
 }
 

@@ -47,8 +47,9 @@ private:
 };
 
 /// Records where the ink of what is drawn goes, and draws nothing. Each stroked path leaves one blot: a line with its
-/// pen, a rectangle with all that it encloses (the outer half of its pen is left out, so that what touches a frame
-/// does not cover it). Each line of text leaves one, the box of its glyphs from the font's top to its bottom.
+/// pen, a rectangle with all that it encloses and its pen. Each line of text leaves one, the box of its glyphs from the
+/// font's top to its bottom. Each blot has a place too, where the layout puts it: a rectangle without the half of its
+/// pen that lies outside it, anything else as it is inked.
 class HaruTinte final : public HaruLeinwand {
 public:
     void setTextColour(DruckFarbe::Farbe /*farbe*/) override {}
@@ -61,19 +62,27 @@ public:
 
     /// In the order in which they were drawn.
     const std::vector<HaruBereich>& flecken() const { return flecken_; }
+    /// The places of the blots, in the same order.
+    const std::vector<HaruBereich>& orte() const { return orte_; }
     bool leer() const { return flecken_.empty(); }
     /// The area that all blots lie in. Empty where nothing was drawn.
-    HaruBereich umriss() const;
+    HaruBereich umriss() const { return umriss(flecken_); }
+    /// The area that the places of all blots lie in.
+    HaruBereich umrissDerOrte() const { return umriss(orte_); }
     /// Forgets what was drawn, and keeps the room for what comes.
     void clear();
 
 private:
-    void umfasse(const HaruBereich& flaeche);
+    static HaruBereich umriss(const std::vector<HaruBereich>& bereiche);
+    void umfasse(const HaruBereich& flaeche, const HaruBereich& ort);
+    void legeAb(const HaruBereich& fleck, const HaruBereich& ort);
 
     float dicke_ = 0;
     bool pfadOffen_ = false;
-    HaruBereich pfad_;  // of the path that is not stroked yet
+    HaruBereich pfad_;     // of the path that is not stroked yet
+    HaruBereich pfadOrt_;  // where the layout puts it
     std::vector<HaruBereich> flecken_;
+    std::vector<HaruBereich> orte_;
 };
 
 }  // namespace vemo::print::druck::haru

@@ -99,32 +99,33 @@ bool HaruSeitenplan::aufFesterTinte(std::int32_t nummer, std::span<const HaruBer
     });
 }
 
-HaruBefund HaruSeitenplan::pruefe(std::int32_t nummer, std::span<const HaruBereich> flecken,
-                                  const HaruSeite::Grenzen& erlaubt) {
+HaruBefund HaruSeitenplan::pruefe(std::int32_t nummer, const HaruTinte& tinte, const HaruSeite::Grenzen& erlaubt) {
     using enum HaruBefund::Art;
     const Eintrag& auf = eintrag(nummer);
     const HaruBereich& blatt = auf.seite.blatt;
     HaruBefund befund;
-    for (const HaruBereich& fleck : flecken) {
-        if (fleck.y < blatt.y - TOLERANZ) {
+    for (const HaruBereich& ort : tinte.orte()) {
+        if (ort.y < blatt.y - TOLERANZ) {
             return {UEBER_OBEN};
         }
-        if (fleck.unten() > blatt.unten() + TOLERANZ) {
+        if (ort.unten() > blatt.unten() + TOLERANZ) {
             return {UEBER_UNTEN};
         }
-        if (fleck.x < blatt.x - TOLERANZ || fleck.rechts() > blatt.rechts() + TOLERANZ) {
+        if (ort.x < blatt.x - TOLERANZ || ort.rechts() > blatt.rechts() + TOLERANZ) {
             return {UEBER_SEITE};
         }
+        if (ort.x < erlaubt.links - TOLERANZ || ort.rechts() > erlaubt.rechts + TOLERANZ ||
+            ort.y < erlaubt.oben - TOLERANZ || ort.unten() > erlaubt.unten + TOLERANZ) {
+            befund.art = UEBERDECKT;
+            befund.imRand = true;
+        }
+    }
+    for (const HaruBereich& fleck : tinte.flecken()) {
         for (const HaruBereich& fest : auf.tinte) {
             if (fleck.ueberschneidet(fest)) {
                 befund.art = UEBERDECKT;
                 befund.unterDemFesten = std::max(befund.unterDemFesten, fest.unten());
             }
-        }
-        if (fleck.x < erlaubt.links - TOLERANZ || fleck.rechts() > erlaubt.rechts + TOLERANZ ||
-            fleck.y < erlaubt.oben - TOLERANZ || fleck.unten() > erlaubt.unten + TOLERANZ) {
-            befund.art = UEBERDECKT;
-            befund.imRand = true;
         }
     }
     return befund;

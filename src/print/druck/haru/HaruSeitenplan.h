@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "print/druck/haru/HaruElement.h"
+#include "print/druck/haru/HaruLeinwand.h"
 #include "print/druck/haru/HaruSeitenbereich.h"
 
 namespace vemo::print::druck::haru {
@@ -55,9 +56,9 @@ public:
     /// The first page from `nummer` on whose free area can take the flow, or 0 when none can.
     std::int32_t naechsteMitPlatz(std::int32_t nummer);
 
-    /// How `flecken`, the ink of a flowing element on page `nummer`, lies: on the paper, clear of the ink of every
-    /// fixed element that the flow keeps clear of, and inside `erlaubt`.
-    HaruBefund pruefe(std::int32_t nummer, std::span<const HaruBereich> flecken, const HaruSeite::Grenzen& erlaubt);
+    /// How `tinte`, the ink of a flowing element on page `nummer`, lies: clear of the ink of every fixed element that
+    /// the flow keeps clear of, and placed on the paper and inside `erlaubt`.
+    HaruBefund pruefe(std::int32_t nummer, const HaruTinte& tinte, const HaruSeite::Grenzen& erlaubt);
     /// Whether `flecken` on page `nummer` meet the ink of a fixed element that the flow keeps clear of.
     bool aufFesterTinte(std::int32_t nummer, std::span<const HaruBereich> flecken);
 

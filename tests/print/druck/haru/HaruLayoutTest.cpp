@@ -1,3 +1,4 @@
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "HaruTest.h"
+#include "print/druck/DruckFliesstextBox.h"
 #include "print/druck/DruckZeile.h"
 #include "print/druck/haru/HaruException.h"
 #include "print/util/Log.h"
@@ -338,12 +340,60 @@ TEST_F(HaruLayout, FixedElementsPushTheFlowAwayFromTheirSide) {
         addText(dokument, "x", halfway);
     }
     addText(dokument, "x", flowing());
-    addRectangle(dokument, 10, 190);
+    addRectangle(dokument, 10, 189);
 
+    // The flow keeps clear of the pen of a rectangle, which reaches half a point beyond its edges.
+    constexpr double pen = 0.5 * 25.4 / 72;
     const PdfDocument pdf = print();
-    EXPECT_THAT(pdf.words(), ElementsAre(IsAt(1, 110, 50), IsAt(2, 122.5, 10), IsAt(3, 80, 10), IsAt(4, 110, 170),
-                                         IsAt(5, 110, 10), IsAt(5, 10, 10 + LINE)));
+    EXPECT_THAT(pdf.words(),
+                ElementsAre(IsAt(1, 110, 50 + pen), IsAt(2, 122.5 + pen / 2, 10), IsAt(3, 80 - pen / 2, 10),
+                            IsAt(4, 110, 170 + pen), IsAt(5, 110, 10), IsAt(5, 10, 10 + LINE)));
     EXPECT_EQ(pdf.pageCount(), 6);
+}
+
+// A pen covers half its width on either side of its path, the pen of a frame as that of a line: the pen of the flow
+// keeps clear of the pen of a fixed element. Read back, no two strokes of a page share ink.
+TEST_F(HaruLayout, TheFlowKeepsClearOfThePenOfAFixedFrameOrLine) {
+    const struct {
+        const char* what;
+        std::function<void()> elements;
+    } cases[] = {
+        {"a thick line of the flow below a fixed rectangle",
+         [&] {
+             addRectangle(dokument, 150, 100, on("1-", 20, 20, DruckPosInfo::ABSOLUT));
+             dokument.emplace<DruckLinieWaagrecht>(DruckPosInfo({}, mm(30)), mm(100), mm(0.7),
+                                                   DruckLinie::DURCHGEZOGEN);
+         }},
+        {"a thick frame of the flow below a fixed line",
+         [&] {
+             dokument.emplace<DruckLinieWaagrecht>(on("1-", 20, 0, DruckPosInfo::ABSOLUT), mm(150), mm(1),
+                                                   DruckLinie::DURCHGEZOGEN);
+             auto& box = dokument.emplace<DruckFliesstextBox>(DruckPosInfo(), DruckAttribute::LINKS,
+                                                              DruckAttribute::RAHMEN_GESCHLOSSEN,
+                                                              DruckLinie::DURCHGEZOGEN, mm(1), mm(20));
+             box.setBreite(mm(100));
+             addText(box, "x");
+         }},
+    };
+    for (const auto& [what, elements] : cases) {
+        SCOPED_TRACE(what);
+        dokument = DruckDokument("d");
+        elements();
+        const PdfDocument pdf = print();
+        const std::vector<PdfDocument::Stroke> strokes = pdf.strokes(1);
+        ASSERT_EQ(strokes.size(), 2);
+        const auto ink = [](const PdfDocument::Stroke& stroke) {
+            const double pen = stroke.width / 2;
+            return std::array{std::min(stroke.x1, stroke.x2) - pen, std::min(stroke.y1, stroke.y2) - pen,
+                              std::max(stroke.x1, stroke.x2) + pen, std::max(stroke.y1, stroke.y2) + pen};
+        };
+        const auto [left, top, right, bottom] = ink(strokes[0]);
+        const auto [otherLeft, otherTop, otherRight, otherBottom] = ink(strokes[1]);
+        constexpr double rounding = 0.01;
+        EXPECT_FALSE(otherLeft < right - rounding && left < otherRight - rounding && otherTop < bottom - rounding &&
+                     top < otherBottom - rounding);
+        EXPECT_THAT(log.messages(), IsEmpty());
+    }
 }
 
 // A fixed element in a margin leaves the flow all of the content area. A page that fixed elements fill takes no flow,

@@ -117,7 +117,7 @@ void HaruText::vorbereiten(const HaruSeite& seite, float refBreite) {
     if (istGedreht()) {  // it reaches as far as its turned lines do
         HaruTinte tinte;
         lege(seite.mit(tinte), {0, 0, refBreite, 0});
-        const HaruBereich gedreht = tinte.umriss();
+        const HaruBereich gedreht = tinte.umrissDerOrte();
         band_.umfasse(gedreht.y, gedreht.unten());
     }
 }
