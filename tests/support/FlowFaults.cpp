@@ -187,8 +187,9 @@ private:
     }
 
     /// The highest band of the content area that no fixed ink but watermarks crosses between `left` and `right`.
-    double freeBand(int page, double left, double right) const {
-        const Area content = flow_.content();
+    double freeBand(int page, double left, double right, double from = 0) const {
+        Area content = flow_.content();
+        content.top = std::max(content.top, from);
         std::vector<std::pair<double, double>> taken;
         for (const Ink& fixed : fixedInk_[page - 1]) {
             if (!fixed.watermark && fixed.area.right > left + TOLERANCE && fixed.area.left < right - TOLERANCE) {
@@ -206,17 +207,21 @@ private:
     }
 
     /// Whether some page of the document has a band where ink of this height and width stands clear of fixed ink. The
-    /// flow keeps its order: an element has no page before the last that holds ink of an element before it.
+    /// flow keeps its order: an element has no page before the last that holds ink of an element before it, and on
+    /// that page only the room below that ink.
     bool fitsSomePage(const Area& ink, double left, double right, int owner) const {
         int from = 1;
+        double below = 0;
         for (int page = 1; page <= pages_; ++page) {
-            if (std::ranges::any_of(flowInk_[page - 1],
-                                    [&](const Ink& before) { return before.owner >= 0 && before.owner < owner; })) {
-                from = page;
+            for (const Ink& before : flowInk_[page - 1]) {
+                if (before.owner >= 0 && before.owner < owner) {
+                    below = page == from ? std::max(below, before.area.bottom) : before.area.bottom;
+                    from = page;
+                }
             }
         }
         for (int page = from; page <= pages_; ++page) {
-            if (ink.height() < freeBand(page, left, right) + TOLERANCE) {
+            if (ink.height() < freeBand(page, left, right, page == from ? below : 0) + TOLERANCE) {
                 return true;
             }
         }

@@ -179,8 +179,10 @@ HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt, bool jedeZahl)
     HaruFluss fluss(elemente_, seiten);
     std::vector<HaruPlatz> plaetze = fluss.plane();
     std::int32_t seitenAnzahl = std::max(fluss.getSeitenAnzahl(), mindestSeiten());
-    if (std::ranges::any_of(feste_, [](const HaruElement* e) { return HaruSeitenbereich(*e).stehtAufDerLetzten(); })) {
-        seitenAnzahl = std::max(seitenAnzahl, seitenGesamt);  // what stands on the last page makes it exist
+    // What stands on the last page makes it exist; kept clear of on every page, it stands on the last of the flow.
+    if (!jedeZahl &&
+        std::ranges::any_of(feste_, [](const HaruElement* e) { return HaruSeitenbereich(*e).stehtAufDerLetzten(); })) {
+        seitenAnzahl = std::max(seitenAnzahl, seitenGesamt);
     }
     return {std::move(seiten), std::move(plaetze), seitenAnzahl};
 }

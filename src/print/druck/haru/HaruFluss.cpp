@@ -130,25 +130,31 @@ HaruFluss::Ort HaruFluss::ueberDenFesten(HaruElement& element, const Ort& heute)
     if (aufDemPapier(heute)) {
         return heute;  // it stays where it begins
     }
+    Ort ort = heute;
     if (!breit_ && verengt()) {
-        if (Ort quer = setze(element, heute.platz, true); aufDemPapier(quer)) {
+        // Across the content area it is beside the paper only where its own x puts it there.
+        Ort quer = setze(element, heute.platz, true);
+        if (aufDemPapier(quer) || quer.platz.befund.art != HaruBefund::Art::UEBER_SEITE) {
             breit_ = true;
-            return quer;
+            ort = std::move(quer);
+        }
+        if (aufDemPapier(ort)) {
+            return ort;
         }
     }
     using enum HaruBefund::Art;
-    const HaruBefund::Art art = heute.platz.befund.art;
-    if ((art != UEBER_UNTEN && art != UEBERDECKT) || heute.gesamt > seite().inhalt.bereich().hoehe ||
-        (ganzerInhalt_ && benutzt_ == 0)) {
-        return heute;  // beside the paper by its own x, higher than the content area, or at its head already
+    const HaruBefund::Art art = ort.platz.befund.art;
+    const float hoehe = seite().inhalt.bereich().hoehe;
+    if ((art != UEBER_UNTEN && art != UEBERDECKT) || ort.platz.hoehe > hoehe || (ganzerInhalt_ && benutzt_ <= 0)) {
+        return ort;  // beside the paper by its own x, higher than the content area, or at its head already
     }
     // It begins the content area of a page, over what stands fixed there, and the flow goes on below it, clear of
-    // fixed ink where it can be.
+    // fixed ink where it can be. Its spacing at the head of the page yields as far as the element needs.
     if (seiteHatInhalt_) {
         wechsle(nummer_ + 1);
     }
     ganzerInhalt_ = true;
-    benutzt_ = 0;
+    benutzt_ = -std::clamp(ort.gesamt - hoehe, 0.0F, ort.gesamt - ort.platz.hoehe);
     breit_ = false;
     return setze(element, heute.platz, false);
 }
