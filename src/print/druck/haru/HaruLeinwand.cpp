@@ -1,5 +1,6 @@
 #include "print/druck/haru/HaruLeinwand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <type_traits>
@@ -18,6 +19,9 @@ bool operator!=(const HPDF_RGBColor& a, const HPDF_RGBColor& b) {
 const HPDF_BYTE* bytesOf(std::string_view text) {
     return reinterpret_cast<const HPDF_BYTE*>(text.data());
 }
+
+/// A pen of thickness 0 draws the thinnest line that the device can, a tenth of a millimetre on a common printer.
+constexpr float HAARLINIE = 0.1F * 72 / 25.4F;
 
 float bogenVon(float winkel) {
     return std::isfinite(winkel) ? winkel / 180 * 3.1415925F : 0;
@@ -90,24 +94,27 @@ void HaruTinte::legeAb(const HaruBereich& fleck, const HaruBereich& ort) {
     orte_.push_back(ort);
 }
 
-// A line's pen lies on both sides of it, and ends where the line does: one of no length leaves no ink.
+// A line's pen lies on both sides of it, and ends where the line does: one of no length leaves no ink. The layout
+// places one of thickness 0 by its path, and keeps clear of the hairline that it draws.
 void HaruTinte::addLine(float x1, float y1, float x2, float y2) {
     const float laenge = std::hypot(x2 - x1, y2 - y1);
     if (!(laenge > 0)) {
         return;
     }
-    const float halb = dicke_ / 2;
-    const float dx = -(y2 - y1) / laenge * halb;
-    const float dy = (x2 - x1) / laenge * halb;
-    HaruBereich linie{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
-    linie.vereinige({std::min(x1 + dx, x1 - dx), std::min(y1 + dy, y1 - dy), std::abs(2 * dx), std::abs(2 * dy)});
-    linie.vereinige({std::min(x2 + dx, x2 - dx), std::min(y2 + dy, y2 - dy), std::abs(2 * dx), std::abs(2 * dy)});
-    umfasse(linie, linie);
+    const auto mitPen = [&](float dicke) {
+        const float dx = -(y2 - y1) / laenge * dicke / 2;
+        const float dy = (x2 - x1) / laenge * dicke / 2;
+        HaruBereich linie{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+        linie.vereinige({std::min(x1 + dx, x1 - dx), std::min(y1 + dy, y1 - dy), std::abs(2 * dx), std::abs(2 * dy)});
+        linie.vereinige({std::min(x2 + dx, x2 - dx), std::min(y2 + dy, y2 - dy), std::abs(2 * dx), std::abs(2 * dy)});
+        return linie;
+    };
+    umfasse(mitPen(std::max(dicke_, HAARLINIE)), mitPen(dicke_));
 }
 
 // A rectangle's pen lies on both sides of its edges, as a line's does; the layout places it by what it encloses.
 void HaruTinte::addRectangle(const HaruBereich& rechteck) {
-    const float halb = dicke_ / 2;
+    const float halb = std::max(dicke_, HAARLINIE) / 2;
     const HaruBereich ort{std::min(rechteck.x, rechteck.rechts()), std::min(rechteck.y, rechteck.unten()),
                           std::abs(rechteck.breite), std::abs(rechteck.hoehe)};
     umfasse({ort.x - halb, ort.y - halb, ort.breite + 2 * halb, ort.hoehe + 2 * halb}, ort);

@@ -374,6 +374,13 @@ TEST_F(HaruLayout, TheFlowKeepsClearOfThePenOfAFixedFrameOrLine) {
              box.setBreite(mm(100));
              addText(box, "x");
          }},
+        {"a thick line of the flow below a fixed hairline",
+         [&] {
+             dokument.emplace<DruckLinieWaagrecht>(on("1-", 20, 0, DruckPosInfo::ABSOLUT), mm(150), mm(0),
+                                                   DruckLinie::DURCHGEZOGEN);
+             dokument.emplace<DruckLinieWaagrecht>(DruckPosInfo({}, mm(30)), mm(100), mm(0.7),
+                                                   DruckLinie::DURCHGEZOGEN);
+         }},
     };
     for (const auto& [what, elements] : cases) {
         SCOPED_TRACE(what);
@@ -382,8 +389,9 @@ TEST_F(HaruLayout, TheFlowKeepsClearOfThePenOfAFixedFrameOrLine) {
         const PdfDocument pdf = print();
         const std::vector<PdfDocument::Stroke> strokes = pdf.strokes(1);
         ASSERT_EQ(strokes.size(), 2);
+        // A viewer draws a pen of thickness 0 as the thinnest line that it can, taken as a tenth of a millimetre.
         const auto ink = [](const PdfDocument::Stroke& stroke) {
-            const double pen = stroke.width / 2;
+            const double pen = std::max(stroke.width, 0.1) / 2;
             return std::array{std::min(stroke.x1, stroke.x2) - pen, std::min(stroke.y1, stroke.y2) - pen,
                               std::max(stroke.x1, stroke.x2) + pen, std::max(stroke.y1, stroke.y2) + pen};
         };
