@@ -347,9 +347,9 @@ TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
          3,
          {}},
         {"a box that fits beside no mark, nor below a letterhead, is printed over them, not off the paper",
-         "<rechteck " + fixed + "xpos='20' ypos='0' breite='100' hoehe='30'/><text inhalt='kopie' " + fixed +
-             "xpos='25' ypos='157' breite='50'/><box xpos='0' breite='170' minhoehe='265' rahmen='0.5'>" + text("a") +
-             "</box>",
+         "<text inhalt='kopie' " + fixed + "xpos='25' ypos='146' breite='50'/><rechteck " + fixed +
+             "xpos='20' ypos='0' breite='100' hoehe='30'/><box xpos='0' breite='170' minhoehe='265' rahmen='0.5'>" +
+             text("a") + "</box>",
          0,
          1,
          {"ueberdeckt"}},
