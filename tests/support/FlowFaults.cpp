@@ -55,11 +55,14 @@ Area placeOf(const PdfDocument::Stroke& stroke) {
             std::max(stroke.x1, stroke.x2) + (upright ? pen : 0), std::max(stroke.y1, stroke.y2) + (upright ? 0 : pen)};
 }
 
-/// What a stroke inks: its pen on every side, and a line of thickness 0 as the thinnest that a printer draws.
+/// What a stroke inks: the pen of a rectangle on every side, that of a line across it (the PDF ends a line where its
+/// path ends, with no cap), and a line of thickness 0 as the thinnest that a printer draws.
 Area inkOf(const PdfDocument::Stroke& stroke) {
     const double pen = std::max(stroke.width, HAIRLINE) / 2;
-    return {std::min(stroke.x1, stroke.x2) - pen, std::min(stroke.y1, stroke.y2) - pen,
-            std::max(stroke.x1, stroke.x2) + pen, std::max(stroke.y1, stroke.y2) + pen};
+    const double penY = !stroke.isRectangle && stroke.x1 == stroke.x2 ? 0 : pen;
+    const double penX = !stroke.isRectangle && stroke.y1 == stroke.y2 ? 0 : pen;
+    return {std::min(stroke.x1, stroke.x2) - penX, std::min(stroke.y1, stroke.y2) - penY,
+            std::max(stroke.x1, stroke.x2) + penX, std::max(stroke.y1, stroke.y2) + penY};
 }
 
 /// What the glyphs of a word ink. Poppler boxes a word of Helvetica from its ascender, 718/1000 of the size above the
