@@ -334,6 +334,12 @@ TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
          1,
          1,
          {}},
+        {"a mark in the right margin below which nothing fits",
+         "<raender randOben='10' randRechts='25' randUnten='20' randLinks='0'/><text inhalt='anlage' " + fixed +
+             "xpos='186' ypos='272' breite='20'/>",
+         100,
+         2,
+         {}},
     };
     for (const auto& [what, elements, count, pages, errors] : cases) {
         SCOPED_TRACE(what);
