@@ -1,3 +1,6 @@
+#include <charconv>
+#include <regex>
+
 #include "PdfChannelTest.h"
 
 using namespace testing;
@@ -221,14 +224,45 @@ TEST_F(Placeables, ADocumentOfFixedElementsAloneHasThePagesThatTheirRangesName) 
     }
 }
 
-/// What a reader finds wrong with the flow, the words that do not begin with one of `fixed`: a word of the flow that
-/// stands on a fixed word or on a stroke (a rectangle with all that it encloses), or beyond the paper.
-std::vector<std::string> inkFaults(const PdfDocument& pdf, const std::vector<std::string>& fixed) {
+/// The number that `name='…'` gives in `element`, or `otherwise` where the attribute is not there.
+double attribute(const std::string& element, const std::string& name, double otherwise) {
+    std::smatch match;
+    double value = otherwise;
+    if (std::regex_search(element, match, std::regex(" " + name + "='([0-9.]+)'"))) {
+        std::from_chars(&*match[1].first, &*match[1].first + match[1].length(), value);
+    }
+    return value;
+}
+
+/// Where the rectangles of the fixed boxes and rectangles in `elements` begin: at their own xpos and ypos.
+std::vector<std::pair<double, double>> fixedCorners(const std::string& elements) {
+    static const std::regex tag("<(box|rechteck) [^>]*druckAbsolut[^>]*>");
+    std::vector<std::pair<double, double>> corners;
+    for (auto it = std::sregex_iterator(elements.begin(), elements.end(), tag); it != std::sregex_iterator(); ++it) {
+        corners.emplace_back(attribute(it->str(), "xpos", 0), attribute(it->str(), "ypos", 0));
+    }
+    return corners;
+}
+
+/// What a reader finds wrong with the flow: a word of the flow that stands on a word or a stroke of a fixed element,
+/// or beyond the paper. A fixed element prints one of `fixed`, each a single word, or the page text "Blatt-x-von-y";
+/// its strokes are the rectangles that begin at one of `corners`, and all others are the flow's. A stroke covers the
+/// whole of its pen, half of it on either side of its path, and a rectangle covers all that it encloses.
+std::vector<std::string> inkFaults(const PdfDocument& pdf, const std::vector<std::string>& fixed,
+                                   const std::vector<std::pair<double, double>>& corners) {
     const auto isFixed = [&](const PdfDocument::Word& word) {
-        return std::ranges::any_of(fixed, [&](const std::string& prefix) { return word.text.starts_with(prefix); });
+        const std::string pageText = "Blatt-" + std::to_string(word.page) + "-von-" + std::to_string(pdf.pageCount());
+        return word.text == pageText || std::ranges::find(fixed, word.text) != fixed.end();
     };
+    const auto isFixedStroke = [&](const PdfDocument::Stroke& stroke) {
+        const double left = std::min(stroke.x1, stroke.x2);
+        const double top = std::min(stroke.y1, stroke.y2);
+        return stroke.isRectangle && std::ranges::any_of(corners, [&](const std::pair<double, double>& corner) {
+                   return std::abs(corner.first - left) < 0.5 && std::abs(corner.second - top) < 0.5;
+               });
+    };
+    constexpr double touch = 0.05;
     const auto meet = [](double left, double top, double right, double bottom, const PdfDocument::Word& word) {
-        constexpr double touch = 0.05;
         return word.left < right - touch && left + touch < word.right && word.top < bottom - touch &&
                top + touch < word.bottom;
     };
@@ -248,8 +282,9 @@ std::vector<std::string> inkFaults(const PdfDocument& pdf, const std::vector<std
             }
         }
         for (const PdfDocument::Stroke& stroke : pdf.strokes(word.page)) {
-            const double half = stroke.isRectangle ? 0 : stroke.width / 2;
-            if (meet(std::min(stroke.x1, stroke.x2) - half, std::min(stroke.y1, stroke.y2) - half,
+            const double half = stroke.width / 2;
+            if (isFixedStroke(stroke) &&
+                meet(std::min(stroke.x1, stroke.x2) - half, std::min(stroke.y1, stroke.y2) - half,
                      std::max(stroke.x1, stroke.x2) + half, std::max(stroke.y1, stroke.y2) + half, word)) {
                 found.push_back(where + " over a stroke");
             }
@@ -267,9 +302,10 @@ TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
         "<zeile xpos='0'>" + text("b") + "<text inhalt='betrag' xpos='150' breite='40' ausrichtung='rechts'/></zeile>";
     const std::string signature = "<box " + fixed + "xpos='20' ypos='120' breite='170' minhoehe='40' rahmen='0.5' ";
     const std::string blatt = "<text inhalt='s' ersetzeSeitenzahlen='true' " + fixed;
+    // Each fixed text is one word, so that no word of it passes for a word of the flow.
     const std::string variables = variable("betrag", "1.234,56") + variable("kopie", "KOPIE") +
-                                  variable("anlage", "ANLAGE") + variable("f", "Fortsetzung folgt") +
-                                  variable("s", "Blatt \\${haru.seitennummer} von \\${haru.seitengesamt}");
+                                  variable("anlage", "ANLAGE") + variable("f", "Fortsetzung-folgt") +
+                                  variable("s", "Blatt-\\${haru.seitennummer}-von-\\${haru.seitengesamt}");
     const struct {
         const char* what;
         std::string elements;
@@ -345,7 +381,13 @@ TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
         SCOPED_TRACE(what);
         const PdfDocument result = run(elements + rows(count, row), variables);
         const bool watermark = elements.find("druckAbsolut") == std::string::npos && count > 0;
-        EXPECT_EQ(inkFaults(result, {"KOPIE", "ANLAGE", "Blatt", "C", "Fortsetzung", "von"}).empty(), !watermark);
+        const std::vector<std::string> faults =
+            inkFaults(result, {"KOPIE", "ANLAGE", "C", "Fortsetzung-folgt"}, fixedCorners(elements));
+        if (watermark) {
+            EXPECT_THAT(faults, Not(IsEmpty()));
+        } else {
+            EXPECT_THAT(faults, IsEmpty());
+        }
         EXPECT_EQ(result.pagesOf("1.234,56").size(), count);
         if (pages > 0) {
             EXPECT_EQ(result.pageCount(), pages);
@@ -353,7 +395,7 @@ TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
         for (int page = 1; page <= result.pageCount(); ++page) {
             const bool drawn =
                 !result.strokes(page).empty() || std::ranges::any_of(result.lines(page), [](const std::string& line) {
-                    return !line.starts_with("Blatt") && line != "Fortsetzung folgt";
+                    return !line.starts_with("Blatt-") && line != "Fortsetzung-folgt";
                 });
             EXPECT_TRUE(drawn) << "page " << page << " holds only page texts";
         }
