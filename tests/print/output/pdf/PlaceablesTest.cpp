@@ -234,6 +234,17 @@ double attribute(const std::string& element, const std::string& name, double oth
     return value;
 }
 
+/// A rectangle on the page, in millimetres.
+struct Area {
+    double left, top, right, bottom;
+};
+
+/// The content area of an A4 page with the margins that `elements` set, or with those of a page that sets none.
+Area contentArea(const std::string& elements) {
+    return {attribute(elements, "randLinks", 0), attribute(elements, "randOben", 10),
+            210 - attribute(elements, "randRechts", 0), 297 - attribute(elements, "randUnten", 20)};
+}
+
 /// Where the rectangles of the fixed boxes and rectangles in `elements` begin: at their own xpos and ypos.
 std::vector<std::pair<double, double>> fixedCorners(const std::string& elements) {
     static const std::regex tag("<(box|rechteck) [^>]*druckAbsolut[^>]*>");
@@ -245,11 +256,11 @@ std::vector<std::pair<double, double>> fixedCorners(const std::string& elements)
 }
 
 /// What a reader finds wrong with the flow: a word of the flow that stands on a word or a stroke of a fixed element,
-/// or beyond the paper. A fixed element prints one of `fixed`, each a single word, or the page text "Blatt-x-von-y";
-/// its strokes are the rectangles that begin at one of `corners`, and all others are the flow's. A stroke covers the
-/// whole of its pen, half of it on either side of its path, and a rectangle covers all that it encloses.
+/// beyond the paper, or beyond `allowed`. A fixed element prints one of `fixed`, each a single word, or the page text
+/// "Blatt-x-von-y"; its strokes are the rectangles that begin at one of `corners`, and all others are the flow's. A
+/// stroke covers the whole of its pen, half of it on either side of its path, and a rectangle all that it encloses.
 std::vector<std::string> inkFaults(const PdfDocument& pdf, const std::vector<std::string>& fixed,
-                                   const std::vector<std::pair<double, double>>& corners) {
+                                   const std::vector<std::pair<double, double>>& corners, const Area& allowed) {
     const auto isFixed = [&](const PdfDocument::Word& word) {
         const std::string pageText = "Blatt-" + std::to_string(word.page) + "-von-" + std::to_string(pdf.pageCount());
         return word.text == pageText || std::ranges::find(fixed, word.text) != fixed.end();
@@ -274,6 +285,9 @@ std::vector<std::string> inkFaults(const PdfDocument& pdf, const std::vector<std
         const std::string where = "page " + std::to_string(word.page) + ": " + word.text;
         if (word.left < 0 || word.right > 210 || word.top < 0 || word.bottom > 297) {
             found.push_back(where + " off the paper");
+        } else if (word.left < allowed.left - touch || word.right > allowed.right + touch ||
+                   word.top < allowed.top - touch || word.bottom > allowed.bottom + touch) {
+            found.push_back(where + " in the margin");
         }
         for (const PdfDocument::Word& other : pdf.words()) {
             if (isFixed(other) && other.page == word.page &&
@@ -294,12 +308,15 @@ std::vector<std::string> inkFaults(const PdfDocument& pdf, const std::vector<std
 }
 
 // Each case is a page that form designers draw, and rows whose amount stands at the right of the content area. Every
-// row is printed, on the paper and clear of all that stands fixed (a watermark alone is printed over), and no page
-// holds only spacing and page texts. What cannot be had is said, once.
+// row is printed, on the paper, in the content area or no further beyond it than it reaches itself, and clear of all
+// that stands fixed (a watermark alone is printed over), and no page holds only spacing and page texts. What cannot be
+// had is said, once.
 TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
     const std::string fixed = "istStatischeAusgabe='true' druckAbsolut='true' ";
-    const std::string row =
-        "<zeile xpos='0'>" + text("b") + "<text inhalt='betrag' xpos='150' breite='40' ausrichtung='rechts'/></zeile>";
+    const auto row = [](int amountAt) {
+        return "<zeile xpos='0'>" + text("b") + "<text inhalt='betrag' xpos='" + std::to_string(amountAt) +
+               "' breite='40' ausrichtung='rechts'/></zeile>";
+    };
     const std::string signature = "<box " + fixed + "xpos='20' ypos='120' breite='170' minhoehe='40' rahmen='0.5' ";
     const std::string blatt = "<text inhalt='s' ersetzeSeitenzahlen='true' " + fixed;
     // Each fixed text is one word, so that no word of it passes for a word of the flow.
@@ -312,6 +329,7 @@ TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
         int rows;
         int pages;  ///< 0 where any count will do
         std::vector<std::string> errors;
+        int amountAt = 150;  ///< across the content area, where the amount of each row begins
     } cases[] = {
         {"a framed signature box on the last page", signature + "druckbereich='l'>" + text("c") + "</box>", 10, 1, {}},
         {"the same on every page", signature + "druckbereich='1-'>" + text("c") + "</box>", 100, 0, {}},
@@ -376,13 +394,23 @@ TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
          100,
          2,
          {}},
+        {"a bar at the left edge beside rows that end inside the right margin",
+         "<raender randOben='10' randRechts='20' randUnten='20' randLinks='0'/><rechteck " + fixed +
+             "xpos='0' ypos='100' breite='20' hoehe='100'/>",
+         60,
+         0,
+         {},
+         140},
     };
-    for (const auto& [what, elements, count, pages, errors] : cases) {
+    for (const auto& [what, elements, count, pages, errors, amountAt] : cases) {
         SCOPED_TRACE(what);
-        const PdfDocument result = run(elements + rows(count, row), variables);
+        const PdfDocument result = run(elements + rows(count, row(amountAt)), variables);
         const bool watermark = elements.find("druckAbsolut") == std::string::npos && count > 0;
+        // A row may reach into a margin as far as its own xpos and breite take it across the content area.
+        Area allowed = contentArea(elements);
+        allowed.right = std::max(allowed.right, allowed.left + amountAt + 40);
         const std::vector<std::string> faults =
-            inkFaults(result, {"KOPIE", "ANLAGE", "C", "Fortsetzung-folgt"}, fixedCorners(elements));
+            inkFaults(result, {"KOPIE", "ANLAGE", "C", "Fortsetzung-folgt"}, fixedCorners(elements), allowed);
         if (watermark) {
             EXPECT_THAT(faults, Not(IsEmpty()));
         } else {
