@@ -1,3 +1,6 @@
+#include <charconv>
+#include <regex>
+
 #include "PdfChannelTest.h"
 
 using namespace testing;
@@ -221,14 +224,56 @@ TEST_F(Placeables, ADocumentOfFixedElementsAloneHasThePagesThatTheirRangesName) 
     }
 }
 
-/// What a reader finds wrong with the flow, the words that do not begin with one of `fixed`: a word of the flow that
-/// stands on a fixed word or on a stroke (a rectangle with all that it encloses), or beyond the paper.
-std::vector<std::string> inkFaults(const PdfDocument& pdf, const std::vector<std::string>& fixed) {
+/// The number that `name='…'` gives in `element`, or `otherwise` where the attribute is not there.
+double attribute(const std::string& element, const std::string& name, double otherwise) {
+    std::smatch match;
+    double value = otherwise;
+    if (std::regex_search(element, match, std::regex(" " + name + "='([0-9.]+)'"))) {
+        std::from_chars(&*match[1].first, &*match[1].first + match[1].length(), value);
+    }
+    return value;
+}
+
+/// A rectangle on the page, in millimetres.
+struct Area {
+    double left, top, right, bottom;
+};
+
+/// The content area of an A4 page with the margins that `elements` set, or with those of a page that sets none.
+Area contentArea(const std::string& elements) {
+    return {attribute(elements, "randLinks", 0), attribute(elements, "randOben", 10),
+            210 - attribute(elements, "randRechts", 0), 297 - attribute(elements, "randUnten", 20)};
+}
+
+/// Where the rectangles of the fixed boxes and rectangles in `elements` begin: at their own xpos and ypos.
+std::vector<std::pair<double, double>> fixedCorners(const std::string& elements) {
+    static const std::regex tag("<(box|rechteck) [^>]*druckAbsolut[^>]*>");
+    std::vector<std::pair<double, double>> corners;
+    for (auto it = std::sregex_iterator(elements.begin(), elements.end(), tag); it != std::sregex_iterator(); ++it) {
+        corners.emplace_back(attribute(it->str(), "xpos", 0), attribute(it->str(), "ypos", 0));
+    }
+    return corners;
+}
+
+/// What a reader finds wrong with the flow: a word of the flow that stands on a word or a stroke of a fixed element,
+/// beyond the paper, or beyond `allowed`. A fixed element prints one of `fixed`, each a single word, or the page text
+/// "Blatt-x-von-y"; its strokes are the rectangles that begin at one of `corners`, and all others are the flow's. A
+/// stroke covers the whole of its pen, half of it on either side of its path, and a rectangle all that it encloses.
+std::vector<std::string> inkFaults(const PdfDocument& pdf, const std::vector<std::string>& fixed,
+                                   const std::vector<std::pair<double, double>>& corners, const Area& allowed) {
     const auto isFixed = [&](const PdfDocument::Word& word) {
-        return std::ranges::any_of(fixed, [&](const std::string& prefix) { return word.text.starts_with(prefix); });
+        const std::string pageText = "Blatt-" + std::to_string(word.page) + "-von-" + std::to_string(pdf.pageCount());
+        return word.text == pageText || std::ranges::find(fixed, word.text) != fixed.end();
     };
+    const auto isFixedStroke = [&](const PdfDocument::Stroke& stroke) {
+        const double left = std::min(stroke.x1, stroke.x2);
+        const double top = std::min(stroke.y1, stroke.y2);
+        return stroke.isRectangle && std::ranges::any_of(corners, [&](const std::pair<double, double>& corner) {
+                   return std::abs(corner.first - left) < 0.5 && std::abs(corner.second - top) < 0.5;
+               });
+    };
+    constexpr double touch = 0.05;
     const auto meet = [](double left, double top, double right, double bottom, const PdfDocument::Word& word) {
-        constexpr double touch = 0.05;
         return word.left < right - touch && left + touch < word.right && word.top < bottom - touch &&
                top + touch < word.bottom;
     };
@@ -251,6 +296,9 @@ std::vector<std::string> inkFaults(const PdfDocument& pdf, const std::vector<std
         const std::string where = "page " + std::to_string(word.page) + ": " + word.text;
         if (word.left < 0 || word.right > 210 || word.top < 0 || word.bottom > 297) {
             found.push_back(where + " off the paper");
+        } else if (word.left < allowed.left - touch || word.right > allowed.right + touch ||
+                   word.top < allowed.top - touch || word.bottom > allowed.bottom + touch) {
+            found.push_back(where + " in the margin");
         }
         for (const PdfDocument::Word& other : pdf.words()) {
             if (isFixed(other) && other.page == word.page &&
@@ -259,8 +307,9 @@ std::vector<std::string> inkFaults(const PdfDocument& pdf, const std::vector<std
             }
         }
         for (const PdfDocument::Stroke& stroke : pdf.strokes(word.page)) {
-            const double half = stroke.isRectangle ? 0 : stroke.width / 2;
-            if (meet(std::min(stroke.x1, stroke.x2) - half, std::min(stroke.y1, stroke.y2) - half,
+            const double half = stroke.width / 2;
+            if (isFixedStroke(stroke) &&
+                meet(std::min(stroke.x1, stroke.x2) - half, std::min(stroke.y1, stroke.y2) - half,
                      std::max(stroke.x1, stroke.x2) + half, std::max(stroke.y1, stroke.y2) + half, word)) {
                 found.push_back(where + " over a stroke");
             }
@@ -270,23 +319,28 @@ std::vector<std::string> inkFaults(const PdfDocument& pdf, const std::vector<std
 }
 
 // Each case is a page that form designers draw, and rows whose amount stands at the right of the content area. Every
-// row is printed, on the paper and clear of all that stands fixed (a watermark alone is printed over), and no page
-// holds only spacing and page texts. What cannot be had is said, once.
+// row is printed, on the paper, in the content area or no further beyond it than it reaches itself, and clear of all
+// that stands fixed (a watermark alone is printed over), and no page holds only spacing and page texts. What cannot be
+// had is said, once.
 TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
     const std::string fixed = "istStatischeAusgabe='true' druckAbsolut='true' ";
-    const std::string row =
-        "<zeile xpos='0'>" + text("b") + "<text inhalt='betrag' xpos='150' breite='40' ausrichtung='rechts'/></zeile>";
+    const auto row = [](int amountAt) {
+        return "<zeile xpos='0'>" + text("b") + "<text inhalt='betrag' xpos='" + std::to_string(amountAt) +
+               "' breite='40' ausrichtung='rechts'/></zeile>";
+    };
     const std::string signature = "<box " + fixed + "xpos='20' ypos='120' breite='170' minhoehe='40' rahmen='0.5' ";
     const std::string blatt = "<text inhalt='s' ersetzeSeitenzahlen='true' " + fixed;
+    // Each fixed text is one word, so that no word of it passes for a word of the flow.
     const std::string variables = variable("betrag", "1.234,56") + variable("kopie", "KOPIE") +
-                                  variable("anlage", "ANLAGE") + variable("f", "Fortsetzung folgt") +
-                                  variable("s", "Blatt \\${haru.seitennummer} von \\${haru.seitengesamt}");
+                                  variable("anlage", "ANLAGE") + variable("f", "Fortsetzung-folgt") +
+                                  variable("s", "Blatt-\\${haru.seitennummer}-von-\\${haru.seitengesamt}");
     const struct {
         const char* what;
         std::string elements;
         int rows;
         int pages;  ///< 0 where any count will do
         std::vector<std::string> errors;
+        int amountAt = 150;  ///< across the content area, where the amount of each row begins
     } cases[] = {
         {"a framed signature box on the last page", signature + "druckbereich='l'>" + text("c") + "</box>", 10, 1, {}},
         {"the same on every page", signature + "druckbereich='1-'>" + text("c") + "</box>", 100, 0, {}},
@@ -365,21 +419,33 @@ TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
          1,
          1,
          {}},
+        {"a mark in the right margin below which nothing fits",
+         "<raender randOben='10' randRechts='25' randUnten='20' randLinks='0'/><text inhalt='anlage' " + fixed +
+             "xpos='186' ypos='272' breite='20'/>",
+         100,
+         2,
+         {}},
+        {"a bar at the left edge beside rows that end inside the right margin",
+         "<raender randOben='10' randRechts='20' randUnten='20' randLinks='0'/><rechteck " + fixed +
+             "xpos='0' ypos='100' breite='20' hoehe='100'/>",
+         60,
+         0,
+         {},
+         140},
     };
-    for (const auto& [what, elements, count, pages, errors] : cases) {
+    for (const auto& [what, elements, count, pages, errors, amountAt] : cases) {
         SCOPED_TRACE(what);
-        const PdfDocument result = run(elements + rows(count, row), variables);
+        const PdfDocument result = run(elements + rows(count, row(amountAt)), variables);
         const bool watermark = elements.find("druckAbsolut") == std::string::npos && count > 0;
         const bool printedOver = watermark || std::ranges::any_of(errors, [](const std::string& e) {
                                      return e.find("ueberdeckt") != std::string::npos;
                                  });
+        // A row may reach into a margin as far as its own xpos and breite take it across the content area.
+        Area allowed = contentArea(elements);
+        allowed.right = std::max(allowed.right, allowed.left + amountAt + 40);
         const std::vector<std::string> faults =
-            inkFaults(result, {"KOPIE", "ANLAGE", "Blatt", "C", "Fortsetzung", "von"});
-        if (watermark) {
-            EXPECT_THAT(faults, Not(IsEmpty()));
-        } else if (!printedOver) {
-            EXPECT_THAT(faults, IsEmpty());
-        }
+            inkFaults(result, {"KOPIE", "ANLAGE", "C", "Fortsetzung-folgt"}, fixedCorners(elements), allowed);
+        EXPECT_EQ(faults.empty(), !printedOver) << testing::PrintToString(faults);
         EXPECT_THAT(faults, Not(Contains(HasSubstr("off the paper"))));
         EXPECT_EQ(result.pagesOf("1.234,56").size(), count);
         if (pages > 0) {
@@ -388,7 +454,7 @@ TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
         for (int page = 1; page <= result.pageCount(); ++page) {
             const bool drawn =
                 !result.strokes(page).empty() || std::ranges::any_of(result.lines(page), [](const std::string& line) {
-                    return !line.starts_with("Blatt") && line != "Fortsetzung folgt";
+                    return !line.starts_with("Blatt-") && line != "Fortsetzung-folgt";
                 });
             EXPECT_TRUE(drawn) << "page " << page << " holds only page texts";
         }

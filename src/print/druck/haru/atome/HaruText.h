@@ -31,7 +31,8 @@ public:
 private:
     void vorbereiten(const HaruSeite& seite, float refBreite);
     void umbrechen(float verfuegbar);
-    /// Draws the text at `platz` and returns its area, before it is measured for that page.
+    /// Draws the text at `platz` and returns its area. It is called after vorbereiten() has measured the text for
+    /// that page.
     HaruBereich lege(const HaruSeite& seite, const HaruBereich& platz);
 
     const VEmOString& inhalt() const { return gezeichnet_ ? *gezeichnet_ : text_.getText(); }
