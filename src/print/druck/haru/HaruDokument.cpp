@@ -22,8 +22,6 @@ constexpr int MAX_TIEFE = 100;
 /// HPDF_LIMIT_MAX_ARRAY pages, so it needs far fewer.
 constexpr int MAX_PLAENE = 64;
 
-constexpr float TOLERANZ = 0.001F;
-
 }  // namespace
 
 void HaruDokument::render() {
@@ -295,7 +293,7 @@ void HaruDokument::zeichneImFluss(HaruElement& element, const HaruPlatz& platz) 
     }
     const HaruSeite& seite = getPage(platz.seite);
     const HaruBereich gezeichnet = zeichne(element, seite, platz.platz);
-    if (std::abs(gezeichnet.hoehe - platz.hoehe) > TOLERANZ) {
+    if (std::abs(gezeichnet.hoehe - platz.hoehe) > HaruBereich::TOLERANZ) {
         PRINT_WARN("Fehler bei Berechnung der Elementhoehe!");
         PRINT_DEBUG("Fehler bei Berechnung der Elementhoehe fuer DruckElement: %s",
                     element.getDruckElement().dumpToString());

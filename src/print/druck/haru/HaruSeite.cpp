@@ -21,9 +21,8 @@ void HaruBereich::vereinige(const HaruBereich& anderer) {
 }
 
 bool HaruBereich::ueberschneidet(const HaruBereich& anderer) const {
-    constexpr float toleranz = 0.001F;
-    return std::min(rechts(), anderer.rechts()) - std::max(x, anderer.x) > toleranz &&
-           std::min(unten(), anderer.unten()) - std::max(y, anderer.y) > toleranz;
+    return std::min(rechts(), anderer.rechts()) - std::max(x, anderer.x) > TOLERANZ &&
+           std::min(unten(), anderer.unten()) - std::max(y, anderer.y) > TOLERANZ;
 }
 
 void HaruSeite::belege(const HaruBereich& belegt) {

@@ -13,6 +13,9 @@ float punkte(const DruckPosition& laenge, float referenz);
 
 /// The area that an element covers, or the space that it is given.
 struct HaruBereich {
+    /// Lengths, in points, that differ by no more are taken for the same: what the rounding of sums leaves.
+    static constexpr float TOLERANZ = 0.001F;
+
     float x = 0;
     float y = 0;
     float breite = 0;

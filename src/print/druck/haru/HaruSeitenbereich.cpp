@@ -1,32 +1,26 @@
 #include "print/druck/haru/HaruSeitenbereich.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace vemo::print::druck::haru {
-namespace {
-
-constexpr std::int32_t OFFEN = std::numeric_limits<std::int32_t>::max();
-
-}  // namespace
 
 HaruSeitenbereich::Seiten HaruSeitenbereich::seiten(std::int32_t seitenGesamt) const {
     const auto vonVorn = [seitenGesamt](std::int32_t seite) { return seite < 0 ? seite + seitenGesamt + 1 : seite; };
     const std::int32_t von = position().getVon();
     const std::int32_t bis = position().getBis();
     if (von > 0 && bis == DruckPosInfoSeite::LETZTE) {
-        return {von, OFFEN};
+        return {von, Seiten::OFFEN};
     }
     return {vonVorn(von), vonVorn(bis)};
 }
 
 HaruSeitenbereich::Seiten HaruSeitenbereich::moeglicheSeiten(std::int32_t seitenGesamt) const {
-    const std::int32_t von = position().getVon();
+    return zaehltVomEnde() ? Seiten{std::max(position().getVon(), 1), Seiten::OFFEN} : seiten(seitenGesamt);
+}
+
+bool HaruSeitenbereich::zaehltVomEnde() const {
     const std::int32_t bis = position().getBis();
-    if (von < 0 || (bis < 0 && bis != DruckPosInfoSeite::LETZTE)) {
-        return {std::max(von, 1), OFFEN};
-    }
-    return seiten(seitenGesamt);
+    return position().getVon() < 0 || (bis < 0 && bis != DruckPosInfoSeite::LETZTE);
 }
 
 bool HaruSeitenbereich::haeltFlussFern() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "print/druck/haru/HaruElement.h"
 
@@ -12,10 +13,14 @@ class HaruSeitenbereich {
 public:
     /// The pages of a range. `von` is below 1 when the range has none.
     struct Seiten {
+        /// The end of a range that runs to the end of the document, however long.
+        static constexpr std::int32_t OFFEN = std::numeric_limits<std::int32_t>::max();
+
         std::int32_t von = 0;
         std::int32_t bis = 0;
 
         bool enthaelt(std::int32_t nummer) const { return von >= 1 && von <= nummer && nummer <= bis; }
+        bool offen() const { return bis == OFFEN; }
     };
 
     /// The element has to outlive it.
@@ -29,6 +34,8 @@ public:
     /// The pages on which it may stand in a document of `seitenGesamt` pages or of any other count: those of every
     /// count where its range counts from the end.
     Seiten moeglicheSeiten(std::int32_t seitenGesamt) const;
+    /// Its pages are counted from the end, so that they move with the page count.
+    bool zaehltVomEnde() const;
     /// The flow keeps clear of it: it has a range and is placed from the corner of the page or of the content area. A
     /// watermark is printed over.
     bool haeltFlussFern() const;

@@ -1,7 +1,6 @@
 #include "print/druck/haru/HaruSeitenplan.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <hpdf_consts.h>
 
@@ -11,8 +10,7 @@
 namespace vemo::print::druck::haru {
 namespace {
 
-constexpr std::int32_t OFFEN = std::numeric_limits<std::int32_t>::max();
-constexpr float TOLERANZ = 0.001F;
+constexpr float TOLERANZ = HaruBereich::TOLERANZ;
 
 }  // namespace
 
@@ -32,10 +30,10 @@ HaruSeitenplan::HaruSeitenplan(const HaruSeite& neu, std::span<HaruElement* cons
                          [](const HaruElement* element) { return HaruSeitenbereich(*element).haeltFlussFern(); });
     for (const HaruElement* element : feste_) {
         const HaruSeitenbereich::Seiten seiten = seitenVon(*element);
-        letzteBenannte_ = std::max({letzteBenannte_, seiten.von, seiten.bis == OFFEN ? 0 : seiten.bis});
+        letzteBenannte_ = std::max({letzteBenannte_, seiten.von, seiten.offen() ? 0 : seiten.bis});
         if (seiten.von >= 1 && seiten.von <= seiten.bis) {
             wechsel_.push_back(seiten.von);
-            wechsel_.push_back(seiten.bis == OFFEN ? seiten.von : seiten.bis + 1);
+            wechsel_.push_back(seiten.offen() ? seiten.von : seiten.bis + 1);
         }
     }
     std::ranges::sort(wechsel_);
