@@ -33,9 +33,9 @@ void HaruDokument::render() {
     if (elemente_.size() < dokument_.getElemente().size()) {
         PRINT_ERROR("ERROR001");
     }
-    for (const auto& element : elemente_) {
-        if (!HaruSeitenbereich(*element).imFluss()) {
-            feste_.push_back(element.get());
+    for (std::size_t index = 0; index < elemente_.size(); ++index) {
+        if (!HaruSeitenbereich(*elemente_[index]).imFluss()) {
+            feste_.push_back(index);
         }
     }
     if (!elemente_.empty() && neueSeite().inhalt.leer()) {
@@ -173,13 +173,14 @@ HaruDokument::Plan HaruDokument::ohneSeitenzahl(const Plan& naechster) {
 }
 
 HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt, bool jedeZahl) {
-    HaruSeitenplan seiten(neueSeite(), feste_, seitenGesamt, jedeZahl);
+    HaruSeitenplan seiten(neueSeite(), feste(), seitenGesamt, jedeZahl);
     HaruFluss fluss(elemente_, seiten);
     std::vector<HaruPlatz> plaetze = fluss.plane();
     std::int32_t seitenAnzahl = std::max(fluss.getSeitenAnzahl(), mindestSeiten());
     // What stands on the last page makes it exist; kept clear of on every page, it stands on the last of the flow.
-    if (!jedeZahl &&
-        std::ranges::any_of(feste_, [](const HaruElement* e) { return HaruSeitenbereich(*e).stehtAufDerLetzten(); })) {
+    if (!jedeZahl && std::ranges::any_of(feste_, [this](std::size_t index) {
+            return HaruSeitenbereich(*elemente_[index]).stehtAufDerLetzten();
+        })) {
         seitenAnzahl = std::max(seitenAnzahl, seitenGesamt);
     }
     return {std::move(seiten), std::move(plaetze), seitenAnzahl};
@@ -193,14 +194,14 @@ bool HaruDokument::zaehltSeiten() const {
 std::int32_t HaruDokument::mindestSeiten() const {
     // A document that holds anything has a page, also where all that it holds is fixed.
     std::int32_t seiten = elemente_.empty() ? 0 : 1;
-    for (const HaruElement* element : feste_) {
-        seiten = std::max(seiten, HaruSeitenbereich(*element).benannteSeiten());
+    for (const std::size_t index : feste_) {
+        seiten = std::max(seiten, HaruSeitenbereich(*elemente_[index]).benannteSeiten());
     }
     return seiten;
 }
 
 void HaruDokument::sieheFesteNach(Plan& plan) {
-    HaruSeitenplan gedruckt(neueSeite(), feste_, plan.seitenGesamt);
+    HaruSeitenplan gedruckt(neueSeite(), feste(), plan.seitenGesamt);
     HaruTinte tinte;
     for (HaruPlatz& platz : plan.fluss) {
         HaruBefund& befund = platz.befund;
@@ -220,7 +221,8 @@ void HaruDokument::meldeFesteOhneSeite() const {
         return;  // a range from the end that finds no page in a short document is as it should be
     }
     const std::int32_t seitenGesamt = plan_->seitenGesamt;
-    for (const HaruElement* element : feste_) {
+    for (const std::size_t index : feste_) {
+        const HaruElement* element = elemente_[index].get();
         const HaruSeitenbereich::Seiten seiten = HaruSeitenbereich(*element).seiten(seitenGesamt);
         if (seiten.von < 1 || std::min(seiten.bis, seitenGesamt) < seiten.von) {
             const DruckPosInfo& position = element->getPosInfo();
@@ -231,6 +233,13 @@ void HaruDokument::meldeFesteOhneSeite() const {
             PRINT_DEBUG("Nicht gedrucktes DruckElement: %s", element->getDruckElement().dumpToString());
         }
     }
+}
+
+std::vector<HaruElement*> HaruDokument::feste() const {
+    std::vector<HaruElement*> feste;
+    std::ranges::transform(feste_, std::back_inserter(feste),
+                           [this](std::size_t index) { return elemente_[index].get(); });
+    return feste;
 }
 
 std::vector<HaruPlatz> HaruDokument::zuege() const {
@@ -248,22 +257,26 @@ std::vector<HaruPlatz> HaruDokument::zuege() const {
             zuege.push_back(platz);
         }
     };
-    auto imFluss = plan_->fluss.begin();
-    for (std::size_t index = 0; index < elemente_.size(); ++index) {
-        const HaruSeitenbereich bereich(*elemente_[index]);
-        if (bereich.imFluss()) {
-            const HaruPlatz& platz = *imFluss++;
-            if (elemente_[index]->hatSeitenText()) {
-                seitenTexte.push_back(&platz);
-            } else {
-                zuege.push_back(platz);
-            }
-        } else if (bereich.brauchtSeitenzahl()) {
+    const auto imFluss = [&](const HaruPlatz& platz) {
+        if (elemente_[platz.index]->hatSeitenText()) {
+            seitenTexte.push_back(&platz);
+        } else {
+            zuege.push_back(platz);
+        }
+    };
+    // The flow in its order, and each fixed element after the flowing ones before it.
+    auto fluss = plan_->fluss.begin();
+    for (const std::size_t index : feste_) {
+        for (; fluss != plan_->fluss.end() && fluss->index < index; ++fluss) {
+            imFluss(*fluss);
+        }
+        if (HaruSeitenbereich(*elemente_[index]).brauchtSeitenzahl()) {
             spaeter.push_back(index);
         } else {
             fest(index);
         }
     }
+    std::for_each(fluss, plan_->fluss.cend(), imFluss);
     std::ranges::for_each(spaeter, fest);
     for (const HaruPlatz* platz : seitenTexte) {
         zuege.push_back(*platz);

@@ -75,6 +75,8 @@ private:
     /// count in the order of the elements, then fixed elements that need it, then page texts of the flow.
     std::vector<HaruPlatz> zuege() const;
     bool nurFeste() const { return !elemente_.empty() && feste_.size() == elemente_.size(); }
+    /// The elements with a page range, in their order.
+    std::vector<HaruElement*> feste() const;
     /// In a document of fixed elements alone, each is meant to be printed: says which stand on no page.
     void meldeFesteOhneSeite() const;
 
@@ -97,7 +99,7 @@ private:
     const bool mehrere_;
 
     std::vector<std::unique_ptr<HaruElement>> elemente_;
-    std::vector<HaruElement*> feste_;  // those with a page range
+    std::vector<std::size_t> feste_;  // the indices of those with a page range
     std::optional<Plan> plan_;
     std::int32_t seitenzahl_ = 0;  // that the pages are drawn for
     std::int32_t vorher_ = 0;      // pages of the PDF before the first of this document
