@@ -136,7 +136,10 @@ struct Errors {
 /// The faults of one document, which begins on `sheet` of the PDF and has `pages` pages.
 class Checker {
 public:
-    Checker(const PdfDocument& pdf, const RandomFlow& flow, int sheet, int pages, std::vector<std::string>& faults)
+    /// `yielded`: the fixed elements, by their place among the elements of the document, and the sheets that the log
+    /// says they are left out of where no page count holds.
+    Checker(const PdfDocument& pdf, const RandomFlow& flow, int sheet, int pages, std::vector<std::string>& faults,
+            const std::set<std::pair<int, int>>& yielded)
         : pdf_(pdf),
           flow_(flow),
           sheet_(sheet),
@@ -146,7 +149,8 @@ public:
           fixedInk_(pages),
           pageOf_(flow.elements().size()),
           words_(flow.elements().size()),
-          strokes_(flow.elements().size()) {}
+          strokes_(flow.elements().size()),
+          yielded_(yielded) {}
 
     Errors run() {
         readWords();
@@ -444,10 +448,14 @@ private:
                 return &other != &fixed && !fixed.words && !other.words && onPage(other, page) &&
                        alongTheEdges(fixed.area, other.area);
             });
-            if (there != onPage(fixed, page) && !(there && twin)) {
-                fault(page, there ? "fixed element outside its range" : "fixed element missing",
-                      "f" + std::to_string(index) + " (" + std::to_string(fixed.pages.getVon()) + " to " +
-                          std::to_string(fixed.pages.getBis()) + ")");
+            // Where no page count holds, one counted from the end is left out where the log says so.
+            const bool yields = yielded_.contains({fixed.element, sheet_ + page - 1});
+            const std::string name = "f" + std::to_string(index) + " (" + std::to_string(fixed.pages.getVon()) +
+                                     " to " + std::to_string(fixed.pages.getBis()) + ")";
+            if (yields && ((there && !twin) || !onPage(fixed, page))) {
+                fault(page, "log: untrue", name + " is said to be left out");
+            } else if (there != onPage(fixed, page) && !(there && twin) && !yields) {
+                fault(page, there ? "fixed element outside its range" : "fixed element missing", name);
             }
         }
     }
@@ -608,6 +616,7 @@ private:
     std::vector<int> words_;
     std::vector<int> strokes_;
     std::map<int, Area> extent_;  // of each element's ink
+    const std::set<std::pair<int, int>>& yielded_;
     Errors errors_;
 };
 
@@ -637,6 +646,31 @@ void checkLog(const LogCapture& log, const Errors& expected, std::vector<std::st
     }
 }
 
+/// What the ERROR that says that no page count holds for the document says is left out: each fixed element, by its
+/// place among the elements of the document, and the sheets of the PDF, which it lists as "1-4, 6".
+std::set<std::pair<int, int>> yieldedIn(const LogCapture& log, const std::string& document) {
+    static const std::regex element("Element (\\d+) \\(Seitenbereich -?\\d+ bis -?\\d+\\) auf Seite ([-0-9, ]+)");
+    static const std::regex run("(\\d+)(?:-(\\d+))?");
+    std::set<std::pair<int, int>> yielded;
+    for (const std::string& error : log.errors()) {
+        if (error.find("haelt keine Seitenanzahl") == std::string::npos ||
+            error.find("Dokument \"" + document + "\"") == std::string::npos) {
+            continue;
+        }
+        for (auto it = std::sregex_iterator(error.begin(), error.end(), element); it != std::sregex_iterator(); ++it) {
+            const std::string sheets = (*it)[2];
+            for (auto r = std::sregex_iterator(sheets.begin(), sheets.end(), run); r != std::sregex_iterator(); ++r) {
+                const int from = std::stoi((*r)[1]);
+                const int to = (*r)[2].matched ? std::stoi((*r)[2]) : from;
+                for (int sheet = from; sheet <= to; ++sheet) {
+                    yielded.insert({std::stoi((*it)[1]), sheet});
+                }
+            }
+        }
+    }
+    return yielded;
+}
+
 }  // namespace
 
 std::vector<std::string> findFaults(const PdfDocument& pdf, const std::vector<RandomFlow>& flows,
@@ -663,7 +697,8 @@ std::vector<std::string> findFaults(const PdfDocument& pdf, const std::vector<Ra
                 break;
             }
         }
-        const Errors errors = Checker(pdf, flows[index], sheets[index], end - sheets[index], faults).run();
+        const std::set<std::pair<int, int>> yielded = yieldedIn(log, flows[index].name());
+        const Errors errors = Checker(pdf, flows[index], sheets[index], end - sheets[index], faults, yielded).run();
         expected.needed += errors.needed;
         expected.allowed += errors.allowed;
         expected.sheets.insert(errors.sheets.begin(), errors.sheets.end());

@@ -67,6 +67,7 @@ void RandomFlow::addFlow(DruckDokument& dokument, const std::vector<ZeigerHandle
         for (std::size_t k = 0; k < fixed.size(); ++k) {
             if (before[k] == index) {
                 dokument.add(fixed[k]);
+                fixed_[k].element = static_cast<int>(dokument.getElemente().size());
             }
         }
         if (index == count) {

@@ -62,6 +62,7 @@ public:
         bool rectangle = false;  // a solid stroke that covers just its area
         bool watermark = false;  // the flow may cover it
         std::string place{};     // where on the page, in words
+        int element = 0;         // where it stands among the elements of the document, counted from 1
     };
 
     static constexpr float MARKER_SIZE = 4;

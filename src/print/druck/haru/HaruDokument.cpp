@@ -109,11 +109,22 @@ void HaruDokument::meldeFesteOhneSeite() const {
     }
 }
 
-std::vector<HaruElement*> HaruDokument::feste() const {
+std::vector<HaruElement*> HaruDokument::feste(std::span<const std::size_t> ohne) const {
     std::vector<HaruElement*> feste;
-    std::ranges::transform(feste_, std::back_inserter(feste),
-                           [this](std::size_t index) { return elemente_[index].get(); });
+    for (const std::size_t index : feste_) {
+        if (std::ranges::find(ohne, index) == ohne.end()) {
+            feste.push_back(elemente_[index].get());
+        }
+    }
     return feste;
+}
+
+int HaruDokument::stelleImDokument(std::size_t index) const {
+    const auto& alle = dokument_.getElemente();
+    const DruckElement* gesucht = &elemente_[index]->getDruckElement();
+    return static_cast<int>(std::ranges::find_if(alle, [gesucht](const auto& e) { return e.get() == gesucht; }) -
+                            alle.begin()) +
+           1;
 }
 
 std::vector<HaruPlatz> HaruDokument::zuege() const {
@@ -123,12 +134,15 @@ std::vector<HaruPlatz> HaruDokument::zuege() const {
     std::vector<const HaruPlatz*> seitenTexte;
     const auto fest = [&](std::size_t index) {
         const HaruSeitenbereich::Seiten seiten = HaruSeitenbereich(*elemente_[index]).seiten(seitenzahl_);
+        const auto weicht = plan_->weicht.find(index);
         for (std::int32_t nummer = std::max(seiten.von, 1); nummer <= std::min(seiten.bis, plan_->seitenGesamt);
              ++nummer) {
-            HaruPlatz platz;
-            platz.index = index;
-            platz.seite = nummer;
-            zuege.push_back(platz);
+            if (weicht == plan_->weicht.end() || !std::ranges::binary_search(weicht->second, nummer)) {
+                HaruPlatz platz;
+                platz.index = index;
+                platz.seite = nummer;
+                zuege.push_back(platz);
+            }
         }
     };
     const auto imFluss = [&](const HaruPlatz& platz) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "print/druck/haru/HaruElement.h"
@@ -22,8 +24,8 @@ namespace vemo::print::druck::haru {
 /// pages hold (page numbers in the flow, fixed elements on pages counted from the end or showing the count), plans are
 /// made for counts that a search chooses until one ends with the count that it was made for: a few plans, their number
 /// growing with the logarithm of the count. Where none does, the flow keeps clear of the elements counted from the
-/// end on every page on which they may stand, so that nothing is printed over whatever count the document ends with,
-/// and an ERROR says so.
+/// end on every page on which they may stand, and is laid out as it can be; such an element is not drawn on a page
+/// where the flow meets it even so, and one ERROR says so.
 class HaruDokument {
 public:
     /// `mehrere`: the print file has other documents too.
@@ -44,6 +46,9 @@ private:
         HaruSeitenplan seiten;
         std::vector<HaruPlatz> fluss;
         std::int32_t seitenGesamt = 0;  ///< that the plan ends with
+        /// Where no count holds: the pages, in their order, on which an element counted from the end yields to the
+        /// flow, by the element's index.
+        std::map<std::size_t, std::vector<std::int32_t>> weicht;
 
         /// How many pages more the plan ends with than it was made for.
         std::int32_t abweichung() const { return seitenGesamt - seiten.getSeitenGesamt(); }
@@ -56,14 +61,15 @@ private:
     HaruSeite neueSeite() const;
     /// The plan whose page count holds. Planning measures the elements, whose measurements are cached.
     Plan plane();
-    /// The plan for a document that ends up with `seitenGesamt` pages. `jedeZahl`: as HaruSeitenplan has it.
-    Plan plane(std::int32_t seitenGesamt, bool jedeZahl = false);
+    /// The plan for a document that ends up with `seitenGesamt` pages. `jedeZahl`: as HaruSeitenplan has it. The flow
+    /// does not keep clear of the elements of the indices `ohne`.
+    Plan plane(std::int32_t seitenGesamt, bool jedeZahl = false, std::span<const std::size_t> ohne = {});
     /// Where no count holds, `naechster` coming nearest: the plan in which the flow keeps clear of fixed elements on
     /// every page on which they may stand, for the count that it ends with. It logs the one ERROR that says so.
     Plan ohneSeitenzahl(const Plan& naechster);
-    /// What the flow of such a plan covers is what the fixed elements draw on the pages of the count that it ends
-    /// with, which may be fewer than those that it kept clear of.
-    void sieheFesteNach(Plan& plan);
+    /// In such a plan, an element counted from the end yields on each page of the count that the plan ends with where
+    /// the flow meets its ink; what the flow covers is what the other fixed elements draw there.
+    void weicheDemFluss(Plan& plan);
     /// Finds a count between `zuWenig`, whose plan ends with more pages, and `genug`, whose plan `oben` ends with no
     /// more, that holds, or else the one that comes nearest.
     Plan suche(std::int32_t zuWenig, Plan oben);
@@ -71,12 +77,15 @@ private:
     bool zaehltSeiten() const;
     /// The pages that the document has whatever the flow does.
     std::int32_t mindestSeiten() const;
-    /// Every element, fixed ones on each of their pages, in the order in which they are drawn: those that need no page
-    /// count in the order of the elements, then fixed elements that need it, then page texts of the flow.
+    /// Every element, fixed ones on each of their pages but those where they yield, in the order in which they are
+    /// drawn: those that need no page count in the order of the elements, then fixed elements that need it, then page
+    /// texts of the flow.
     std::vector<HaruPlatz> zuege() const;
     bool nurFeste() const { return !elemente_.empty() && feste_.size() == elemente_.size(); }
-    /// The elements with a page range, in their order.
-    std::vector<HaruElement*> feste() const;
+    /// The elements with a page range, in their order, but those of the indices `ohne`.
+    std::vector<HaruElement*> feste(std::span<const std::size_t> ohne = {}) const;
+    /// Where the element of that index stands among those of the print document, counted from 1.
+    int stelleImDokument(std::size_t index) const;
     /// In a document of fixed elements alone, each is meant to be printed: says which stand on no page.
     void meldeFesteOhneSeite() const;
 

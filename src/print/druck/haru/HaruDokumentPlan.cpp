@@ -1,8 +1,11 @@
 // How the layout of a document finds its page count.
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include <hpdf_consts.h>
 
+#include "host/vemoutil/FormattedString.h"
 #include "print/druck/haru/HaruDokument.h"
 #include "print/druck/haru/HaruSeitenbereich.h"
 #include "print/util/PrintException.h"
@@ -13,6 +16,23 @@ namespace {
 /// How many plans the search for a page count makes at most. It doubles its step, and a document has at most
 /// HPDF_LIMIT_MAX_ARRAY pages, so it needs far fewer.
 constexpr int MAX_PLAENE = 64;
+
+/// "1-4, 6": pages in their order, runs of them by their ends.
+std::string alsFolge(const std::vector<std::int32_t>& seiten) {
+    std::string folge;
+    for (std::size_t von = 0; von < seiten.size();) {
+        std::size_t bis = von;
+        while (bis + 1 < seiten.size() && seiten[bis + 1] == seiten[bis] + 1) {
+            ++bis;
+        }
+        folge += (folge.empty() ? "" : ", ") + std::to_string(seiten[von]);
+        if (bis > von) {
+            folge += "-" + std::to_string(seiten[bis]);
+        }
+        von = bis + 1;
+    }
+    return folge;
+}
 
 }  // namespace
 
@@ -78,22 +98,44 @@ HaruDokument::Plan HaruDokument::ohneSeitenzahl(const Plan& naechster) {
     // Where an element counted from the end stands depends on the count; kept clear of on every page on which it may
     // stand, it stands clear of the flow on those of the count that the plan ends with. Page texts may still change
     // the count by their length, which a few plans settle.
-    constexpr int plaene = 3;
-    Plan plan = plane(naechster.seitenGesamt, true);
-    for (int versuch = 1; versuch < plaene && plan.abweichung() != 0; ++versuch) {
-        plan = plane(plan.seitenGesamt, true);
+    const auto planeFuerJedeZahl = [&](std::span<const std::size_t> ohne) {
+        constexpr int plaene = 3;
+        Plan plan = plane(naechster.seitenGesamt, true, ohne);
+        for (int versuch = 1; versuch < plaene && plan.abweichung() != 0; ++versuch) {
+            plan = plane(plan.seitenGesamt, true, ohne);
+        }
+        weicheDemFluss(plan);
+        return plan;
+    };
+    Plan plan = planeFuerJedeZahl({});
+    if (!plan.weicht.empty()) {
+        // Where the flow meets such an element even so, it found no place clear of it, and so none clear of what else
+        // stands there either. It is laid out without keeping clear of those elements, which yield where it meets them.
+        std::vector<std::size_t> ohne;
+        std::ranges::transform(plan.weicht, std::back_inserter(ohne), [](const auto& weicht) { return weicht.first; });
+        plan = planeFuerJedeZahl(ohne);
     }
-    sieheFesteNach(plan);
+    std::string weichen;
+    for (const auto& [index, seiten] : plan.weicht) {
+        const DruckPosInfo& position = elemente_[index]->getPosInfo();
+        std::vector<std::int32_t> imPdf;
+        std::ranges::transform(seiten, std::back_inserter(imPdf),
+                               [this](std::int32_t seite) { return vorher_ + seite; });
+        weichen += vemo::util::formatString("%s Element %d (Seitenbereich %d bis %d) auf Seite %s",
+                                            weichen.empty() ? ":" : ";", stelleImDokument(index), position.getVon(),
+                                            position.getBis(), alsFolge(imPdf));
+    }
     PRINT_ERROR(
-        "Fuer das Dokument \"%s\" haelt keine Seitenanzahl: der Umbruch fuer %d Seiten endet mit %d Seiten - der "
-        "Fliesstext haelt sich von Elementen, deren Seiten vom Ende zaehlen, auf jeder Seite fern, auf der sie stehen "
-        "koennen; es wird fuer %d Seiten gedruckt",
-        dokument_.getName(), naechster.seiten.getSeitenGesamt(), naechster.seitenGesamt, plan.seitenGesamt);
+        "Fuer das Dokument \"%s\" haelt keine Seitenanzahl: der Umbruch fuer %d Seiten endet mit %d Seiten - es wird "
+        "fuer %d Seiten gedruckt, und der Fliesstext haelt sich von Elementen, deren Seiten vom Ende zaehlen, auf jeder "
+        "Seite fern, auf der sie stehen koennen; wo er sie dennoch trifft, werden sie nicht gedruckt%s",
+        dokument_.getName(), naechster.seiten.getSeitenGesamt(), naechster.seitenGesamt, plan.seitenGesamt,
+        weichen.empty() ? " - das ist nirgends der Fall" : weichen);
     return plan;
 }
 
-HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt, bool jedeZahl) {
-    HaruSeitenplan seiten(neueSeite(), feste(), seitenGesamt, jedeZahl);
+HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt, bool jedeZahl, std::span<const std::size_t> ohne) {
+    HaruSeitenplan seiten(neueSeite(), feste(ohne), seitenGesamt, jedeZahl);
     HaruFluss fluss(elemente_, seiten);
     std::vector<HaruPlatz> plaetze = fluss.plane();
     std::int32_t seitenAnzahl = std::max(fluss.getSeitenAnzahl(), mindestSeiten());
@@ -103,7 +145,38 @@ HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt, bool jedeZahl)
         })) {
         seitenAnzahl = std::max(seitenAnzahl, seitenGesamt);
     }
-    return {std::move(seiten), std::move(plaetze), seitenAnzahl};
+    return {std::move(seiten), std::move(plaetze), seitenAnzahl, {}};
+}
+
+void HaruDokument::weicheDemFluss(Plan& plan) {
+    HaruSeitenplan gedruckt(neueSeite(), feste(), plan.seitenGesamt);
+    std::map<const HaruElement*, std::size_t> indexVon;
+    for (const std::size_t index : feste_) {
+        indexVon[elemente_[index].get()] = index;
+    }
+    HaruTinte tinte;
+    for (HaruPlatz& platz : plan.fluss) {
+        HaruBefund& befund = platz.befund;
+        tinte.clear();
+        elemente_[platz.index]->zeichne(gedruckt.seite(platz.seite).mit(tinte), platz.platz);
+        bool bleibtUeberdeckt = false;
+        for (const HaruElement* fest : gedruckt.festeUnter(platz.seite, tinte.flecken())) {
+            if (HaruSeitenbereich(*fest).zaehltVomEnde()) {
+                std::vector<std::int32_t>& seiten = plan.weicht[indexVon.at(fest)];
+                const auto stelle = std::ranges::lower_bound(seiten, platz.seite);
+                if (stelle == seiten.end() || *stelle != platz.seite) {
+                    seiten.insert(stelle, platz.seite);
+                }
+            } else {
+                bleibtUeberdeckt = true;
+            }
+        }
+        if (bleibtUeberdeckt && befund.frei()) {
+            befund.art = HaruBefund::Art::UEBERDECKT;
+        } else if (!bleibtUeberdeckt && befund.art == HaruBefund::Art::UEBERDECKT && !befund.imRand) {
+            befund = {};
+        }
+    }
 }
 
 bool HaruDokument::zaehltSeiten() const {
@@ -118,22 +191,6 @@ std::int32_t HaruDokument::mindestSeiten() const {
         seiten = std::max(seiten, HaruSeitenbereich(*elemente_[index]).benannteSeiten());
     }
     return seiten;
-}
-
-void HaruDokument::sieheFesteNach(Plan& plan) {
-    HaruSeitenplan gedruckt(neueSeite(), feste(), plan.seitenGesamt);
-    HaruTinte tinte;
-    for (HaruPlatz& platz : plan.fluss) {
-        HaruBefund& befund = platz.befund;
-        if (befund.art != HaruBefund::Art::UEBERDECKT || befund.imRand) {
-            continue;
-        }
-        tinte.clear();
-        elemente_[platz.index]->zeichne(gedruckt.seite(platz.seite).mit(tinte), platz.platz);
-        if (!gedruckt.aufFesterTinte(platz.seite, tinte.flecken())) {
-            befund = {};
-        }
-    }
 }
 
 }  // namespace vemo::print::druck::haru

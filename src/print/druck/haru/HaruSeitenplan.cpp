@@ -46,7 +46,7 @@ HaruSeitenbereich::Seiten HaruSeitenplan::seitenVon(const HaruElement& element) 
 }
 
 HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
-    const auto [eintrag, neu] = seiten_.try_emplace(nummer, Eintrag{neu_, {}});
+    const auto [eintrag, neu] = seiten_.try_emplace(nummer, Eintrag{neu_, {}, {}});
     Eintrag& ergebnis = eintrag->second;
     if (neu) {
         HaruSeite& seite = ergebnis.seite;
@@ -59,6 +59,7 @@ HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
                 if (!tinte.leer()) {
                     belegt.vereinige(tinte.umriss());
                     ergebnis.tinte.insert(ergebnis.tinte.end(), tinte.flecken().begin(), tinte.flecken().end());
+                    ergebnis.von.insert(ergebnis.von.end(), tinte.flecken().size(), element);
                 }
                 seite.belege(belegt);
             }
@@ -90,11 +91,17 @@ std::int32_t HaruSeitenplan::ersteDieHaelt(std::int32_t nummer, float hoehe) {
     return 0;
 }
 
-bool HaruSeitenplan::aufFesterTinte(std::int32_t nummer, std::span<const HaruBereich> flecken) {
+std::vector<const HaruElement*> HaruSeitenplan::festeUnter(std::int32_t nummer, std::span<const HaruBereich> flecken) {
     const Eintrag& auf = eintrag(nummer);
-    return std::ranges::any_of(flecken, [&](const HaruBereich& fleck) {
-        return std::ranges::any_of(auf.tinte, [&](const HaruBereich& fest) { return fleck.ueberschneidet(fest); });
-    });
+    std::vector<const HaruElement*> feste;
+    for (std::size_t index = 0; index < auf.tinte.size(); ++index) {
+        const bool getroffen = std::ranges::any_of(
+            flecken, [&](const HaruBereich& fleck) { return fleck.ueberschneidet(auf.tinte[index]); });
+        if (getroffen && (feste.empty() || feste.back() != auf.von[index])) {
+            feste.push_back(auf.von[index]);
+        }
+    }
+    return feste;
 }
 
 HaruBefund HaruSeitenplan::pruefe(std::int32_t nummer, const HaruTinte& tinte, const HaruSeite::Grenzen& erlaubt) {

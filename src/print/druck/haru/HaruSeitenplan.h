@@ -59,15 +59,16 @@ public:
     /// How `tinte`, the ink of a flowing element on page `nummer`, lies: clear of the ink of every fixed element that
     /// the flow keeps clear of, and placed on the paper and inside `erlaubt`.
     HaruBefund pruefe(std::int32_t nummer, const HaruTinte& tinte, const HaruSeite::Grenzen& erlaubt);
-    /// Whether `flecken` on page `nummer` meet the ink of a fixed element that the flow keeps clear of.
-    bool aufFesterTinte(std::int32_t nummer, std::span<const HaruBereich> flecken);
+    /// The fixed elements that the flow keeps clear of whose ink on page `nummer` `flecken` meet, in their order.
+    std::vector<const HaruElement*> festeUnter(std::int32_t nummer, std::span<const HaruBereich> flecken);
 
 private:
     HaruSeitenbereich::Seiten seitenVon(const HaruElement& element) const;
 
     struct Eintrag {
         HaruSeite seite;
-        std::vector<HaruBereich> tinte;  // of the fixed elements that the flow keeps clear of
+        std::vector<HaruBereich> tinte;       // of the fixed elements that the flow keeps clear of
+        std::vector<const HaruElement*> von;  // what drew each blot of it
     };
 
     Eintrag& eintrag(std::int32_t nummer);

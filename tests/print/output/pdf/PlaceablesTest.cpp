@@ -464,33 +464,43 @@ TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
     }
 }
 
-// A box over every page but the last leaves the flow one page, which holds a part of it: no count holds. What stands
-// on pages counted from the end and what counts the pages are drawn for the pages that the PDF has, and each row is
-// printed, on the paper; those that only a page that the box covers can take are printed over it, and say so.
-TEST_F(Placeables, WhereNoCountHoldsFixedElementsAndPageTextsTakeTheCountOfThePdf) {
+// A box over every page but the last leaves the flow one page, which holds a part of it: no count holds. The flow is
+// laid out as it can be, each row on the paper. What stands on pages counted from the end is left out of a page where
+// it would be printed over, and only there, and what counts the pages shows the count of the PDF.
+TEST_F(Placeables, WhereNoCountHoldsAnElementCountedFromTheEndYieldsToTheFlow) {
     const std::string fixed = "istStatischeAusgabe='true' druckAbsolut='true' ";
+    const std::string elements =
+        "<box " + fixed + "druckbereich='1-v' xpos='0' ypos='0' breite='210' minhoehe='297' rahmen='0.5'/>" +
+        "<text inhalt='kopie' " + fixed + "druckbereich='1-v' xpos='20' ypos='290' breite='30'/>" +
+        "<text inhalt='s' ersetzeSeitenzahlen='true' " + fixed + "xpos='150' ypos='290' breite='50'/>";
     constexpr int count = 100;
     const PdfDocument result =
-        run("<box " + fixed + "druckbereich='1-v' xpos='0' ypos='0' breite='210' minhoehe='297' rahmen='0.5'/>" +
-                "<text inhalt='s' ersetzeSeitenzahlen='true' " + fixed + "xpos='150' ypos='290' breite='50'/>" +
-                rows(count, text("b")),
-            variable("s", "Blatt \\${haru.seitennummer} von \\${haru.seitengesamt}"));
+        run(elements + rows(count, text("b")),
+            variable("kopie", "KOPIE") + variable("s", "Blatt-\\${haru.seitennummer}-von-\\${haru.seitengesamt}"));
     const int pages = result.pageCount();
     ASSERT_GE(pages, 2);
-    int covered = 0;
+    EXPECT_EQ(result.pagesOf("B").size(), count);
+    EXPECT_THAT(inkFaults(result, {"KOPIE"}, fixedCorners(elements), contentArea(elements)), IsEmpty());
+    std::vector<int> yielded;
     for (int page = 1; page <= pages; ++page) {
-        EXPECT_THAT(result.lines(page), Contains("Blatt " + std::to_string(page) + " von " + std::to_string(pages)));
+        const auto on = [&](const std::string& word) { return std::ranges::count(result.pagesOf(word), page); };
+        EXPECT_EQ(on("Blatt-" + std::to_string(page) + "-von-" + std::to_string(pages)), 1) << page;
+        EXPECT_EQ(on("KOPIE"), page < pages ? 1 : 0) << page;
+        const bool flow = on("B") > 0;
         const bool boxed = std::ranges::any_of(result.strokes(page), [](const auto& s) { return s.isRectangle; });
-        EXPECT_EQ(boxed, page < pages) << page;
-        for (const PdfDocument::Word& word : result.words()) {
-            EXPECT_TRUE(word.left >= 0 && word.right <= 210 && word.top >= 0 && word.bottom <= 297) << word.text;
-            covered += word.page == page && boxed && word.text == "B" ? 1 : 0;
+        EXPECT_EQ(boxed, page < pages && !flow) << page;
+        if (page < pages && flow) {
+            yielded.push_back(page);
         }
     }
-    EXPECT_EQ(result.pagesOf("B").size(), count);
-    EXPECT_GT(covered, 0);
-    ASSERT_THAT(log.errors(), SizeIs(1 + covered));
-    EXPECT_THAT(log.errors().front(), HasSubstr("haelt keine Seitenanzahl"));
+    ASSERT_FALSE(yielded.empty());
+    const std::string named = yielded.size() == 1
+                                  ? std::to_string(yielded.front())
+                                  : std::to_string(yielded.front()) + "-" + std::to_string(yielded.back());
+    EXPECT_EQ(yielded.back() - yielded.front() + 1, std::ssize(yielded));
+    EXPECT_THAT(log.errors(), ElementsAre(AllOf(HasSubstr("haelt keine Seitenanzahl"),
+                                                HasSubstr("Element 1 (Seitenbereich 1 bis -2) auf Seite " + named),
+                                                Not(HasSubstr("Element 2")))));
 }
 
 // An ERROR names the page of the PDF, and the document where there are several; margins that leave no room get one.
