@@ -465,14 +465,16 @@ TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
 }
 
 // A box over every page but the last leaves the flow one page, which holds a part of it: no count holds. The flow is
-// laid out as it can be, each row on the paper. What stands on pages counted from the end is left out of a page where
-// it would be printed over, and only there, and what counts the pages shows the count of the PDF.
+// laid out as it can be, each row on the paper and clear of the letterhead of every page. What stands on pages counted
+// from the end is left out of a page where it would be printed over, and only there, and what counts the pages shows
+// the count of the PDF.
 TEST_F(Placeables, WhereNoCountHoldsAnElementCountedFromTheEndYieldsToTheFlow) {
     const std::string fixed = "istStatischeAusgabe='true' druckAbsolut='true' ";
     const std::string elements =
         "<box " + fixed + "druckbereich='1-v' xpos='0' ypos='0' breite='210' minhoehe='297' rahmen='0.5'/>" +
         "<text inhalt='kopie' " + fixed + "druckbereich='1-v' xpos='20' ypos='290' breite='30'/>" +
-        "<text inhalt='s' ersetzeSeitenzahlen='true' " + fixed + "xpos='150' ypos='290' breite='50'/>";
+        "<text inhalt='s' ersetzeSeitenzahlen='true' " + fixed + "xpos='150' ypos='290' breite='50'/>" + "<rechteck " +
+        fixed + "xpos='0' ypos='10' breite='210' hoehe='20'/>";
     constexpr int count = 100;
     const PdfDocument result =
         run(elements + rows(count, text("b")),
@@ -487,7 +489,8 @@ TEST_F(Placeables, WhereNoCountHoldsAnElementCountedFromTheEndYieldsToTheFlow) {
         EXPECT_EQ(on("Blatt-" + std::to_string(page) + "-von-" + std::to_string(pages)), 1) << page;
         EXPECT_EQ(on("KOPIE"), page < pages ? 1 : 0) << page;
         const bool flow = on("B") > 0;
-        const bool boxed = std::ranges::any_of(result.strokes(page), [](const auto& s) { return s.isRectangle; });
+        const bool boxed = std::ranges::any_of(result.strokes(page),
+                                               [](const auto& s) { return s.isRectangle && std::min(s.y1, s.y2) < 1; });
         EXPECT_EQ(boxed, page < pages && !flow) << page;
         if (page < pages && flow) {
             yielded.push_back(page);
