@@ -563,7 +563,7 @@ TEST_F(Placeables, ARotatedTextIsMeasuredAsItIsDrawnAndOverflowIsSaid) {
     // Higher than the content area, lower than the paper: its frame runs over the footer, and says so.
     run("<box breite='50' minhoehe='270' rahmen='0.5'>" + text("a") + "</box>" +
         text("f", "istStatischeAusgabe='true' xpos='20' ypos='285'"));
-    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("ueberdeckt den Rand oder ein festes Element")));
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("hinaus in den Rand")));
 }
 
 TEST_F(Placeables, APageCountInTheFlowCountsEveryPageOfTheDocument) {
