@@ -239,9 +239,16 @@ private:
                 }
             }
         }
+        // What comes after it takes at least as much height as it spans on each page, its spacing within that too.
         double after = 0;
-        for (const auto& [other, extent] : extent_) {
-            after += other > owner ? extent.height() : 0;
+        for (const std::vector<Ink>& inks : flowInk_) {
+            std::optional<Area> span;
+            for (const Ink& later : inks) {
+                if ((later.owner >= 0 ? later.owner : -1 - later.owner) > owner) {
+                    span = span ? join(*span, later.area) : later.area;
+                }
+            }
+            after += span ? span->height() : 0;
         }
         for (int page = from; page <= pages_; ++page) {
             const double top = page == from ? below : 0;
@@ -384,6 +391,7 @@ private:
                 if (ink.owner >= 0) {
                     split[ink.owner].insert(page);
                     extent_[ink.owner] = extent_.contains(ink.owner) ? join(extent_[ink.owner], ink.place) : ink.place;
+                    inked_[ink.owner] = inked_.contains(ink.owner) ? join(inked_[ink.owner], ink.area) : ink.area;
                 }
             }
         }
@@ -411,7 +419,9 @@ private:
         for (const Ink& ink : inks) {
             const auto [left, right] = spanOf(ink.owner);
             const bool tooHigh = higherThanThePage(ink.owner);
-            const Area extent = ink.owner >= 0 ? extent_.at(ink.owner) : ink.place;
+            // Its pen may reach above the content area, but below it, it is ink that a band must hold.
+            Area extent = ink.owner >= 0 ? extent_.at(ink.owner) : ink.place;
+            extent.bottom = std::max(extent.bottom, ink.owner >= 0 ? inked_.at(ink.owner).bottom : ink.area.bottom);
             const bool fits = !tooHigh && fitsSomePage(extent, left, right, ink.owner);
             if (ink.owner >= 0 && said.insert({ink.owner, -1}).second) {
                 if (tooHigh) {
@@ -632,7 +642,8 @@ private:
     std::vector<int> pageOf_;  // of the element's words
     std::vector<int> words_;
     std::vector<int> strokes_;
-    std::map<int, Area> extent_;  // of each element's ink
+    std::map<int, Area> extent_;  // of each element's ink, as placed
+    std::map<int, Area> inked_;   // of each element's ink, its pen and glyphs too
     Errors errors_;
 };
 
