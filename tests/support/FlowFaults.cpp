@@ -177,8 +177,11 @@ private:
         return owner < 0 ? "m" + std::to_string(-1 - owner) : "e" + std::to_string(owner);
     }
 
-    bool onPage(const RandomFlow::Fixed& fixed, int page) const {
-        const auto fromFront = [this](std::int32_t number) { return number < 0 ? number + pages_ + 1 : number; };
+    bool onPage(const RandomFlow::Fixed& fixed, int page) const { return onPage(fixed, page, pages_); }
+
+    /// Whether it stands on that page of a document of `pages` pages.
+    static bool onPage(const RandomFlow::Fixed& fixed, int page, int pages) {
+        const auto fromFront = [pages](std::int32_t number) { return number < 0 ? number + pages + 1 : number; };
         const std::int32_t from = fromFront(fixed.pages.getVon());
         return from >= 1 && from <= page && page <= fromFront(fixed.pages.getBis());
     }
@@ -193,14 +196,25 @@ private:
         return {element.left, element.right};
     }
 
-    /// The highest band of the content area that no fixed ink but watermarks crosses between `left` and `right`.
-    double freeBand(int page, double left, double right, double from = 0) const {
+    /// The highest band of the content area that no fixed ink but watermarks crosses between `left` and `right`;
+    /// `longer`, also no fixed element that would stand there in a document of one page more.
+    double freeBand(int page, double left, double right, double from = 0, bool longer = false) const {
         Area content = flow_.content();
         content.top = std::max(content.top, from);
         std::vector<std::pair<double, double>> taken;
+        const auto take = [&](const Area& area) {
+            if (area.right > left + TOLERANCE && area.left < right - TOLERANCE) {
+                taken.emplace_back(area.top, area.bottom);
+            }
+        };
         for (const Ink& fixed : fixedInk_[page - 1]) {
-            if (!fixed.watermark && fixed.area.right > left + TOLERANCE && fixed.area.left < right - TOLERANCE) {
-                taken.emplace_back(fixed.area.top, fixed.area.bottom);
+            if (!fixed.watermark) {
+                take(fixed.area);
+            }
+        }
+        for (const RandomFlow::Fixed& fixed : flow_.fixed()) {
+            if (longer && !fixed.watermark && !onPage(fixed, page) && onPage(fixed, page, pages_ + 1)) {
+                take(fixed.area);
             }
         }
         std::ranges::sort(taken);
@@ -215,7 +229,9 @@ private:
 
     /// Whether some page of the document has a band where ink of this height and width stands clear of fixed ink. The
     /// flow keeps its order: an element has no page before the last that holds ink of an element before it, and on
-    /// that page only the room below that ink.
+    /// that page only the room below that ink. And an element takes the last page with all that comes after it: where
+    /// the band there does not hold them all, the element that goes there makes the document longer, so that what
+    /// stands on the pages before the last stands on that page too.
     bool fitsSomePage(const Area& ink, double left, double right, int owner) const {
         int from = 1;
         double below = 0;
@@ -227,8 +243,24 @@ private:
                 }
             }
         }
+        // What comes after it takes at least as much height as it spans on each page, its spacing within that too.
+        double after = 0;
+        for (const std::vector<Ink>& inks : flowInk_) {
+            std::optional<Area> span;
+            for (const Ink& later : inks) {
+                if ((later.owner >= 0 ? later.owner : -1 - later.owner) > owner) {
+                    span = span ? join(*span, later.area) : later.area;
+                }
+            }
+            after += span ? span->height() : 0;
+        }
         for (int page = from; page <= pages_; ++page) {
-            if (ink.height() < freeBand(page, left, right, page == from ? below : 0) + TOLERANCE) {
+            const double top = page == from ? below : 0;
+            double band = freeBand(page, left, right, top);
+            if (page == pages_ && ink.height() + after > band + TOLERANCE) {
+                band = freeBand(page, left, right, top, true);
+            }
+            if (ink.height() < band + TOLERANCE) {
                 return true;
             }
         }
@@ -363,6 +395,7 @@ private:
                 if (ink.owner >= 0) {
                     split[ink.owner].insert(page);
                     extent_[ink.owner] = extent_.contains(ink.owner) ? join(extent_[ink.owner], ink.place) : ink.place;
+                    inked_[ink.owner] = inked_.contains(ink.owner) ? join(inked_[ink.owner], ink.area) : ink.area;
                 }
             }
         }
@@ -390,7 +423,9 @@ private:
         for (const Ink& ink : inks) {
             const auto [left, right] = spanOf(ink.owner);
             const bool tooHigh = higherThanThePage(ink.owner);
-            const Area extent = ink.owner >= 0 ? extent_.at(ink.owner) : ink.place;
+            // Its pen may reach above the content area, but below it, it is ink that a band must hold.
+            Area extent = ink.owner >= 0 ? extent_.at(ink.owner) : ink.place;
+            extent.bottom = std::max(extent.bottom, ink.owner >= 0 ? inked_.at(ink.owner).bottom : ink.area.bottom);
             const bool fits = !tooHigh && fitsSomePage(extent, left, right, ink.owner);
             if (ink.owner >= 0 && said.insert({ink.owner, -1}).second) {
                 if (tooHigh) {
@@ -615,7 +650,8 @@ private:
     std::vector<int> pageOf_;  // of the element's words
     std::vector<int> words_;
     std::vector<int> strokes_;
-    std::map<int, Area> extent_;  // of each element's ink
+    std::map<int, Area> extent_;  // of each element's ink, as placed
+    std::map<int, Area> inked_;   // of each element's ink, its pen and glyphs too
     const std::set<std::pair<int, int>>& yielded_;
     Errors errors_;
 };

@@ -220,10 +220,15 @@ void HaruDokument::melde(const HaruBefund& befund, const HaruSeite& seite) const
                         ort(seite));
             break;
         case HaruBefund::Art::UEBERDECKT:
-            PRINT_ERROR(
-                "Ein Element reicht auf %s ueber den Bereich des Fliesstexts hinaus - es ueberdeckt den Rand oder ein "
-                "festes Element!",
-                ort(seite));
+            if (befund.unterDemFesten >= 0) {
+                PRINT_ERROR(
+                    "Ein Element reicht auf %s ueber den Bereich des Fliesstexts hinaus - es ueberdeckt ein "
+                    "festes Element!",
+                    ort(seite));
+            } else {
+                PRINT_ERROR("Ein Element reicht auf %s ueber den Bereich des Fliesstexts hinaus in den Rand!",
+                            ort(seite));
+            }
             break;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "print/druck/haru/HaruSeitenbereich.h"
+
 namespace vemo::print::druck::haru {
 namespace {
 
@@ -11,7 +13,7 @@ constexpr float TOLERANZ = 0.001F;
 
 std::vector<HaruPlatz> HaruFluss::plane() {
     for (std::size_t index = 0; index < elemente_.size(); ++index) {
-        if (elemente_[index]->getPosInfo().getVon() == 0) {
+        if (HaruSeitenbereich(*elemente_[index]).imFluss()) {
             platziere(index);
         }
     }
@@ -21,16 +23,12 @@ std::vector<HaruPlatz> HaruFluss::plane() {
 void HaruFluss::wechsle(std::int32_t nummer) {
     const std::int32_t mitPlatz = seiten_.naechsteMitPlatz(nummer);
     // Where no page takes it, the flow takes the content area of this one, over what stands there.
-    nummer_ = mitPlatz > 0 ? mitPlatz : nummer;
-    ganzerInhalt_ = mitPlatz == 0;
-    seite_ = &seiten_.seite(nummer_);
-    benutzt_ = 0;
-    seiteHatInhalt_ = false;
-    breit_ = false;
+    const std::int32_t ziel = mitPlatz > 0 ? mitPlatz : nummer;
+    stand_ = {.nummer = ziel, .seite = &seiten_.seite(ziel), .ganzerInhalt = mitPlatz == 0};
 }
 
 void HaruFluss::platziere(std::size_t index) {
-    if (!seite_) {
+    if (!stand_.seite) {
         wechsle(1);
     }
     HaruElement& element = *elemente_[index];
@@ -38,16 +36,16 @@ void HaruFluss::platziere(std::size_t index) {
     const DruckPosZwangsbedingung& bedingung = position.getBedingung();
     HaruPlatz platz;
     platz.index = index;
-    platz.vorher = nummer_;
+    platz.vorher = stand_.nummer;
 
-    const HaruBereich frei = bahn(breit_);
+    const HaruBereich frei = bahn(stand_.breit);
     const HaruElement::Hoehen hoehen = element.getHoehen(seite(), frei.hoehe, frei.breite);
     const bool zeichnetEtwas = hoehen.element > 0 || zeichnet(element, frei);  // as a line of no thickness does
-    if (zeichnetEtwas && !seiteHatInhalt_ && hoehen.gesamt() > rest()) {
-        benutzt_ = 0;  // spacing alone at the head of a page yields
+    if (zeichnetEtwas && !stand_.seiteHatInhalt && hoehen.gesamt() > rest()) {
+        stand_.benutzt = 0;  // spacing alone at the head of a page yields
     }
     std::int32_t ziel = verlangteSeite(bedingung, zeichnetEtwas);
-    if (ziel != nummer_) {
+    if (ziel != stand_.nummer) {
         platz.grund = ziel == bedingung.mindestSeite ? HaruPlatz::Grund::MINDESTSEITE : HaruPlatz::Grund::NEUE_SEITE;
     } else if (!zeichnetEtwas) {
         // it stays where it is, however far its spacing reaches
@@ -56,73 +54,63 @@ void HaruFluss::platziere(std::size_t index) {
     } else if (bedingung.zusammenhaengend && !ketteLaeuft_) {
         ziel = seiteDerKette(index, hoehen.gesamt());
     }
-    if (ziel != nummer_) {
+    if (ziel != stand_.nummer) {
         wechsle(ziel);
     }
 
     // What draws nothing covers nothing, wherever its spacing puts it.
-    const Ort ort = zeichnetEtwas ? findePlatz(element, platz) : setze(element, platz, breit_);
+    const Ort ort = zeichnetEtwas ? findePlatz(element, platz) : setze(element, platz, stand_.breit);
     plan_.push_back(ort.platz);
     if (!zeichnetEtwas) {
         plan_.back().befund = {};
     }
 
-    benutzt_ += ort.gesamt;
-    seiteHatInhalt_ = seiteHatInhalt_ || zeichnetEtwas;
+    stand_.benutzt += ort.gesamt;
+    stand_.seiteHatInhalt = stand_.seiteHatInhalt || zeichnetEtwas;
     // Once a chain has its page, the elements chained to it follow without being weighed again: either they fit, or
     // the chain is longer than a page and flows on. An element that draws nothing passes the chain on.
     ketteLaeuft_ = zeichnetEtwas ? bedingung.zusammenhaengend : ketteLaeuft_ && bedingung.zusammenhaengend;
 }
 
 HaruFluss::Ort HaruFluss::findePlatz(HaruElement& element, const HaruPlatz& vorlage) {
-    const Ort heute = setze(element, vorlage, breit_);
+    const Ort heute = setze(element, vorlage, stand_.breit);
     if (heute.platz.befund.frei()) {
         return heute;
     }
     if (heute.gesamt > rest()) {
         return ueberDenFesten(element, heute);  // no page holds it
     }
-    const std::int32_t nummer = nummer_;
-    const HaruSeite* seite = seite_;
-    const float benutzt = benutzt_;
-    const bool hatInhalt = seiteHatInhalt_;
-    const bool breit = breit_;
-    const bool ganzerInhalt = ganzerInhalt_;
+    const Stand anfang = stand_;
     for (Ort ort = heute;;) {
         float unter = ort.platz.befund.unterDemFesten;
-        if (!breit_ && verengt()) {
+        if (!stand_.breit && verengt()) {
             const Ort quer = setze(element, vorlage, true);
             if (quer.platz.befund.frei()) {
-                breit_ = true;
+                stand_.breit = true;
                 return quer;
             }
             unter = std::max(unter, quer.platz.befund.unterDemFesten);
         }
         // Its ink begins where it is set, or above that by its pen or by the glyphs of its first line.
-        const float darunter = benutzt_ + unter - ort.tintenOben;
-        if (unter < 0 || darunter <= benutzt_) {
+        const float darunter = stand_.benutzt + unter - ort.tintenOben;
+        if (unter < 0 || darunter <= stand_.benutzt) {
             break;  // it covers a margin or leaves the paper wherever it goes, or nothing that it can go below
         }
-        benutzt_ = darunter;
+        stand_.benutzt = darunter;
         if (ort.gesamt > rest()) {
             // Past the pages that differ from those after them, every page is like the one before.
             const std::int32_t naechste = seiteFuer(ort.gesamt);
-            if (naechste <= nummer_ || nummer_ > std::max(nummer, seiten_.letzteEigene())) {
+            if (naechste <= stand_.nummer || stand_.nummer > std::max(anfang.nummer, seiten_.letzteEigene())) {
                 break;
             }
             wechsle(naechste);
         }
-        ort = setze(element, vorlage, breit_);
+        ort = setze(element, vorlage, stand_.breit);
         if (ort.platz.befund.frei()) {
             return ort;
         }
     }
-    nummer_ = nummer;
-    seite_ = seite;
-    benutzt_ = benutzt;
-    seiteHatInhalt_ = hatInhalt;
-    breit_ = breit;
-    ganzerInhalt_ = ganzerInhalt;
+    stand_ = anfang;
     return ueberDenFesten(element, heute);
 }
 
@@ -131,11 +119,11 @@ HaruFluss::Ort HaruFluss::ueberDenFesten(HaruElement& element, const Ort& heute)
         return heute;  // it stays where it begins
     }
     Ort ort = heute;
-    if (!breit_ && verengt()) {
+    if (!stand_.breit && verengt()) {
         // Across the content area it is beside the paper only where its own x puts it there.
         Ort quer = setze(element, heute.platz, true);
         if (aufDemPapier(quer) || quer.platz.befund.art != HaruBefund::Art::UEBER_SEITE) {
-            breit_ = true;
+            stand_.breit = true;
             ort = std::move(quer);
         }
         if (aufDemPapier(ort)) {
@@ -145,17 +133,18 @@ HaruFluss::Ort HaruFluss::ueberDenFesten(HaruElement& element, const Ort& heute)
     using enum HaruBefund::Art;
     const HaruBefund::Art art = ort.platz.befund.art;
     const float hoehe = seite().inhalt.bereich().hoehe;
-    if ((art != UEBER_UNTEN && art != UEBERDECKT) || ort.platz.hoehe > hoehe || (ganzerInhalt_ && benutzt_ <= 0)) {
+    if ((art != UEBER_UNTEN && art != UEBERDECKT) || ort.platz.hoehe > hoehe ||
+        (stand_.ganzerInhalt && stand_.benutzt <= 0)) {
         return ort;  // beside the paper by its own x, higher than the content area, or at its head already
     }
     // It begins the content area of a page, over what stands fixed there, and the flow goes on below it, clear of
     // fixed ink where it can be. Its spacing at the head of the page yields as far as the element needs.
-    if (seiteHatInhalt_) {
-        wechsle(nummer_ + 1);
+    if (stand_.seiteHatInhalt) {
+        wechsle(stand_.nummer + 1);
     }
-    ganzerInhalt_ = true;
-    benutzt_ = -std::clamp(ort.gesamt - hoehe, 0.0F, ort.gesamt - ort.platz.hoehe);
-    breit_ = false;
+    stand_.ganzerInhalt = true;
+    stand_.benutzt = -std::clamp(ort.gesamt - hoehe, 0.0F, ort.gesamt - ort.platz.hoehe);
+    stand_.breit = false;
     return setze(element, heute.platz, false);
 }
 
@@ -173,10 +162,10 @@ HaruFluss::Ort HaruFluss::setze(HaruElement& element, const HaruPlatz& vorlage, 
     // The space kept for the element begins at this y; one aligned at its foot or its middle would otherwise draw
     // above it, over what came before or above the page.
     const float oberhalb = element.getHoeheOberhalb(seite(), raum.hoehe, raum.breite);
-    platz.seite = nummer_;
+    platz.seite = stand_.nummer;
     platz.platz = raum;
     platz.platz.x += punkte(element.getPosInfo().getX(), raum.breite);
-    platz.platz.y += hoehen.davor + benutzt_ + oberhalb;
+    platz.platz.y += hoehen.davor + stand_.benutzt + oberhalb;
     platz.hoehe = hoehen.element;
     ort.gesamt = hoehen.gesamt();
 
@@ -187,27 +176,27 @@ HaruFluss::Ort HaruFluss::setze(HaruElement& element, const HaruPlatz& vorlage, 
         erlaubt.rechts = std::max(erlaubt.rechts, eigen.rechts());
     };
     if (!breit && verengt()) {
-        setze(element, vorlage, true);
-        umfasse(tinte_.umrissDerOrte());
+        umfasse(setze(element, vorlage, true).umriss);
     }
-    tinte_.clear();
-    element.zeichne(seite().mit(tinte_), platz.platz);
+    HaruTinte tinte;
+    element.zeichne(seite().mit(tinte), platz.platz);
+    ort.umriss = tinte.umrissDerOrte();
     if (breit || !verengt()) {
-        umfasse(tinte_.umrissDerOrte());
+        umfasse(ort.umriss);
     }
-    platz.befund = seiten_.pruefe(nummer_, tinte_, erlaubt);
-    ort.tintenOben = tinte_.leer() ? platz.platz.y : tinte_.umriss().y;
+    platz.befund = seiten_.pruefe(stand_.nummer, tinte, erlaubt);
+    ort.tintenOben = tinte.leer() ? platz.platz.y : tinte.umriss().y;
     return ort;
 }
 
 bool HaruFluss::zeichnet(HaruElement& element, const HaruBereich& platz) {
-    tinte_.clear();
-    element.zeichne(seite().mit(tinte_), platz);
-    return !tinte_.leer();
+    HaruTinte tinte;
+    element.zeichne(seite().mit(tinte), platz);
+    return !tinte.leer();
 }
 
 HaruBereich HaruFluss::bahn(bool breit) const {
-    HaruBereich raum = ganzerInhalt_ ? seite().inhalt.bereich() : seite().frei.bereich();
+    HaruBereich raum = stand_.ganzerInhalt ? seite().inhalt.bereich() : seite().frei.bereich();
     if (breit) {
         raum.x = seite().inhalt.links;
         raum.breite = seite().inhalt.rechts - seite().inhalt.links;
@@ -216,31 +205,31 @@ HaruBereich HaruFluss::bahn(bool breit) const {
 }
 
 bool HaruFluss::verengt() const {
-    return !ganzerInhalt_ &&
+    return !stand_.ganzerInhalt &&
            (seite().frei.links != seite().inhalt.links || seite().frei.rechts != seite().inhalt.rechts);
 }
 
 std::int32_t HaruFluss::verlangteSeite(const DruckPosZwangsbedingung& bedingung, bool zeichnetEtwas) const {
-    if (bedingung.mindestSeite > nummer_) {
+    if (bedingung.mindestSeite > stand_.nummer) {
         return bedingung.mindestSeite;
     }
-    return bedingung.neueSeite && seiteHatInhalt_ && zeichnetEtwas ? nummer_ + 1 : nummer_;
+    return bedingung.neueSeite && stand_.seiteHatInhalt && zeichnetEtwas ? stand_.nummer + 1 : stand_.nummer;
 }
 
 std::int32_t HaruFluss::seiteFuer(float hoehe) {
-    const std::int32_t naechste = seiten_.naechsteMitPlatz(nummer_ + 1);
+    const std::int32_t naechste = seiten_.naechsteMitPlatz(stand_.nummer + 1);
     if (naechste == 0) {
         // No page after this one takes flow: a new one gives the flow its content area.
-        return seite().inhalt.bereich().hoehe > rest() ? nummer_ + 1 : nummer_;
+        return seite().inhalt.bereich().hoehe > rest() ? stand_.nummer + 1 : stand_.nummer;
     }
     if (const std::int32_t haelt = seiten_.ersteDieHaelt(naechste, hoehe); haelt > 0) {
         return haelt;
     }
-    return seiten_.seite(naechste).frei.bereich().hoehe > rest() ? naechste : nummer_;
+    return seiten_.seite(naechste).frei.bereich().hoehe > rest() ? naechste : stand_.nummer;
 }
 
 bool HaruFluss::neueSeiteHilft(float hoehe) {
-    const std::int32_t naechste = seiten_.naechsteMitPlatz(nummer_ + 1);
+    const std::int32_t naechste = seiten_.naechsteMitPlatz(stand_.nummer + 1);
     return naechste != 0 && hoehe <= seiten_.seite(naechste).frei.bereich().hoehe;
 }
 
@@ -249,11 +238,11 @@ std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe) {
     double summe = hoehe;
     for (std::size_t folgend = index + 1; folgend < elemente_.size(); ++folgend) {
         HaruElement& element = *elemente_[folgend];
-        if (element.getPosInfo().getVon() != 0) {
+        if (!HaruSeitenbereich(element).imFluss()) {
             continue;  // not in the flow
         }
         const DruckPosZwangsbedingung& bedingung = element.getPosInfo().getBedingung();
-        if (bedingung.mindestSeite > nummer_) {
+        if (bedingung.mindestSeite > stand_.nummer) {
             return bedingung.mindestSeite;
         }
         if (bedingung.neueSeite) {
@@ -261,13 +250,13 @@ std::int32_t HaruFluss::seiteDerKette(std::size_t index, float hoehe) {
         }
         summe += element.getGesamtHoehe(seite(), frei.hoehe, frei.breite);
         if (summe > rest() && !neueSeiteHilft(static_cast<float>(summe))) {
-            return nummer_;  // the next page does not hold the chain either, so it begins here
+            return stand_.nummer;  // the next page does not hold the chain either, so it begins here
         }
         if (!bedingung.zusammenhaengend) {
             break;
         }
     }
-    return summe > rest() ? nummer_ + 1 : nummer_;
+    return summe > rest() ? stand_.nummer + 1 : stand_.nummer;
 }
 
 }  // namespace vemo::print::druck::haru

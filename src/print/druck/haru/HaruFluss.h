@@ -50,7 +50,7 @@ public:
     /// Places every flowing element, in order.
     std::vector<HaruPlatz> plane();
     /// The last page that the flow is on, or 0 when nothing flows. Call it after plane().
-    std::int32_t getSeitenAnzahl() const { return nummer_; }
+    std::int32_t getSeitenAnzahl() const { return stand_.nummer; }
 
 private:
     void platziere(std::size_t index);
@@ -58,7 +58,8 @@ private:
     struct Ort {
         HaruPlatz platz;
         float gesamt = 0;
-        float tintenOben = 0;  ///< where its ink begins
+        float tintenOben = 0;     ///< where its ink begins
+        HaruBereich umriss = {};  ///< that the places of its ink lie in
     };
     /// Where the element goes from the height that the flow has reached: there, where its ink is clear, or below the
     /// fixed ink that it covers, on this page or the next. Where none is clear, the flow stays where it was.
@@ -91,21 +92,24 @@ private:
     /// Goes on to that page, or past it to the first that takes flow.
     void wechsle(std::int32_t nummer);
 
-    const HaruSeite& seite() const { return *seite_; }
-    float rest() const { return bahn(false).hoehe - benutzt_; }
+    const HaruSeite& seite() const { return *stand_.seite; }
+    float rest() const { return bahn(false).hoehe - stand_.benutzt; }
 
     std::span<const std::unique_ptr<HaruElement>> elemente_;
     HaruSeitenplan& seiten_;
     std::vector<HaruPlatz> plan_;
-    std::int32_t nummer_ = 0;
-    const HaruSeite* seite_ = nullptr;
-    float benutzt_ = 0;
-    bool seiteHatInhalt_ = false;  // the flow has placed something that draws on this page
-    bool breit_ = false;           // the flow on this page takes the whole width of the content area
-    bool ganzerInhalt_ = false;    // the flow takes the content area of this page: no page takes it, or it holds
-                                   // an element that no free area holds
-    HaruTinte tinte_;              // of the element being placed
-    bool ketteLaeuft_ = false;     // the element to be placed is chained to the one before it
+    /// Where the flow has reached. A search for a place begins from it and returns to it where it finds none.
+    struct Stand {
+        std::int32_t nummer = 0;
+        const HaruSeite* seite = nullptr;
+        float benutzt = 0;
+        bool seiteHatInhalt = false;  ///< the flow has placed something that draws on this page
+        bool breit = false;           ///< the flow on this page takes the whole width of the content area
+        bool ganzerInhalt = false;    ///< the flow takes the content area of this page: no page takes it, or it holds
+                                      ///< an element that no free area holds
+    };
+    Stand stand_;
+    bool ketteLaeuft_ = false;  // the element to be placed is chained to the one before it
 };
 
 }  // namespace vemo::print::druck::haru

@@ -24,8 +24,6 @@ public:
     /// One line of text whose baseline begins at `x`, `grundlinie`, turned by `winkel` degrees counterclockwise.
     virtual void showText(HPDF_Font font, float groesse, const VEmOString& zeile, float x, float grundlinie,
                           float winkel) = 0;
-    /// Whether this is the page of the PDF, on which what is drawn is meant to be seen.
-    virtual bool istPapier() const { return false; }
 };
 
 /// Draws on a page of the PDF, whose origin has been moved to its top left corner.
@@ -40,7 +38,6 @@ public:
     void stroke() override { HPDF_Page_Stroke(page_); }
     void showText(HPDF_Font font, float groesse, const VEmOString& zeile, float x, float grundlinie,
                   float winkel) override;
-    bool istPapier() const override { return true; }
 
 private:
     HPDF_Page page_;

@@ -429,7 +429,8 @@ TEST_F(HaruLayout, TheFlowTakesWhatFixedElementsLeaveOfAPage) {
     const PdfDocument full = print();
     EXPECT_EQ(full.pageCount(), 1);
     EXPECT_THAT(full.words(), ElementsAre(IsAt(1, 20, 20), IsAt(1, 20, 20 + LINE)));
-    EXPECT_THAT(log.messages(), ElementsAre(HasSubstr("ueberdeckt den Rand"), HasSubstr("ueberdeckt den Rand")));
+    EXPECT_THAT(log.messages(),
+                ElementsAre(HasSubstr("ueberdeckt ein festes Element"), HasSubstr("ueberdeckt ein festes Element")));
 }
 
 TEST_F(HaruLayout, SaysWhenContentRunsOffThePage) {
@@ -438,7 +439,7 @@ TEST_F(HaruLayout, SaysWhenContentRunsOffThePage) {
     addRectangle(dokument, 10, 290);
     addText(dokument, "danach");
     EXPECT_THAT(print().word("danach"), IsAt(3, 0, 10));
-    EXPECT_THAT(log.messages(), ElementsAre(AllOf(HasSubstr("Seite 1"), HasSubstr("ueberdeckt den Rand")),
+    EXPECT_THAT(log.messages(), ElementsAre(AllOf(HasSubstr("Seite 1"), HasSubstr("hinaus in den Rand")),
                                             AllOf(HasSubstr("Seite 2"), HasSubstr("abgeschnitten"))));
 }
 

@@ -255,10 +255,11 @@ std::vector<std::pair<double, double>> fixedCorners(const std::string& elements)
     return corners;
 }
 
-/// What a reader finds wrong with the flow: a word of the flow that stands on a word or a stroke of a fixed element,
-/// beyond the paper, or beyond `allowed`. A fixed element prints one of `fixed`, each a single word, or the page text
-/// "Blatt-x-von-y"; its strokes are the rectangles that begin at one of `corners`, and all others are the flow's. A
-/// stroke covers the whole of its pen, half of it on either side of its path, and a rectangle all that it encloses.
+/// What a reader finds wrong with the flow: a word or a stroke of the flow that stands on a word or a stroke of a fixed
+/// element, a word beyond the paper or beyond `allowed`. A fixed element prints one of `fixed`, each a single word, or
+/// the page text "Blatt-x-von-y"; its strokes are the rectangles that begin at one of `corners`, and all others are the
+/// flow's. A stroke covers the whole of its pen, half of it on either side of its path, and a rectangle all that it
+/// encloses.
 std::vector<std::string> inkFaults(const PdfDocument& pdf, const std::vector<std::string>& fixed,
                                    const std::vector<std::pair<double, double>>& corners, const Area& allowed) {
     const auto isFixed = [&](const PdfDocument::Word& word) {
@@ -277,15 +278,41 @@ std::vector<std::string> inkFaults(const PdfDocument& pdf, const std::vector<std
         return word.left < right - touch && left + touch < word.right && word.top < bottom - touch &&
                top + touch < word.bottom;
     };
+    // The ink of a stroke, as a word of that extent.
+    const auto ink = [](const PdfDocument::Stroke& stroke, int page) {
+        const double half = stroke.width / 2;
+        return PdfDocument::Word{.text = "",
+                                 .page = page,
+                                 .left = std::min(stroke.x1, stroke.x2) - half,
+                                 .top = std::min(stroke.y1, stroke.y2) - half,
+                                 .right = std::max(stroke.x1, stroke.x2) + half,
+                                 .bottom = std::max(stroke.y1, stroke.y2) + half};
+    };
     std::vector<std::string> found;
     for (int page = 1; page <= pdf.pageCount(); ++page) {
-        // A stroke higher than the paper fits no page.
-        for (const PdfDocument::Stroke& stroke : pdf.strokes(page)) {
+        const std::vector<PdfDocument::Stroke> strokes = pdf.strokes(page);
+        for (const PdfDocument::Stroke& stroke : strokes) {
+            // A stroke higher than the paper fits no page.
             constexpr double rounding = 0.01;
             if (std::abs(stroke.y2 - stroke.y1) < 297 &&
                 (std::min(stroke.x1, stroke.x2) < -rounding || std::max(stroke.x1, stroke.x2) > 210 + rounding ||
                  std::min(stroke.y1, stroke.y2) < -rounding || std::max(stroke.y1, stroke.y2) > 297 + rounding)) {
                 found.push_back("page " + std::to_string(page) + ": a stroke off the paper");
+            }
+            if (isFixedStroke(stroke)) {
+                continue;
+            }
+            const PdfDocument::Word own = ink(stroke, page);
+            for (const PdfDocument::Word& word : pdf.words()) {
+                if (word.page == page && isFixed(word) && meet(word.left, word.top, word.right, word.bottom, own)) {
+                    found.push_back("page " + std::to_string(page) + ": a stroke over " + word.text);
+                }
+            }
+            for (const PdfDocument::Stroke& other : strokes) {
+                const PdfDocument::Word fixedInk = ink(other, page);
+                if (isFixedStroke(other) && meet(fixedInk.left, fixedInk.top, fixedInk.right, fixedInk.bottom, own)) {
+                    found.push_back("page " + std::to_string(page) + ": a stroke over a stroke");
+                }
             }
         }
     }
@@ -307,10 +334,8 @@ std::vector<std::string> inkFaults(const PdfDocument& pdf, const std::vector<std
             }
         }
         for (const PdfDocument::Stroke& stroke : pdf.strokes(word.page)) {
-            const double half = stroke.width / 2;
-            if (isFixedStroke(stroke) &&
-                meet(std::min(stroke.x1, stroke.x2) - half, std::min(stroke.y1, stroke.y2) - half,
-                     std::max(stroke.x1, stroke.x2) + half, std::max(stroke.y1, stroke.y2) + half, word)) {
+            const PdfDocument::Word fixedInk = ink(stroke, word.page);
+            if (isFixedStroke(stroke) && meet(fixedInk.left, fixedInk.top, fixedInk.right, fixedInk.bottom, word)) {
                 found.push_back(where + " over a stroke");
             }
         }
@@ -551,7 +576,7 @@ TEST_F(Placeables, ARotatedTextIsMeasuredAsItIsDrawnAndOverflowIsSaid) {
     // Higher than the content area, lower than the paper: its frame runs over the footer, and says so.
     run("<box breite='50' minhoehe='270' rahmen='0.5'>" + text("a") + "</box>" +
         text("f", "istStatischeAusgabe='true' xpos='20' ypos='285'"));
-    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("ueberdeckt den Rand oder ein festes Element")));
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("hinaus in den Rand")));
 }
 
 TEST_F(Placeables, APageCountInTheFlowCountsEveryPageOfTheDocument) {

@@ -156,9 +156,6 @@ HaruBereich HaruText::lege(const HaruSeite& seite, const HaruBereich& platz) {
 
     if (zeilen_.empty()) {
         flaeche.x = zeile(inhalt(), breite_);
-        if (leinwand.istPapier()) {
-            PRINT_DEBUG("Benutze Rahmen: %d", text_.getRahmen());
-        }
     }
     for (const VEmOString& text : zeilen_) {
         flaeche.x = std::min(flaeche.x, zeile(text, breiteVon(text)));
