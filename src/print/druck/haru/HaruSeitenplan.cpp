@@ -1,6 +1,8 @@
 #include "print/druck/haru/HaruSeitenplan.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include <hpdf_consts.h>
 
@@ -52,6 +54,7 @@ HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
         HaruSeite& seite = ergebnis.seite;
         seite.nummer = nummer;
         HaruTinte tinte;
+        std::vector<HaruBereich> belegte;
         for (HaruElement* element : feste_) {
             if (seitenVon(*element).enthaelt(nummer)) {
                 tinte.clear();
@@ -61,7 +64,22 @@ HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
                     ergebnis.tinte.insert(ergebnis.tinte.end(), tinte.flecken().begin(), tinte.flecken().end());
                     ergebnis.von.insert(ergebnis.von.end(), tinte.flecken().size(), element);
                 }
+                belegte.push_back(belegt);
                 seite.belege(belegt);
+            }
+        }
+        if (seite.frei.leer()) {
+            // An area across the centre leaves the part of the page that its centre decides; a larger one taken after
+            // it may then take all that is left, while the other part is free. The larger areas decide first then.
+            std::ranges::stable_sort(belegte, std::ranges::greater{},
+                                     [](const HaruBereich& belegt) { return belegt.breite * belegt.hoehe; });
+            const HaruSeite::Grenzen vorher = seite.frei;
+            seite.frei = neu_.frei;
+            for (const HaruBereich& belegt : belegte) {
+                seite.belege(belegt);
+            }
+            if (seite.frei.leer()) {
+                seite.frei = vorher;
             }
         }
     }

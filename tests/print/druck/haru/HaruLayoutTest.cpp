@@ -351,6 +351,19 @@ TEST_F(HaruLayout, FixedElementsPushTheFlowAwayFromTheirSide) {
     EXPECT_EQ(pdf.pageCount(), 6);
 }
 
+// A small mark across the centre, a little above it, leaves the part below it; where a larger element takes that part,
+// the larger one decides, and the flow takes the room above both.
+TEST_F(HaruLayout, WhereAMarkAcrossTheCentreAndALargerElementLeaveNoRoomTheLargerDecides) {
+    dokument.setRand(mm(0), mm(0), mm(0), mm(0));
+    addRectangle(dokument, 20, 10, on("1", 95, 140, DruckPosInfo::ABSOLUT));
+    addRectangle(dokument, 210, 147, on("1", 0, 150, DruckPosInfo::ABSOLUT));
+    addText(dokument, "x");
+    const PdfDocument pdf = print();
+    EXPECT_THAT(pdf.word("x"), IsAt(1, 0, 0));
+    EXPECT_EQ(pdf.pageCount(), 1);
+    EXPECT_THAT(log.messages(), IsEmpty());
+}
+
 // A pen covers half its width on either side of its path, the pen of a frame as that of a line: the pen of the flow
 // keeps clear of the pen of a fixed element. Read back, no two strokes of a page share ink.
 TEST_F(HaruLayout, TheFlowKeepsClearOfThePenOfAFixedFrameOrLine) {
