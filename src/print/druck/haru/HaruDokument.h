@@ -46,6 +46,7 @@ private:
         HaruSeitenplan seiten;
         std::vector<HaruPlatz> fluss;
         std::int32_t seitenGesamt = 0;  ///< that the plan ends with
+        std::int32_t flussSeiten = 0;   ///< the pages that the flow takes
         /// Where no count holds: the pages, in their order, on which an element counted from the end yields to the
         /// flow, by the element's index.
         std::map<std::size_t, std::vector<std::int32_t>> weicht;
@@ -61,9 +62,13 @@ private:
     HaruSeite neueSeite() const;
     /// The plan whose page count holds. Planning measures the elements, whose measurements are cached.
     Plan plane();
+    /// The plan of the fewest pages whose count holds, by a search over the count.
+    Plan sucheZahl();
     /// The plan for a document that ends up with `seitenGesamt` pages. `jedeZahl`: as HaruSeitenplan has it. The flow
     /// does not keep clear of the elements of the indices `ohne`.
-    Plan plane(std::int32_t seitenGesamt, bool jedeZahl = false, std::span<const std::size_t> ohne = {});
+    /// `vomEndeNurTinte`: as HaruSeitenplan has it.
+    Plan plane(std::int32_t seitenGesamt, bool jedeZahl = false, std::span<const std::size_t> ohne = {},
+               bool vomEndeNurTinte = false);
     /// Where no count holds, `naechster` coming nearest: the plan in which the flow keeps clear of fixed elements on
     /// every page on which they may stand, for the count that it ends with. It logs the one ERROR that says so.
     Plan ohneSeitenzahl(const Plan& naechster);

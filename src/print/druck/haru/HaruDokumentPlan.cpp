@@ -37,6 +37,26 @@ std::string alsFolge(const std::vector<std::int32_t>& seiten) {
 }  // namespace
 
 HaruDokument::Plan HaruDokument::plane() {
+    Plan plan = sucheZahl();
+    if (plan.seiten.fuerJedeZahl() || plan.abweichung() != 0 || plan.flussSeiten >= plan.seitenGesamt ||
+        plan.seitenGesamt <= 1 || plan.flussSeiten < mindestSeiten()) {
+        return plan;
+    }
+    // The last page holds no flow: it exists as the flow did not end on the page before it for that count, where an
+    // element counted from the end took the room that the flow needed beside it by the centre rule. Where the flow
+    // ends on that page when it keeps clear of the ink of such elements alone, that count holds without an empty page.
+    Plan kuerzer = plane(plan.seitenGesamt - 1, false, {}, true);
+    const auto ueberdeckt = [](const Plan& von) {
+        return std::ranges::count_if(von.fluss, [](const HaruPlatz& platz) { return !platz.befund.frei(); });
+    };
+    if (kuerzer.abweichung() == 0 && kuerzer.flussSeiten == kuerzer.seitenGesamt &&
+        ueberdeckt(kuerzer) <= ueberdeckt(plan)) {
+        return kuerzer;
+    }
+    return plan;
+}
+
+HaruDokument::Plan HaruDokument::sucheZahl() {
     Plan plan = plane(0);
     if (!zaehltSeiten()) {
         return plan;  // the count is the one that the pages end with
@@ -134,8 +154,9 @@ HaruDokument::Plan HaruDokument::ohneSeitenzahl(const Plan& naechster) {
     return plan;
 }
 
-HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt, bool jedeZahl, std::span<const std::size_t> ohne) {
-    HaruSeitenplan seiten(neueSeite(), feste(ohne), seitenGesamt, jedeZahl);
+HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt, bool jedeZahl, std::span<const std::size_t> ohne,
+                                       bool vomEndeNurTinte) {
+    HaruSeitenplan seiten(neueSeite(), feste(ohne), seitenGesamt, jedeZahl, vomEndeNurTinte);
     HaruFluss fluss(elemente_, seiten);
     std::vector<HaruPlatz> plaetze = fluss.plane();
     std::int32_t seitenAnzahl = std::max(fluss.getSeitenAnzahl(), mindestSeiten());
@@ -145,7 +166,7 @@ HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt, bool jedeZahl,
         })) {
         seitenAnzahl = std::max(seitenAnzahl, seitenGesamt);
     }
-    return {std::move(seiten), std::move(plaetze), seitenAnzahl, {}};
+    return {std::move(seiten), std::move(plaetze), seitenAnzahl, fluss.getSeitenAnzahl(), {}};
 }
 
 void HaruDokument::weicheDemFluss(Plan& plan) {

@@ -25,8 +25,8 @@ HaruBereich HaruSeitenplan::platzAuf(const HaruElement& element, const HaruSeite
 }
 
 HaruSeitenplan::HaruSeitenplan(const HaruSeite& neu, std::span<HaruElement* const> feste, std::int32_t seitenGesamt,
-                               bool jedeZahl)
-    : neu_(neu), seitenGesamt_(seitenGesamt), jedeZahl_(jedeZahl) {
+                               bool jedeZahl, bool vomEndeNurTinte)
+    : neu_(neu), seitenGesamt_(seitenGesamt), jedeZahl_(jedeZahl), vomEndeNurTinte_(vomEndeNurTinte) {
     neu_.seitenGesamt = seitenGesamt;
     std::ranges::copy_if(feste, std::back_inserter(feste_),
                          [](const HaruElement* element) { return HaruSeitenbereich(*element).haeltFlussFern(); });
@@ -64,8 +64,10 @@ HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
                     ergebnis.tinte.insert(ergebnis.tinte.end(), tinte.flecken().begin(), tinte.flecken().end());
                     ergebnis.von.insert(ergebnis.von.end(), tinte.flecken().size(), element);
                 }
-                belegte.push_back(belegt);
-                seite.belege(belegt);
+                if (!vomEndeNurTinte_ || !HaruSeitenbereich(*element).zaehltVomEnde()) {
+                    belegte.push_back(belegt);
+                    seite.belege(belegt);
+                }
             }
         }
         if (seite.frei.leer()) {

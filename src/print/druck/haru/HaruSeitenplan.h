@@ -44,9 +44,11 @@ public:
     /// page range, in their order; they outlive the plan. `jedeZahl`: each stands on every page on which it may stand
     /// for any page count, so that the flow keeps clear of it whatever count the document ends with.
     HaruSeitenplan(const HaruSeite& neu, std::span<HaruElement* const> feste, std::int32_t seitenGesamt,
-                   bool jedeZahl = false);
+                   bool jedeZahl = false, bool vomEndeNurTinte = false);
 
     std::int32_t getSeitenGesamt() const { return seitenGesamt_; }
+    /// Made where no count holds, for every count.
+    bool fuerJedeZahl() const { return jedeZahl_; }
     /// Page `nummer`, counted from 1. The reference stays valid for as long as the plan.
     const HaruSeite& seite(std::int32_t nummer) { return eintrag(nummer).seite; }
     /// The last page that may differ from the page after it: all pages after it are alike.
@@ -77,6 +79,7 @@ private:
     std::vector<HaruElement*> feste_;  // those that the flow keeps clear of
     std::int32_t seitenGesamt_;
     bool jedeZahl_;
+    bool vomEndeNurTinte_;               ///< elements counted from the end keep the flow clear of their ink only
     std::int32_t letzteBenannte_ = 0;    // the pages after it are alike
     std::vector<std::int32_t> wechsel_;  // the pages on which the fixed elements differ from the page before, in order
     std::map<std::int32_t, Eintrag> seiten_;

@@ -364,6 +364,18 @@ TEST_F(HaruLayout, WhereAMarkAcrossTheCentreAndALargerElementLeaveNoRoomTheLarge
     EXPECT_THAT(log.messages(), IsEmpty());
 }
 
+// By the centre rule a mark on the last page below the centre takes the room below it across the page; the flow that
+// it pushes off would leave the next count a last page of the mark alone. Kept clear of the mark's ink, it ends there.
+TEST_F(HaruLayout, AMarkOnTheLastPageLeavesNoPageWithoutFlow) {
+    dokument.setRand(mm(0), mm(0), mm(0), mm(0));
+    addRectangle(dokument, 10, 10, on("l", 190, 200, DruckPosInfo::ABSOLUT));
+    addRectangle(dokument, 10, 250);
+    const PdfDocument pdf = print();
+    EXPECT_EQ(pdf.pageCount(), 1);
+    EXPECT_EQ(pdf.strokes(1).size(), 2);
+    EXPECT_THAT(log.messages(), IsEmpty());
+}
+
 // A pen covers half its width on either side of its path, the pen of a frame as that of a line: the pen of the flow
 // keeps clear of the pen of a fixed element. Read back, no two strokes of a page share ink.
 TEST_F(HaruLayout, TheFlowKeepsClearOfThePenOfAFixedFrameOrLine) {
