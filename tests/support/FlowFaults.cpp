@@ -470,6 +470,27 @@ private:
         }
     }
 
+    /// The ink that a fixed element draws on the first page but `page` where it is drawn; it stands at the same place
+    /// on every page. Where it is drawn on none, the place that it is given, a line as the thinnest that a printer
+    /// draws.
+    std::vector<Area> drawnElsewhere(int element, int page) const {
+        std::vector<Area> drawn;
+        for (int other = 1; other <= pages_ && drawn.empty(); ++other) {
+            for (const Ink& ink : fixedInk_[other - 1]) {
+                if (other != page && ink.owner == element) {
+                    drawn.push_back(ink.area);
+                }
+            }
+        }
+        if (drawn.empty()) {
+            Area given = flow_.fixed()[element].area;
+            const double penX = given.right - given.left < HAIRLINE ? HAIRLINE / 2 : 0;
+            const double penY = given.bottom - given.top < HAIRLINE ? HAIRLINE / 2 : 0;
+            drawn.push_back({given.left - penX, given.top - penY, given.right + penX, given.bottom + penY});
+        }
+        return drawn;
+    }
+
     void checkFixed(int page) {
         for (std::size_t index = 0; index < flow_.fixed().size(); ++index) {
             const RandomFlow::Fixed& fixed = flow_.fixed()[index];
@@ -483,14 +504,22 @@ private:
                 return &other != &fixed && !fixed.words && !other.words && onPage(other, page) &&
                        alongTheEdges(fixed.area, other.area);
             });
-            // Where no page count holds, one counted from the end is left out where the log says so.
-            const bool yields = yielded_.contains({fixed.element, sheet_ + page - 1});
+            // Where no page count holds, one counted from the end is left out where the log says so, and only where
+            // the flow there meets the ink that it draws on the other pages.
+            const bool named = yielded_.contains({fixed.element, sheet_ + page - 1});
+            const bool yields =
+                named && (fixed.pages.getVon() < 0 || fixed.pages.getBis() < 0) &&
+                std::ranges::any_of(drawnElsewhere(static_cast<int>(index), page), [&](const Area& ink) {
+                    return std::ranges::any_of(flowInk_[page - 1],
+                                               [&](const Ink& flow) { return overlap(flow.area, ink); });
+                });
             const std::string name = "f" + std::to_string(index) + " (" + std::to_string(fixed.pages.getVon()) +
                                      " to " + std::to_string(fixed.pages.getBis()) + ")";
-            if (yields && ((there && !twin) || !onPage(fixed, page))) {
+            if (named && ((there && !twin) || !onPage(fixed, page))) {
                 fault(page, "log: untrue", name + " is said to be left out");
             } else if (there != onPage(fixed, page) && !(there && twin) && !yields) {
-                fault(page, there ? "fixed element outside its range" : "fixed element missing", name);
+                fault(page, there ? "fixed element outside its range" : "fixed element missing",
+                      name + " at " + str(fixed.area));
             }
         }
     }
