@@ -601,16 +601,17 @@ private:
         return group;
     }
 
-    /// Whether a page after the flow holds a fixed element of a range counted from the end, whose ink there would
-    /// meet the flow on its last page: then the count of the flow's pages cannot hold.
+    /// Whether a page after the flow holds a fixed element of a range counted from the end that the flow's last page
+    /// does not hold, whose ink there would meet the flow on that page: then the count of the flow's pages cannot hold.
     bool crowdedOut(int page, int last) const {
         return std::ranges::any_of(fixedInk_[page - 1], [&](const Ink& fixed) {
+            if (fixed.watermark || fixed.owner < 0) {
+                return false;
+            }
+            const RandomFlow::Fixed& element = flow_.fixed()[fixed.owner];
             const auto meets = [&](const Ink& flow) { return overlap(flow.area, fixed.area); };
-            return !fixed.watermark && std::ranges::any_of(flowInk_[last - 1], meets) &&
-                   std::ranges::any_of(flow_.fixed(), [&](const RandomFlow::Fixed& element) {
-                       return element.pages.getVon() < 0 &&
-                              (fixed.owner < 0 || &element == &flow_.fixed()[fixed.owner]);
-                   });
+            return element.pages.getVon() < 0 && !onPage(element, last) && onPage(element, page) &&
+                   std::ranges::any_of(flowInk_[last - 1], meets);
         });
     }
 
