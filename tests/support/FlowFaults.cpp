@@ -68,12 +68,16 @@ Area inkOf(const PdfDocument::Stroke& stroke) {
 /// What the glyphs of a word ink. Poppler boxes a word of Helvetica from its ascender, 718/1000 of the size above the
 /// baseline, to its descender, 207/1000 below it; of the letters that the random flows print only the p reaches below
 /// the baseline, by 218/1000, the f above the box, by 10/1000, and round letters and digits below the baseline, by up
-/// to 19/1000.
+/// to 19/1000; the round capitals overshoot the box above by as much. Of other letters it knows nothing.
+constexpr std::string_view MEASURED = "0123456789efmnpABCDEFGHIKLMNOPRSTUVWXYZ";
+
 Area glyphsOf(const PdfDocument::Word& word) {
     const double em = (word.bottom - word.top) / (0.718 + 0.207);
     const double baseline = word.bottom - 0.207 * em;
     const bool descender = word.text.find('p') != std::string::npos;
-    return {word.left, word.top - 0.010 * em, word.right, baseline + (descender ? 0.218 : 0.019) * em};
+    const bool round = word.text.find_first_of("CGOS") != std::string::npos;
+    const double above = round ? 0.019 : 0.010;
+    return {word.left, word.top - above * em, word.right, baseline + (descender ? 0.218 : 0.019) * em};
 }
 
 /// What a word says of what printed it.
@@ -283,6 +287,9 @@ private:
             if (!known) {
                 fault(page, "garbled", "the word \"" + word.text + "\" at " + str(area));
                 continue;
+            }
+            if (word.text.find_first_not_of(MEASURED) != std::string::npos) {
+                fault(page, "text the finder cannot measure", "the word \"" + word.text + "\" at " + str(area));
             }
             if (name->kind == 'f') {
                 fixedInk_[page - 1].push_back({glyphs, area, name->index, 0, flow_.fixed()[name->index].watermark});
