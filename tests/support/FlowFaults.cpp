@@ -200,25 +200,37 @@ private:
         return {element.left, element.right};
     }
 
-    /// The highest band of the content area that no fixed ink but watermarks crosses between `left` and `right`;
-    /// `longer`, also no fixed element that would stand there in a document of one page more.
-    double freeBand(int page, double left, double right, double from = 0, bool longer = false) const {
+    /// The fixed ink but watermarks that stands on a page of a document of `pages` pages: what this document draws
+    /// there, and of the elements that come, the ink that they draw on another page, as they stand at the same place
+    /// on every page.
+    std::vector<Area> standing(int page, int pages) const {
+        std::vector<Area> ink;
+        if (page <= pages_) {
+            for (const Ink& fixed : fixedInk_[page - 1]) {
+                if (!fixed.watermark) {
+                    ink.push_back(fixed.area);
+                }
+            }
+        }
+        for (std::size_t index = 0; index < flow_.fixed().size(); ++index) {
+            const RandomFlow::Fixed& fixed = flow_.fixed()[index];
+            if (!fixed.watermark && (page > pages_ || !onPage(fixed, page)) && onPage(fixed, page, pages)) {
+                const std::vector<Area> drawn = drawnElsewhere(static_cast<int>(index), page);
+                ink.insert(ink.end(), drawn.begin(), drawn.end());
+            }
+        }
+        return ink;
+    }
+
+    /// The highest band of the content area that no fixed ink but watermarks crosses between `left` and `right`, of
+    /// the page as it stands in a document of `pages` pages, or of this one.
+    double freeBand(int page, double left, double right, double from = 0, int pages = 0) const {
         Area content = flow_.content();
         content.top = std::max(content.top, from);
         std::vector<std::pair<double, double>> taken;
-        const auto take = [&](const Area& area) {
+        for (const Area& area : standing(page, pages == 0 ? pages_ : pages)) {
             if (area.right > left + TOLERANCE && area.left < right - TOLERANCE) {
                 taken.emplace_back(area.top, area.bottom);
-            }
-        };
-        for (const Ink& fixed : fixedInk_[page - 1]) {
-            if (!fixed.watermark) {
-                take(fixed.area);
-            }
-        }
-        for (const RandomFlow::Fixed& fixed : flow_.fixed()) {
-            if (longer && !fixed.watermark && !onPage(fixed, page) && onPage(fixed, page, pages_ + 1)) {
-                take(fixed.area);
             }
         }
         std::ranges::sort(taken);
@@ -262,13 +274,14 @@ private:
             const double top = page == from ? below : 0;
             double band = freeBand(page, left, right, top);
             if (page == pages_ && ink.height() + after > band + TOLERANCE) {
-                band = freeBand(page, left, right, top, true);
+                band = freeBand(page, left, right, top, pages_ + 1);
             }
             if (ink.height() < band + TOLERANCE) {
                 return true;
             }
         }
-        return false;
+        // Or the page that a document one page longer adds.
+        return ink.height() < freeBand(pages_ + 1, left, right, 0, pages_ + 1) + TOLERANCE;
     }
 
     void readWords() {
