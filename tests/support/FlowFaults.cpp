@@ -201,13 +201,13 @@ private:
     }
 
     /// The fixed ink but watermarks that stands on a page of a document of `pages` pages: what this document draws
-    /// there, and of the elements that come, the ink that they draw on another page, as they stand at the same place
-    /// on every page.
+    /// there of the elements that stay, and of those that come, the ink that they draw on another page, as they stand
+    /// at the same place on every page.
     std::vector<Area> standing(int page, int pages) const {
         std::vector<Area> ink;
         if (page <= pages_) {
             for (const Ink& fixed : fixedInk_[page - 1]) {
-                if (!fixed.watermark) {
+                if (!fixed.watermark && (fixed.owner < 0 || onPage(flow_.fixed()[fixed.owner], page, pages))) {
                     ink.push_back(fixed.area);
                 }
             }
