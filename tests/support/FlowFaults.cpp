@@ -201,13 +201,15 @@ private:
     }
 
     /// The fixed ink but watermarks that stands on a page of a document of `pages` pages: what this document draws
-    /// there of the elements that stay, and of those that come, the ink that they draw on another page, as they stand
-    /// at the same place on every page.
+    /// there but the elements that such a document leaves off it, and of those that come, the ink that they draw on
+    /// another page, as they stand at the same place on every page.
     std::vector<Area> standing(int page, int pages) const {
         std::vector<Area> ink;
         if (page <= pages_) {
             for (const Ink& fixed : fixedInk_[page - 1]) {
-                if (!fixed.watermark && (fixed.owner < 0 || onPage(flow_.fixed()[fixed.owner], page, pages))) {
+                const bool leaves = pages != pages_ && fixed.owner >= 0 && onPage(flow_.fixed()[fixed.owner], page) &&
+                                    !onPage(flow_.fixed()[fixed.owner], page, pages);
+                if (!fixed.watermark && !leaves) {
                     ink.push_back(fixed.area);
                 }
             }
