@@ -68,12 +68,16 @@ Area inkOf(const PdfDocument::Stroke& stroke) {
 /// What the glyphs of a word ink. Poppler boxes a word of Helvetica from its ascender, 718/1000 of the size above the
 /// baseline, to its descender, 207/1000 below it; of the letters that the random flows print only the p reaches below
 /// the baseline, by 218/1000, the f above the box, by 10/1000, and round letters and digits below the baseline, by up
-/// to 19/1000.
+/// to 19/1000; the round capitals overshoot the box above by as much. Of other letters it knows nothing.
+constexpr std::string_view MEASURED = "0123456789efmnpABCDEFGHIKLMNOPRSTUVWXYZ";
+
 Area glyphsOf(const PdfDocument::Word& word) {
     const double em = (word.bottom - word.top) / (0.718 + 0.207);
     const double baseline = word.bottom - 0.207 * em;
     const bool descender = word.text.find('p') != std::string::npos;
-    return {word.left, word.top - 0.010 * em, word.right, baseline + (descender ? 0.218 : 0.019) * em};
+    const bool round = word.text.find_first_of("CGOS") != std::string::npos;
+    const double above = round ? 0.019 : 0.010;
+    return {word.left, word.top - above * em, word.right, baseline + (descender ? 0.218 : 0.019) * em};
 }
 
 /// What a word says of what printed it.
@@ -196,25 +200,39 @@ private:
         return {element.left, element.right};
     }
 
-    /// The highest band of the content area that no fixed ink but watermarks crosses between `left` and `right`;
-    /// `longer`, also no fixed element that would stand there in a document of one page more.
-    double freeBand(int page, double left, double right, double from = 0, bool longer = false) const {
+    /// The fixed ink but watermarks that stands on a page of a document of `pages` pages: what this document draws
+    /// there but the elements that such a document leaves off it, and of those that come, the ink that they draw on
+    /// another page, as they stand at the same place on every page.
+    std::vector<Area> standing(int page, int pages) const {
+        std::vector<Area> ink;
+        if (page <= pages_) {
+            for (const Ink& fixed : fixedInk_[page - 1]) {
+                const bool leaves = pages != pages_ && fixed.owner >= 0 && onPage(flow_.fixed()[fixed.owner], page) &&
+                                    !onPage(flow_.fixed()[fixed.owner], page, pages);
+                if (!fixed.watermark && !leaves) {
+                    ink.push_back(fixed.area);
+                }
+            }
+        }
+        for (std::size_t index = 0; index < flow_.fixed().size(); ++index) {
+            const RandomFlow::Fixed& fixed = flow_.fixed()[index];
+            if (!fixed.watermark && (page > pages_ || !onPage(fixed, page)) && onPage(fixed, page, pages)) {
+                const std::vector<Area> drawn = drawnElsewhere(static_cast<int>(index), page);
+                ink.insert(ink.end(), drawn.begin(), drawn.end());
+            }
+        }
+        return ink;
+    }
+
+    /// The highest band of the content area that no fixed ink but watermarks crosses between `left` and `right`, of
+    /// the page as it stands in a document of `pages` pages, or of this one.
+    double freeBand(int page, double left, double right, double from = 0, int pages = 0) const {
         Area content = flow_.content();
         content.top = std::max(content.top, from);
         std::vector<std::pair<double, double>> taken;
-        const auto take = [&](const Area& area) {
+        for (const Area& area : standing(page, pages == 0 ? pages_ : pages)) {
             if (area.right > left + TOLERANCE && area.left < right - TOLERANCE) {
                 taken.emplace_back(area.top, area.bottom);
-            }
-        };
-        for (const Ink& fixed : fixedInk_[page - 1]) {
-            if (!fixed.watermark) {
-                take(fixed.area);
-            }
-        }
-        for (const RandomFlow::Fixed& fixed : flow_.fixed()) {
-            if (longer && !fixed.watermark && !onPage(fixed, page) && onPage(fixed, page, pages_ + 1)) {
-                take(fixed.area);
             }
         }
         std::ranges::sort(taken);
@@ -258,13 +276,14 @@ private:
             const double top = page == from ? below : 0;
             double band = freeBand(page, left, right, top);
             if (page == pages_ && ink.height() + after > band + TOLERANCE) {
-                band = freeBand(page, left, right, top, true);
+                band = freeBand(page, left, right, top, pages_ + 1);
             }
             if (ink.height() < band + TOLERANCE) {
                 return true;
             }
         }
-        return false;
+        // Or the page that a document one page longer adds.
+        return ink.height() < freeBand(pages_ + 1, left, right, 0, pages_ + 1) + TOLERANCE;
     }
 
     void readWords() {
@@ -283,6 +302,9 @@ private:
             if (!known) {
                 fault(page, "garbled", "the word \"" + word.text + "\" at " + str(area));
                 continue;
+            }
+            if (word.text.find_first_not_of(MEASURED) != std::string::npos) {
+                fault(page, "text the finder cannot measure", "the word \"" + word.text + "\" at " + str(area));
             }
             if (name->kind == 'f') {
                 fixedInk_[page - 1].push_back({glyphs, area, name->index, 0, flow_.fixed()[name->index].watermark});
@@ -470,6 +492,27 @@ private:
         }
     }
 
+    /// The ink that a fixed element draws on the first page but `page` where it is drawn; it stands at the same place
+    /// on every page. Where it is drawn on none, the place that it is given, a line as the thinnest that a printer
+    /// draws.
+    std::vector<Area> drawnElsewhere(int element, int page) const {
+        std::vector<Area> drawn;
+        for (int other = 1; other <= pages_ && drawn.empty(); ++other) {
+            for (const Ink& ink : fixedInk_[other - 1]) {
+                if (other != page && ink.owner == element) {
+                    drawn.push_back(ink.area);
+                }
+            }
+        }
+        if (drawn.empty()) {
+            Area given = flow_.fixed()[element].area;
+            const double penX = given.right - given.left < HAIRLINE ? HAIRLINE / 2 : 0;
+            const double penY = given.bottom - given.top < HAIRLINE ? HAIRLINE / 2 : 0;
+            drawn.push_back({given.left - penX, given.top - penY, given.right + penX, given.bottom + penY});
+        }
+        return drawn;
+    }
+
     void checkFixed(int page) {
         for (std::size_t index = 0; index < flow_.fixed().size(); ++index) {
             const RandomFlow::Fixed& fixed = flow_.fixed()[index];
@@ -483,14 +526,22 @@ private:
                 return &other != &fixed && !fixed.words && !other.words && onPage(other, page) &&
                        alongTheEdges(fixed.area, other.area);
             });
-            // Where no page count holds, one counted from the end is left out where the log says so.
-            const bool yields = yielded_.contains({fixed.element, sheet_ + page - 1});
+            // Where no page count holds, one counted from the end is left out where the log says so, and only where
+            // the flow there meets the ink that it draws on the other pages.
+            const bool named = yielded_.contains({fixed.element, sheet_ + page - 1});
+            const bool yields =
+                named && (fixed.pages.getVon() < 0 || fixed.pages.getBis() < 0) &&
+                std::ranges::any_of(drawnElsewhere(static_cast<int>(index), page), [&](const Area& ink) {
+                    return std::ranges::any_of(flowInk_[page - 1],
+                                               [&](const Ink& flow) { return overlap(flow.area, ink); });
+                });
             const std::string name = "f" + std::to_string(index) + " (" + std::to_string(fixed.pages.getVon()) +
                                      " to " + std::to_string(fixed.pages.getBis()) + ")";
-            if (yields && ((there && !twin) || !onPage(fixed, page))) {
+            if (named && ((there && !twin) || !onPage(fixed, page))) {
                 fault(page, "log: untrue", name + " is said to be left out");
             } else if (there != onPage(fixed, page) && !(there && twin) && !yields) {
-                fault(page, there ? "fixed element outside its range" : "fixed element missing", name);
+                fault(page, there ? "fixed element outside its range" : "fixed element missing",
+                      name + " at " + str(fixed.area));
             }
         }
     }
@@ -572,16 +623,17 @@ private:
         return group;
     }
 
-    /// Whether a page after the flow holds a fixed element of a range counted from the end, whose ink there would
-    /// meet the flow on its last page: then the count of the flow's pages cannot hold.
+    /// Whether a page after the flow holds a fixed element of a range counted from the end that the flow's last page
+    /// does not hold, whose ink there would meet the flow on that page: then the count of the flow's pages cannot hold.
     bool crowdedOut(int page, int last) const {
         return std::ranges::any_of(fixedInk_[page - 1], [&](const Ink& fixed) {
+            if (fixed.watermark || fixed.owner < 0) {
+                return false;
+            }
+            const RandomFlow::Fixed& element = flow_.fixed()[fixed.owner];
             const auto meets = [&](const Ink& flow) { return overlap(flow.area, fixed.area); };
-            return !fixed.watermark && std::ranges::any_of(flowInk_[last - 1], meets) &&
-                   std::ranges::any_of(flow_.fixed(), [&](const RandomFlow::Fixed& element) {
-                       return element.pages.getVon() < 0 &&
-                              (fixed.owner < 0 || &element == &flow_.fixed()[fixed.owner]);
-                   });
+            return element.pages.getVon() < 0 && !onPage(element, last) && onPage(element, page) &&
+                   std::ranges::any_of(flowInk_[last - 1], meets);
         });
     }
 
