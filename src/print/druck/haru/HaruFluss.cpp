@@ -80,6 +80,20 @@ HaruFluss::Ort HaruFluss::findePlatz(HaruElement& element, const HaruPlatz& vorl
     if (std::optional<Ort> ort = sucheDarunter(element, vorlage, heute, false)) {
         return std::move(*ort);
     }
+    // Its constraint may have put it on a page whose free area is too low for it, while a page after that holds it.
+    if (const std::int32_t haelt = heute.gesamt > rest() ? seiten_.ersteDieHaelt(stand_.nummer + 1, heute.gesamt) : 0;
+        haelt > 0) {
+        const Stand anfang = stand_;
+        wechsle(haelt);
+        const Ort dort = setze(element, vorlage, stand_.breit);
+        if (dort.platz.befund.frei()) {
+            return dort;
+        }
+        if (std::optional<Ort> ort = sucheDarunter(element, vorlage, dort, false)) {
+            return std::move(*ort);
+        }
+        stand_ = anfang;
+    }
     // Kept clear of on every page on which it may stand, an element counted from the end may leave no room where it is
     // not printed for the count of the plan. A place clear of what is printed there for that count is better than
     // one on it: where the count ends with such an element there after all, it yields to the flow.
