@@ -77,14 +77,48 @@ HaruFluss::Ort HaruFluss::findePlatz(HaruElement& element, const HaruPlatz& vorl
     if (heute.platz.befund.frei()) {
         return heute;
     }
-    if (heute.gesamt > rest()) {
-        return ueberDenFesten(element, heute);  // no page holds it
+    if (std::optional<Ort> ort = sucheDarunter(element, vorlage, heute, false)) {
+        return std::move(*ort);
     }
+    // Its constraint may have put it on a page whose free area is too low for it, while a page after that holds it.
+    if (const std::int32_t haelt = heute.gesamt > rest() ? seiten_.ersteDieHaelt(stand_.nummer + 1, heute.gesamt) : 0;
+        haelt > 0) {
+        const Stand anfang = stand_;
+        wechsle(haelt);
+        const Ort dort = setze(element, vorlage, stand_.breit);
+        if (dort.platz.befund.frei()) {
+            return dort;
+        }
+        if (std::optional<Ort> ort = sucheDarunter(element, vorlage, dort, false)) {
+            return std::move(*ort);
+        }
+        stand_ = anfang;
+    }
+    // Kept clear of on every page on which it may stand, an element counted from the end may leave no room where it is
+    // not printed for the count of the plan. A place clear of what is printed there for that count is better than
+    // one on it: where the count ends with such an element there after all, it yields to the flow.
+    if (seiten_.hatUngewisse()) {
+        const Ort gewiss = setze(element, vorlage, stand_.breit, true);
+        if (gewiss.platz.befund.frei()) {
+            return gewiss;
+        }
+        if (std::optional<Ort> ort = sucheDarunter(element, vorlage, gewiss, true)) {
+            return std::move(*ort);
+        }
+    }
+    return ueberDenFesten(element, heute);
+}
+
+std::optional<HaruFluss::Ort> HaruFluss::sucheDarunter(HaruElement& element, const HaruPlatz& vorlage, const Ort& heute,
+                                                       bool nurGewisse) {
+    // Where the free area is too low for it, no page holds it there, but the room below the fixed ink that it covers
+    // on this page may.
+    const bool zuHoch = heute.gesamt > rest();
     const Stand anfang = stand_;
     for (Ort ort = heute;;) {
         float unter = ort.platz.befund.unterDemFesten;
         if (!stand_.breit && verengt()) {
-            const Ort quer = setze(element, vorlage, true);
+            Ort quer = setze(element, vorlage, true, nurGewisse);
             if (quer.platz.befund.frei()) {
                 stand_.breit = true;
                 return quer;
@@ -97,7 +131,7 @@ HaruFluss::Ort HaruFluss::findePlatz(HaruElement& element, const HaruPlatz& vorl
             break;  // it covers a margin or leaves the paper wherever it goes, or nothing that it can go below
         }
         stand_.benutzt = darunter;
-        if (ort.gesamt > rest()) {
+        if (!zuHoch && ort.gesamt > rest()) {
             // Past the pages that differ from those after them, every page is like the one before.
             const std::int32_t naechste = seiteFuer(ort.gesamt);
             if (naechste <= stand_.nummer || stand_.nummer > std::max(anfang.nummer, seiten_.letzteEigene())) {
@@ -105,13 +139,13 @@ HaruFluss::Ort HaruFluss::findePlatz(HaruElement& element, const HaruPlatz& vorl
             }
             wechsle(naechste);
         }
-        ort = setze(element, vorlage, stand_.breit);
+        ort = setze(element, vorlage, stand_.breit, nurGewisse);
         if (ort.platz.befund.frei()) {
             return ort;
         }
     }
     stand_ = anfang;
-    return ueberDenFesten(element, heute);
+    return std::nullopt;
 }
 
 HaruFluss::Ort HaruFluss::ueberDenFesten(HaruElement& element, const Ort& heute) {
@@ -154,7 +188,7 @@ bool HaruFluss::aufDemPapier(const Ort& ort) const {
     return art == FREI || (art == UEBERDECKT && ort.platz.platz.y + ort.platz.hoehe <= seite().inhalt.unten + TOLERANZ);
 }
 
-HaruFluss::Ort HaruFluss::setze(HaruElement& element, const HaruPlatz& vorlage, bool breit) {
+HaruFluss::Ort HaruFluss::setze(HaruElement& element, const HaruPlatz& vorlage, bool breit, bool nurGewisse) {
     Ort ort{vorlage};
     HaruPlatz& platz = ort.platz;
     const HaruBereich raum = bahn(breit);
@@ -184,7 +218,7 @@ HaruFluss::Ort HaruFluss::setze(HaruElement& element, const HaruPlatz& vorlage, 
     if (breit || !verengt()) {
         umfasse(ort.umriss);
     }
-    platz.befund = seiten_.pruefe(stand_.nummer, tinte, erlaubt);
+    platz.befund = seiten_.pruefe(stand_.nummer, tinte, erlaubt, nurGewisse);
     ort.tintenOben = tinte.leer() ? platz.platz.y : tinte.umriss().y;
     return ort;
 }

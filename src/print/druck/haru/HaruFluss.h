@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -64,6 +65,9 @@ private:
     /// Where the element goes from the height that the flow has reached: there, where its ink is clear, or below the
     /// fixed ink that it covers, on this page or the next. Where none is clear, the flow stays where it was.
     Ort findePlatz(HaruElement& element, const HaruPlatz& vorlage);
+    /// From `heute`, which covers fixed ink, below the lowest that it covers, on this page or the next, until a place
+    /// is clear; none where no place is, and the flow stays where it was. `nurGewisse` as for HaruSeitenplan::pruefe.
+    std::optional<Ort> sucheDarunter(HaruElement& element, const HaruPlatz& vorlage, const Ort& heute, bool nurGewisse);
     /// Where no place clear of fixed ink holds the element: `heute`, where the flow has reached, if that is on the
     /// paper and ends in the content area; else there across the content area; else the head of the content area of
     /// this page, or of the next where this one holds flow already.
@@ -72,7 +76,7 @@ private:
     bool aufDemPapier(const Ort& ort) const;
     /// The element at the height that the flow has reached on this page, in the free area or across the content area,
     /// with what its ink finds there.
-    Ort setze(HaruElement& element, const HaruPlatz& vorlage, bool breit);
+    Ort setze(HaruElement& element, const HaruPlatz& vorlage, bool breit, bool nurGewisse = false);
     /// Whether the element leaves ink at `platz` on this page.
     bool zeichnet(HaruElement& element, const HaruBereich& platz);
     /// The free area, or, `breit`, the content area as high as the free area; the content area where no page takes

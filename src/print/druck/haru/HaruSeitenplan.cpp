@@ -32,6 +32,7 @@ HaruSeitenplan::HaruSeitenplan(const HaruSeite& neu, std::span<HaruElement* cons
                          [](const HaruElement* element) { return HaruSeitenbereich(*element).haeltFlussFern(); });
     for (const HaruElement* element : feste_) {
         const HaruSeitenbereich::Seiten seiten = seitenVon(*element);
+        hatUngewisse_ = hatUngewisse_ || (jedeZahl_ && HaruSeitenbereich(*element).zaehltVomEnde());
         letzteBenannte_ = std::max({letzteBenannte_, seiten.von, seiten.offen() ? 0 : seiten.bis});
         if (seiten.von >= 1 && seiten.von <= seiten.bis) {
             wechsel_.push_back(seiten.von);
@@ -48,7 +49,7 @@ HaruSeitenbereich::Seiten HaruSeitenplan::seitenVon(const HaruElement& element) 
 }
 
 HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
-    const auto [eintrag, neu] = seiten_.try_emplace(nummer, Eintrag{neu_, {}, {}});
+    const auto [eintrag, neu] = seiten_.try_emplace(nummer, Eintrag{neu_, {}, {}, {}});
     Eintrag& ergebnis = eintrag->second;
     if (neu) {
         HaruSeite& seite = ergebnis.seite;
@@ -63,6 +64,9 @@ HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
                     belegt.vereinige(tinte.umriss());
                     ergebnis.tinte.insert(ergebnis.tinte.end(), tinte.flecken().begin(), tinte.flecken().end());
                     ergebnis.von.insert(ergebnis.von.end(), tinte.flecken().size(), element);
+                    const bool gewiss =
+                        !jedeZahl_ || HaruSeitenbereich(*element).seiten(seitenGesamt_).enthaelt(nummer);
+                    ergebnis.ungewiss.insert(ergebnis.ungewiss.end(), tinte.flecken().size(), !gewiss);
                 }
                 if (!vomEndeNurTinte_ || !HaruSeitenbereich(*element).zaehltVomEnde()) {
                     belegte.push_back(belegt);
@@ -124,7 +128,8 @@ std::vector<const HaruElement*> HaruSeitenplan::festeUnter(std::int32_t nummer, 
     return feste;
 }
 
-HaruBefund HaruSeitenplan::pruefe(std::int32_t nummer, const HaruTinte& tinte, const HaruSeite::Grenzen& erlaubt) {
+HaruBefund HaruSeitenplan::pruefe(std::int32_t nummer, const HaruTinte& tinte, const HaruSeite::Grenzen& erlaubt,
+                                  bool nurGewisse) {
     using enum HaruBefund::Art;
     const Eintrag& auf = eintrag(nummer);
     const HaruBereich& blatt = auf.seite.blatt;
@@ -146,8 +151,9 @@ HaruBefund HaruSeitenplan::pruefe(std::int32_t nummer, const HaruTinte& tinte, c
         }
     }
     for (const HaruBereich& fleck : tinte.flecken()) {
-        for (const HaruBereich& fest : auf.tinte) {
-            if (fleck.ueberschneidet(fest)) {
+        for (std::size_t index = 0; index < auf.tinte.size(); ++index) {
+            const HaruBereich& fest = auf.tinte[index];
+            if ((!nurGewisse || !auf.ungewiss[index]) && fleck.ueberschneidet(fest)) {
                 befund.art = UEBERDECKT;
                 befund.unterDemFesten = std::max(befund.unterDemFesten, fest.unten());
             }

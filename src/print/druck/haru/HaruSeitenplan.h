@@ -59,8 +59,13 @@ public:
     std::int32_t naechsteMitPlatz(std::int32_t nummer);
 
     /// How `tinte`, the ink of a flowing element on page `nummer`, lies: clear of the ink of every fixed element that
-    /// the flow keeps clear of, and placed on the paper and inside `erlaubt`.
-    HaruBefund pruefe(std::int32_t nummer, const HaruTinte& tinte, const HaruSeite::Grenzen& erlaubt);
+    /// the flow keeps clear of, and placed on the paper and inside `erlaubt`. `nurGewisse`: of the ink of those only
+    /// that stand on that page for the plan's own page count, where the plan keeps clear of every page on which an
+    /// element may stand.
+    HaruBefund pruefe(std::int32_t nummer, const HaruTinte& tinte, const HaruSeite::Grenzen& erlaubt,
+                      bool nurGewisse = false);
+    /// Some fixed element stands on pages of the plan only for another page count than its own.
+    bool hatUngewisse() const { return hatUngewisse_; }
     /// The fixed elements that the flow keeps clear of whose ink on page `nummer` `flecken` meet, in their order.
     std::vector<const HaruElement*> festeUnter(std::int32_t nummer, std::span<const HaruBereich> flecken);
 
@@ -71,6 +76,7 @@ private:
         HaruSeite seite;
         std::vector<HaruBereich> tinte;       // of the fixed elements that the flow keeps clear of
         std::vector<const HaruElement*> von;  // what drew each blot of it
+        std::vector<bool> ungewiss;           // each blot: drawn on this page only for another page count
     };
 
     Eintrag& eintrag(std::int32_t nummer);
@@ -79,7 +85,8 @@ private:
     std::vector<HaruElement*> feste_;  // those that the flow keeps clear of
     std::int32_t seitenGesamt_;
     bool jedeZahl_;
-    bool vomEndeNurTinte_;               ///< elements counted from the end keep the flow clear of their ink only
+    bool vomEndeNurTinte_;  ///< elements counted from the end keep the flow clear of their ink only
+    bool hatUngewisse_ = false;
     std::int32_t letzteBenannte_ = 0;    // the pages after it are alike
     std::vector<std::int32_t> wechsel_;  // the pages on which the fixed elements differ from the page before, in order
     std::map<std::int32_t, Eintrag> seiten_;
