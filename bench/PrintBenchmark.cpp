@@ -35,7 +35,8 @@ std::array<VEmOString, 3> rowTexts(std::int64_t row) {
 }
 
 /// The page description of 2010 has its page numbers in the foot margin. That of 2011 has them inside the content
-/// area, where the flow keeps clear of them, and so its pages are planned for the page count they end with.
+/// area, where the flow keeps clear of them, and so its pages are planned for the page count they end with. That of
+/// 2012 has a framed box over the lower half of every page but the last, whose pages depend on that count too.
 VEmOErklSteuerFall makeFall(std::int64_t rows, std::int32_t jahr = 2010) {
     VEmOErklSteuerFall fall(SteuerFallId("9143011310010", Unterfallart(10), Veranlagungszeitraum::ofJahr(jahr)));
     fall.angaben().herstellerID = "12345";
@@ -88,6 +89,13 @@ void Print(benchmark::State& state, Artefact::output_format_t format) {
 
 void PrintFooterInTheFlow(benchmark::State& state) {
     const Printer printer(Artefact::FORMAT_PDF, state.range(0), 2011);
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(printer.print());
+    }
+}
+
+void PrintBesideAHalfPageBox(benchmark::State& state) {
+    const Printer printer(Artefact::FORMAT_PDF, state.range(0), 2012);
     for ([[maybe_unused]] auto iteration : state) {
         benchmark::DoNotOptimize(printer.print());
     }
@@ -261,6 +269,7 @@ BENCHMARK_CAPTURE(Floor, styled_per_text, Styling::PER_TEXT)->Arg(10000);
 BENCHMARK_CAPTURE(Floor, styled_per_page, Styling::PER_PAGE)->Arg(10000);
 BENCHMARK_CAPTURE(Print, pdf, Artefact::FORMAT_PDF)->Arg(200)->Arg(1000)->Arg(10000);
 BENCHMARK(PrintFooterInTheFlow)->Arg(10000);
+BENCHMARK(PrintBesideAHalfPageBox)->Arg(10000);
 BENCHMARK_CAPTURE(Print, html, Artefact::FORMAT_HTML)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(Print, xml, Artefact::FORMAT_XML)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(Finalize, pdf, Artefact::FORMAT_PDF)->Arg(100000)->Iterations(1)->Repetitions(1);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iomanip>
-#include <numeric>
+#include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -13,6 +15,8 @@
 namespace {
 
 constexpr double TOLERANCE = 0.05;
+constexpr double HAIRLINE = 0.1;  // what a line of thickness 0 is taken to cover across
+constexpr RandomFlow::Area PAPER{0, 0, 210, 297};
 
 using Area = RandomFlow::Area;
 
@@ -26,6 +30,16 @@ bool inside(const Area& inner, const Area& outer) {
            inner.top > outer.top - TOLERANCE && inner.bottom < outer.bottom + TOLERANCE;
 }
 
+Area join(const Area& a, const Area& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+/// Whether `drawn` runs along the edges of `area`, within a millimetre.
+bool alongTheEdges(const Area& area, const Area& drawn) {
+    return std::abs(drawn.left - area.left) < 1 && std::abs(drawn.top - area.top) < 1 &&
+           std::abs(drawn.right - area.right) < 1 && std::abs(drawn.bottom - area.bottom) < 1;
+}
+
 std::string str(const Area& area) {
     std::ostringstream text;
     text << std::fixed << std::setprecision(2) << '(' << area.left << ", " << area.top << ")-(" << area.right << ", "
@@ -33,12 +47,37 @@ std::string str(const Area& area) {
     return text.str();
 }
 
-/// A rectangle is taken with what it frames, a line with its pen.
-Area areaOf(const PdfDocument::Stroke& stroke) {
-    const double pen = stroke.isRectangle ? 0 : stroke.width / 2;
+/// Where a stroke is placed: a rectangle by what it frames, a line by its pen across it.
+Area placeOf(const PdfDocument::Stroke& stroke) {
+    const double pen = stroke.isRectangle ? 0 : std::max(stroke.width, HAIRLINE) / 2;
     const bool upright = !stroke.isRectangle && stroke.x1 == stroke.x2;
     return {std::min(stroke.x1, stroke.x2) - (upright ? pen : 0), std::min(stroke.y1, stroke.y2) - (upright ? 0 : pen),
             std::max(stroke.x1, stroke.x2) + (upright ? pen : 0), std::max(stroke.y1, stroke.y2) + (upright ? 0 : pen)};
+}
+
+/// What a stroke inks: the pen of a rectangle on every side, that of a line across it (the PDF ends a line where its
+/// path ends, with no cap), and a line of thickness 0 as the thinnest that a printer draws.
+Area inkOf(const PdfDocument::Stroke& stroke) {
+    const double pen = std::max(stroke.width, HAIRLINE) / 2;
+    const double penY = !stroke.isRectangle && stroke.x1 == stroke.x2 ? 0 : pen;
+    const double penX = !stroke.isRectangle && stroke.y1 == stroke.y2 ? 0 : pen;
+    return {std::min(stroke.x1, stroke.x2) - penX, std::min(stroke.y1, stroke.y2) - penY,
+            std::max(stroke.x1, stroke.x2) + penX, std::max(stroke.y1, stroke.y2) + penY};
+}
+
+/// What the glyphs of a word ink. Poppler boxes a word of Helvetica from its ascender, 718/1000 of the size above the
+/// baseline, to its descender, 207/1000 below it; of the letters that the random flows print only the p reaches below
+/// the baseline, by 218/1000, the f above the box, by 10/1000, and round letters and digits below the baseline, by up
+/// to 19/1000; the round capitals overshoot the box above by as much. Of other letters it knows nothing.
+constexpr std::string_view MEASURED = "0123456789efmnpABCDEFGHIKLMNOPRSTUVWXYZ";
+
+Area glyphsOf(const PdfDocument::Word& word) {
+    const double em = (word.bottom - word.top) / (0.718 + 0.207);
+    const double baseline = word.bottom - 0.207 * em;
+    const bool descender = word.text.find('p') != std::string::npos;
+    const bool round = word.text.find_first_of("CGOS") != std::string::npos;
+    const double above = round ? 0.019 : 0.010;
+    return {word.left, word.top - above * em, word.right, baseline + (descender ? 0.218 : 0.019) * em};
 }
 
 /// What a word says of what printed it.
@@ -84,15 +123,27 @@ std::optional<Name> parse(std::string_view word) {
 
 /// Where an element, a marker or a fixed element has put ink.
 struct Ink {
-    Area area;
+    Area area;      // all that it inks
+    Area place;     // what its layout placed: a frame without the pen, a word from its ascender to its descender
     int owner;      // the flowing element, or -1 - the index of a marker; of fixed ink, the fixed element or -1
     int text = -1;  // of the flowing element
+    bool watermark = false;  // of fixed ink
+};
+
+/// What the log must say of one document: the ERRORs that it needs, and those that it may have.
+struct Errors {
+    std::size_t needed = 0;
+    std::size_t allowed = 0;
+    std::set<int> sheets;  // where an ERROR may point to
 };
 
 /// The faults of one document, which begins on `sheet` of the PDF and has `pages` pages.
 class Checker {
 public:
-    Checker(const PdfDocument& pdf, const RandomFlow& flow, int sheet, int pages, std::vector<std::string>& faults)
+    /// `yielded`: the fixed elements, by their place among the elements of the document, and the sheets that the log
+    /// says they are left out of where no page count holds.
+    Checker(const PdfDocument& pdf, const RandomFlow& flow, int sheet, int pages, std::vector<std::string>& faults,
+            const std::set<std::pair<int, int>>& yielded)
         : pdf_(pdf),
           flow_(flow),
           sheet_(sheet),
@@ -102,9 +153,10 @@ public:
           fixedInk_(pages),
           pageOf_(flow.elements().size()),
           words_(flow.elements().size()),
-          strokes_(flow.elements().size()) {}
+          strokes_(flow.elements().size()),
+          yielded_(yielded) {}
 
-    void run() {
+    Errors run() {
         readWords();
         readStrokes();
         checkContent();
@@ -114,58 +166,154 @@ public:
         }
         checkChildren();
         checkPages();
+        return errors_;
     }
 
 private:
     void fault(int page, const std::string& kind, const std::string& what) {
-        faults_.push_back(flow_.name() + " page " + std::to_string(page) + " (sheet " +
-                          std::to_string(sheet_ + page - 1) + "): " + kind + ": " + what);
+        const std::string where =
+            page == 0 ? " on no page"
+                      : " page " + std::to_string(page) + " (sheet " + std::to_string(sheet_ + page - 1) + ")";
+        faults_.push_back(flow_.name() + where + ": " + kind + ": " + what);
     }
 
     static std::string nameOf(int owner) {
         return owner < 0 ? "m" + std::to_string(-1 - owner) : "e" + std::to_string(owner);
     }
 
-    bool onPage(const RandomFlow::Fixed& fixed, int page) const {
-        const auto fromFront = [this](std::int32_t number) { return number < 0 ? number + pages_ + 1 : number; };
+    bool onPage(const RandomFlow::Fixed& fixed, int page) const { return onPage(fixed, page, pages_); }
+
+    /// Whether it stands on that page of a document of `pages` pages.
+    static bool onPage(const RandomFlow::Fixed& fixed, int page, int pages) {
+        const auto fromFront = [pages](std::int32_t number) { return number < 0 ? number + pages + 1 : number; };
         const std::int32_t from = fromFront(fixed.pages.getVon());
         return from >= 1 && from <= page && page <= fromFront(fixed.pages.getBis());
     }
 
-    Area freeArea(int page) const {
-        std::vector<Area> covered;
-        for (const RandomFlow::Fixed& fixed : flow_.fixed()) {
-            if (onPage(fixed, page)) {
-                covered.push_back(fixed.area);
+    /// The width that an element's own x and width give it, or the content area's.
+    std::pair<double, double> spanOf(int owner) const {
+        const Area content = flow_.content();
+        if (owner < 0) {
+            return {content.left, content.right};
+        }
+        const RandomFlow::Element& element = flow_.elements()[owner];
+        return {element.left, element.right};
+    }
+
+    /// The fixed ink but watermarks that stands on a page of a document of `pages` pages: what this document draws
+    /// there but the elements that such a document leaves off it, and of those that come, the ink that they draw on
+    /// another page, as they stand at the same place on every page.
+    std::vector<Area> standing(int page, int pages) const {
+        std::vector<Area> ink;
+        if (page <= pages_) {
+            for (const Ink& fixed : fixedInk_[page - 1]) {
+                const bool leaves = pages != pages_ && fixed.owner >= 0 && onPage(flow_.fixed()[fixed.owner], page) &&
+                                    !onPage(flow_.fixed()[fixed.owner], page, pages);
+                if (!fixed.watermark && !leaves) {
+                    ink.push_back(fixed.area);
+                }
             }
         }
-        return RandomFlow::freeArea(flow_.content(), covered);
+        for (std::size_t index = 0; index < flow_.fixed().size(); ++index) {
+            const RandomFlow::Fixed& fixed = flow_.fixed()[index];
+            if (!fixed.watermark && (page > pages_ || !onPage(fixed, page)) && onPage(fixed, page, pages)) {
+                const std::vector<Area> drawn = drawnElsewhere(static_cast<int>(index), page);
+                ink.insert(ink.end(), drawn.begin(), drawn.end());
+            }
+        }
+        return ink;
+    }
+
+    /// The highest band of the content area that no fixed ink but watermarks crosses between `left` and `right`, of
+    /// the page as it stands in a document of `pages` pages, or of this one.
+    double freeBand(int page, double left, double right, double from = 0, int pages = 0) const {
+        Area content = flow_.content();
+        content.top = std::max(content.top, from);
+        std::vector<std::pair<double, double>> taken;
+        for (const Area& area : standing(page, pages == 0 ? pages_ : pages)) {
+            if (area.right > left + TOLERANCE && area.left < right - TOLERANCE) {
+                taken.emplace_back(area.top, area.bottom);
+            }
+        }
+        std::ranges::sort(taken);
+        double band = 0;
+        double top = content.top;
+        for (const auto& [from, to] : taken) {
+            band = std::max(band, std::min(from, content.bottom) - top);
+            top = std::max(top, to);
+        }
+        return std::max(band, content.bottom - top);
+    }
+
+    /// Whether some page of the document has a band where ink of this height and width stands clear of fixed ink. The
+    /// flow keeps its order: an element has no page before the last that holds ink of an element before it, and on
+    /// that page only the room below that ink. And an element takes the last page with all that comes after it: where
+    /// the band there does not hold them all, the element that goes there makes the document longer, so that what
+    /// stands on the pages before the last stands on that page too.
+    bool fitsSomePage(const Area& ink, double left, double right, int owner) const {
+        int from = 1;
+        double below = 0;
+        for (int page = 1; page <= pages_; ++page) {
+            for (const Ink& before : flowInk_[page - 1]) {
+                if (before.owner >= 0 && before.owner < owner) {
+                    below = page == from ? std::max(below, before.area.bottom) : before.area.bottom;
+                    from = page;
+                }
+            }
+        }
+        // What comes after it takes at least as much height as it spans on each page, its spacing within that too.
+        double after = 0;
+        for (const std::vector<Ink>& inks : flowInk_) {
+            std::optional<Area> span;
+            for (const Ink& later : inks) {
+                if ((later.owner >= 0 ? later.owner : -1 - later.owner) > owner) {
+                    span = span ? join(*span, later.area) : later.area;
+                }
+            }
+            after += span ? span->height() : 0;
+        }
+        for (int page = from; page <= pages_; ++page) {
+            const double top = page == from ? below : 0;
+            double band = freeBand(page, left, right, top);
+            if (page == pages_ && ink.height() + after > band + TOLERANCE) {
+                band = freeBand(page, left, right, top, pages_ + 1);
+            }
+            if (ink.height() < band + TOLERANCE) {
+                return true;
+            }
+        }
+        // Or the page that a document one page longer adds.
+        return ink.height() < freeBand(pages_ + 1, left, right, 0, pages_ + 1) + TOLERANCE;
     }
 
     void readWords() {
         const int elements = static_cast<int>(flow_.elements().size());
-        for (const PdfDocument::Word& word : pdf_.words()) {
+        for (const PdfDocument::Word& word : pdf_.wordsAsDrawn()) {
             const int page = word.page - sheet_ + 1;
             if (page < 1 || page > pages_) {
                 continue;
             }
             const Area area{word.left, word.top, word.right, word.bottom};
+            const Area glyphs = glyphsOf(word);
             const std::optional<Name> name = parse(word.text);
             const bool known = name && (name->kind == 'e'   ? name->index < elements
                                         : name->kind == 'm' ? name->index <= elements
                                                             : name->index < std::ssize(flow_.fixed()));
             if (!known) {
-                fault(page, "garbled", "the word \"" + word.text + "\"");
+                fault(page, "garbled", "the word \"" + word.text + "\" at " + str(area));
                 continue;
             }
+            if (word.text.find_first_not_of(MEASURED) != std::string::npos) {
+                fault(page, "text the finder cannot measure", "the word \"" + word.text + "\" at " + str(area));
+            }
             if (name->kind == 'f') {
-                fixedInk_[page - 1].push_back({area, name->index});
+                fixedInk_[page - 1].push_back({glyphs, area, name->index, 0, flow_.fixed()[name->index].watermark});
             } else if (name->kind == 'm') {
                 const double top = lineTop(word, RandomFlow::MARKER_SIZE);
-                flowInk_[page - 1].push_back(
-                    {{word.left, top, word.right, top + lineHeight(RandomFlow::MARKER_SIZE)}, -1 - name->index});
+                const Area line{word.left, top, word.right, top + lineHeight(RandomFlow::MARKER_SIZE)};
+                flowInk_[page - 1].push_back({glyphs, line, -1 - name->index});
             } else {
-                flowInk_[page - 1].push_back({area, name->index, name->text});
+                flowInk_[page - 1].push_back({glyphs, area, name->index, name->text});
                 ++words_[name->index];
                 pageOf_[name->index] = page;
             }
@@ -177,18 +325,52 @@ private:
         }
     }
 
-    /// The solid strokes of a page are those of the flow: first those that it draws as it places them, in their order,
-    /// and then those of the elements that are drawn late, on the page of their words.
+    std::string fixedName(const Ink& fixed) const {
+        if (fixed.owner < 0) {
+            return "fixed ink";
+        }
+        const RandomFlow::Fixed& element = flow_.fixed()[fixed.owner];
+        return "f" + std::to_string(fixed.owner) + " (" + element.place + ")";
+    }
+
+    /// The fixed element of this page whose edges the stroke runs along, if any.
+    std::optional<int> fixedAlong(const Area& drawn, int page) const {
+        for (std::size_t index = 0; index < flow_.fixed().size(); ++index) {
+            if (onPage(flow_.fixed()[index], page) && alongTheEdges(flow_.fixed()[index].area, drawn)) {
+                return static_cast<int>(index);
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The fixed rectangle of this page that the stroke draws, if any.
+    std::optional<int> fixedRectangle(const PdfDocument::Stroke& stroke, int page) const {
+        const Area drawn = placeOf(stroke);
+        for (std::size_t index = 0; index < flow_.fixed().size(); ++index) {
+            const RandomFlow::Fixed& fixed = flow_.fixed()[index];
+            if (fixed.rectangle && onPage(fixed, page) && inside(drawn, fixed.area) && inside(fixed.area, drawn)) {
+                return static_cast<int>(index);
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Dashed strokes are of fixed elements, dotted ones of watermarks, solid ones of fixed rectangles where they
+    /// frame one and of the flow otherwise: first those that it draws as it places them, in their order, and then
+    /// those of the elements that are drawn late, on the page of their words.
     void readStrokes() {
         const std::vector<RandomFlow::Element>& elements = flow_.elements();
         std::size_t next = 0;  // the first element that the pages before have not drawn
         for (int page = 1; page <= pages_; ++page) {
-            std::vector<Area> solid;
+            std::vector<PdfDocument::Stroke> solid;
             for (const PdfDocument::Stroke& stroke : pdf_.strokes(sheet_ + page - 1)) {
-                if (stroke.dash.empty()) {
-                    solid.push_back(areaOf(stroke));
+                const std::optional<int> rectangle = stroke.dash.empty() ? fixedRectangle(stroke, page) : std::nullopt;
+                if (stroke.dash.empty() && !rectangle) {
+                    solid.push_back(stroke);
                 } else {
-                    fixedInk_[page - 1].push_back({areaOf(stroke), -1});
+                    const bool watermark = rectangle ? flow_.fixed()[*rectangle].watermark : stroke.dash == "1 2";
+                    const int owner = rectangle.value_or(fixedAlong(placeOf(stroke), page).value_or(-1));
+                    fixedInk_[page - 1].push_back({inkOf(stroke), placeOf(stroke), owner, -1, watermark});
                 }
             }
             std::vector<int> late;
@@ -209,7 +391,7 @@ private:
                 owners.insert(owners.end(), elements[element].strokes, element);
             }
             for (std::size_t index = 0; index < std::min(solid.size(), owners.size()); ++index) {
-                flowInk_[page - 1].push_back({solid[index], owners[index]});
+                flowInk_[page - 1].push_back({inkOf(solid[index]), placeOf(solid[index]), owners[index]});
                 ++strokes_[owners[index]];
             }
             if (solid.size() > owners.size()) {
@@ -218,6 +400,7 @@ private:
         }
     }
 
+    /// Every word and stroke of an element is drawn whole, once, on one page.
     void checkContent() {
         for (std::size_t element = 0; element < flow_.elements().size(); ++element) {
             const RandomFlow::Element& expected = flow_.elements()[element];
@@ -233,6 +416,8 @@ private:
             for (const Ink& ink : flowInk_[page - 1]) {
                 if (ink.owner >= 0) {
                     split[ink.owner].insert(page);
+                    extent_[ink.owner] = extent_.contains(ink.owner) ? join(extent_[ink.owner], ink.place) : ink.place;
+                    inked_[ink.owner] = inked_.contains(ink.owner) ? join(inked_[ink.owner], ink.area) : ink.area;
                 }
             }
         }
@@ -243,51 +428,120 @@ private:
         }
     }
 
-    /// The flow keeps inside its free area and clear of fixed ink, and each element below those before it and above
-    /// those after it.
+    /// An element higher than the content area fits no page; it may run over the foot, and says so.
+    bool higherThanThePage(int owner) const {
+        return owner >= 0 && extent_.at(owner).height() > flow_.content().height() + TOLERANCE;
+    }
+
+    /// The flow inks the paper and the content area, or the margin that its own x and width reach into, clear of fixed
+    /// ink but watermarks; and each element below those before it and above those after it. Where an element fits no
+    /// page, whatever the layout does with it on the paper is no fault, but it may say so, and one higher than the page
+    /// must.
     void checkFlow(int page) {
-        const Area free = freeArea(page);
+        const Area content = flow_.content();
         const std::vector<Ink>& inks = flowInk_[page - 1];
         const auto order = [](int owner) { return owner < 0 ? 2 * (-1 - owner) : 2 * owner + 1; };
         std::set<std::pair<int, int>> said;
         for (const Ink& ink : inks) {
-            // What no page holds runs over the foot of the page.
-            const bool runsOver = ink.owner >= 0 && flow_.elements()[ink.owner].tooHigh;
-            const Area room{free.left, free.top, free.right, runsOver ? 297 : free.bottom};
-            if (!inside(ink.area, room) && said.insert({ink.owner, ink.owner}).second) {
-                fault(page, "outside the free area",
-                      nameOf(ink.owner) + " at " + str(ink.area) + ", free " + str(free));
+            const auto [left, right] = spanOf(ink.owner);
+            const bool tooHigh = higherThanThePage(ink.owner);
+            // Its pen may reach above the content area, but below it, it is ink that a band must hold.
+            Area extent = ink.owner >= 0 ? extent_.at(ink.owner) : ink.place;
+            extent.bottom = std::max(extent.bottom, ink.owner >= 0 ? inked_.at(ink.owner).bottom : ink.area.bottom);
+            const bool fits = !tooHigh && fitsSomePage(extent, left, right, ink.owner);
+            if (ink.owner >= 0 && said.insert({ink.owner, -1}).second) {
+                if (tooHigh) {
+                    ++errors_.needed;
+                }
+                if (!fits) {
+                    ++errors_.allowed;
+                    errors_.sheets.insert(sheet_ + page - 1);
+                }
+            }
+            // Off the paper it is lost to the reader, also where it fits no page.
+            const auto misplaced = [&](const std::string& kind, const std::string& what, int with,
+                                       bool always = false) {
+                if ((fits || always) && said.insert({ink.owner, with}).second) {
+                    fault(page, kind, nameOf(ink.owner) + " at " + str(ink.area) + what);
+                    ++errors_.allowed;  // reported already
+                    errors_.sheets.insert(sheet_ + page - 1);
+                }
+            };
+            const Area room{std::min(content.left, left), content.top, std::max(content.right, right),
+                            tooHigh ? 297 : content.bottom};
+            if (!inside(ink.place, room)) {
+                misplaced("outside the content area", ", which is " + str(room), -2);
+            }
+            if (!inside(ink.place, PAPER) && !(tooHigh && ink.place.bottom > PAPER.bottom)) {
+                misplaced("off the paper", "", -3, true);
             }
             for (const Ink& fixed : fixedInk_[page - 1]) {
-                if (overlap(ink.area, fixed.area) && !(runsOver && fixed.area.top > free.bottom - TOLERANCE) &&
-                    said.insert({ink.owner, -1000 - fixed.owner}).second) {
-                    fault(page, "over a fixed element",
-                          nameOf(ink.owner) + " at " + str(ink.area) + " over fixed ink at " + str(fixed.area));
+                if (!fixed.watermark && overlap(ink.area, fixed.area)) {
+                    misplaced("over a fixed element", " over " + fixedName(fixed) + " at " + str(fixed.area),
+                              -1000 - fixed.owner);
                 }
             }
             for (const Ink& later : inks) {
-                if (order(later.owner) > order(ink.owner) && ink.area.bottom > later.area.top + TOLERANCE &&
+                if (order(later.owner) > order(ink.owner) && ink.place.bottom > later.place.top + TOLERANCE &&
                     said.insert({ink.owner, later.owner}).second) {
                     fault(page, "outside its room",
-                          nameOf(ink.owner) + " at " + str(ink.area) + " reaches below the top of " +
-                              nameOf(later.owner) + " at " + str(later.area));
+                          nameOf(ink.owner) + " at " + str(ink.place) + " reaches below the top of " +
+                              nameOf(later.owner) + " at " + str(later.place));
                 }
             }
         }
     }
 
+    /// The ink that a fixed element draws on the first page but `page` where it is drawn; it stands at the same place
+    /// on every page. Where it is drawn on none, the place that it is given, a line as the thinnest that a printer
+    /// draws.
+    std::vector<Area> drawnElsewhere(int element, int page) const {
+        std::vector<Area> drawn;
+        for (int other = 1; other <= pages_ && drawn.empty(); ++other) {
+            for (const Ink& ink : fixedInk_[other - 1]) {
+                if (other != page && ink.owner == element) {
+                    drawn.push_back(ink.area);
+                }
+            }
+        }
+        if (drawn.empty()) {
+            Area given = flow_.fixed()[element].area;
+            const double penX = given.right - given.left < HAIRLINE ? HAIRLINE / 2 : 0;
+            const double penY = given.bottom - given.top < HAIRLINE ? HAIRLINE / 2 : 0;
+            drawn.push_back({given.left - penX, given.top - penY, given.right + penX, given.bottom + penY});
+        }
+        return drawn;
+    }
+
     void checkFixed(int page) {
         for (std::size_t index = 0; index < flow_.fixed().size(); ++index) {
             const RandomFlow::Fixed& fixed = flow_.fixed()[index];
-            // One without words is known by a stroke that covers just its area.
+            // One without words is known by a stroke along its edges.
             const bool there = std::ranges::any_of(fixedInk_[page - 1], [&](const Ink& ink) {
-                return fixed.words ? ink.owner == static_cast<int>(index)
-                                   : ink.owner == -1 && inside(ink.area, fixed.area) && inside(fixed.area, ink.area);
+                return fixed.words ? ink.owner == static_cast<int>(index) && ink.text == 0
+                                   : alongTheEdges(fixed.area, ink.place);
             });
-            if (there != onPage(fixed, page)) {
+            // A stroke along its edges may be that of another element without words that has the same edges.
+            const bool twin = std::ranges::any_of(flow_.fixed(), [&](const RandomFlow::Fixed& other) {
+                return &other != &fixed && !fixed.words && !other.words && onPage(other, page) &&
+                       alongTheEdges(fixed.area, other.area);
+            });
+            // Where no page count holds, one counted from the end is left out where the log says so, and only where
+            // the flow there meets the ink that it draws on the other pages.
+            const bool named = yielded_.contains({fixed.element, sheet_ + page - 1});
+            const bool yields =
+                named && (fixed.pages.getVon() < 0 || fixed.pages.getBis() < 0) &&
+                std::ranges::any_of(drawnElsewhere(static_cast<int>(index), page), [&](const Area& ink) {
+                    return std::ranges::any_of(flowInk_[page - 1],
+                                               [&](const Ink& flow) { return overlap(flow.area, ink); });
+                });
+            const std::string name = "f" + std::to_string(index) + " (" + std::to_string(fixed.pages.getVon()) +
+                                     " to " + std::to_string(fixed.pages.getBis()) + ")";
+            if (named && ((there && !twin) || !onPage(fixed, page))) {
+                fault(page, "log: untrue", name + " is said to be left out");
+            } else if (there != onPage(fixed, page) && !(there && twin) && !yields) {
                 fault(page, there ? "fixed element outside its range" : "fixed element missing",
-                      "f" + std::to_string(index) + " (" + std::to_string(fixed.pages.getVon()) + " to " +
-                          std::to_string(fixed.pages.getBis()) + ")");
+                      name + " at " + str(fixed.area));
             }
         }
     }
@@ -330,9 +584,62 @@ private:
         }
     }
 
-    /// Every page has ink, and the flow leaves none empty before it ends but one that fixed elements narrow more than
-    /// the next. After it ends, only the last pages may come without flow, where what they leave the flow depends on
-    /// the count. A document of fixed elements only has the one page that their ranges name.
+    /// What the flow puts first on a page, and what is kept with it there: their ink, the width that they reach, and
+    /// whether they run on to a later page.
+    struct Group {
+        Area ink;
+        double left, right;
+        bool runsOn = false;
+    };
+
+    std::optional<Group> firstGroup(int page) const {
+        const std::vector<RandomFlow::Item>& items = flow_.items();
+        const auto inkOn = [&](int owner, int on) {
+            std::optional<Area> area;
+            for (const Ink& ink : flowInk_[on - 1]) {
+                if (ink.owner == owner) {
+                    area = area ? join(*area, ink.place) : ink.place;
+                }
+            }
+            return area;
+        };
+        auto item =
+            std::ranges::find_if(items, [&](const RandomFlow::Item& it) { return inkOn(it.owner, page).has_value(); });
+        if (item == items.end()) {
+            return std::nullopt;
+        }
+        Group group{*inkOn(item->owner, page), spanOf(item->owner).first, spanOf(item->owner).second};
+        for (; item->withNext && item + 1 != items.end(); ++item) {
+            const int owner = (item + 1)->owner;
+            if (const std::optional<Area> area = inkOn(owner, page)) {
+                group.ink = join(group.ink, *area);
+                group.left = std::min(group.left, spanOf(owner).first);
+                group.right = std::max(group.right, spanOf(owner).second);
+            }
+            for (int later = page + 1; later <= pages_; ++later) {
+                group.runsOn = group.runsOn || inkOn(owner, later).has_value();
+            }
+        }
+        return group;
+    }
+
+    /// Whether a page after the flow holds a fixed element of a range counted from the end that the flow's last page
+    /// does not hold, whose ink there would meet the flow on that page: then the count of the flow's pages cannot hold.
+    bool crowdedOut(int page, int last) const {
+        return std::ranges::any_of(fixedInk_[page - 1], [&](const Ink& fixed) {
+            if (fixed.watermark || fixed.owner < 0) {
+                return false;
+            }
+            const RandomFlow::Fixed& element = flow_.fixed()[fixed.owner];
+            const auto meets = [&](const Ink& flow) { return overlap(flow.area, fixed.area); };
+            return element.pages.getVon() < 0 && !onPage(element, last) && onPage(element, page) &&
+                   std::ranges::any_of(flowInk_[last - 1], meets);
+        });
+    }
+
+    /// Every page has ink. A page holds flow, unless it comes before the last that does and what begins the next page
+    /// with flow fits no band that fixed ink leaves on it, or after the last that does where a fixed element counted
+    /// from the end crowds it out. A document of fixed elements only has the one page that their ranges name.
     void checkPages() {
         int last = 0;
         for (int page = 1; page <= pages_; ++page) {
@@ -340,21 +647,48 @@ private:
                 last = page;
             }
         }
-        const bool countedFromTheEnd = std::ranges::any_of(flow_.fixed(), [this](const RandomFlow::Fixed& fixed) {
-            return fixed.pages.getVon() < 0 && overlap(fixed.area, flow_.content());
-        });
         for (int page = 1; page <= pages_; ++page) {
-            const bool narrower =
-                page < last ? freeArea(page).height() < freeArea(page + 1).height() - TOLERANCE : countedFromTheEnd;
             if (flowInk_[page - 1].empty() && fixedInk_[page - 1].empty()) {
                 fault(page, "page without ink", "of " + std::to_string(pages_));
-            } else if (flowInk_[page - 1].empty() && last > 0 && !narrower) {
-                fault(page, "page without flow",
-                      "of " + std::to_string(pages_) + ", the flow ends on " + std::to_string(last));
+            } else if (!flowInk_[page - 1].empty() || last == 0) {
+                continue;
+            } else if (page > last) {
+                if (!crowdedOut(page, last)) {
+                    fault(page, "page without flow",
+                          "of " + std::to_string(pages_) + ", the flow ends on " + std::to_string(last));
+                }
+            } else {
+                int next = page + 1;
+                while (flowInk_[next - 1].empty()) {
+                    ++next;
+                }
+                const Group group = *firstGroup(next);
+                if (!group.runsOn && group.ink.height() < freeBand(page, group.left, group.right) - TOLERANCE) {
+                    fault(page, "page without flow",
+                          "what begins page " + std::to_string(next) + " at " + str(group.ink) + " fits a band of " +
+                              str({group.left, 0, group.right, freeBand(page, group.left, group.right)}));
+                }
             }
         }
         if (last == 0 && pages_ != 1) {
             fault(pages_, "page without flow", std::to_string(pages_) + " pages of fixed elements only");
+        }
+        // Where fixed elements stand on pages counted from the end, maybe no page count holds, and the log may say so.
+        if (std::ranges::any_of(flow_.fixed(),
+                                [](const RandomFlow::Fixed& fixed) { return fixed.pages.getBis() < 0; })) {
+            ++errors_.allowed;
+            for (int page = 1; page <= pages_; ++page) {
+                errors_.sheets.insert(sheet_ + page - 1);
+            }
+        }
+        // A document of fixed elements alone has one page here, and one whose range does not name it is not printed.
+        if (flow_.elements().empty()) {
+            for (const RandomFlow::Fixed& fixed : flow_.fixed()) {
+                const std::int32_t von = fixed.pages.getVon();
+                if (von > 1 || von < -1) {
+                    ++errors_.needed;
+                }
+            }
         }
     }
 
@@ -368,38 +702,68 @@ private:
     std::vector<int> pageOf_;  // of the element's words
     std::vector<int> words_;
     std::vector<int> strokes_;
+    std::map<int, Area> extent_;  // of each element's ink, as placed
+    std::map<int, Area> inked_;   // of each element's ink, its pen and glyphs too
+    const std::set<std::pair<int, int>>& yielded_;
+    Errors errors_;
 };
 
-}  // namespace
-
-std::vector<std::string> findFaults(const PdfDocument& pdf, const std::vector<RandomFlow>& flows,
-                                    const LogCapture& log) {
-    std::vector<std::string> faults;
+/// The log holds no line but ERRORs: as many as the documents need, and no more than they allow, each naming a page
+/// of the PDF where something calls for it.
+void checkLog(const LogCapture& log, const Errors& expected, std::vector<std::string>& faults) {
     for (const LogCapture::Level level : {LogCapture::Level::DEBUG, LogCapture::Level::INFO, LogCapture::Level::WARN}) {
         for (const std::string& message : log.messages(level)) {
             faults.push_back("log: " + message);
         }
     }
     const std::vector<std::string> errors = log.errors();
-    // A document of fixed elements alone has one page here, and one whose range does not name it is not printed.
-    const auto onNoPage = [](const RandomFlow::Fixed& fixed) {
-        const std::int32_t von = fixed.pages.getVon();
-        return von > 1 || von < -1;
-    };
-    const auto unprinted =
-        std::accumulate(flows.begin(), flows.end(), std::size_t{0}, [&](std::size_t sum, const RandomFlow& flow) {
-            const auto tooHigh = std::ranges::count_if(flow.elements(), &RandomFlow::Element::tooHigh);
-            const auto alone = flow.elements().empty() ? std::ranges::count_if(flow.fixed(), onNoPage) : 0;
-            return sum + tooHigh + alone;
-        });
-    if (errors.size() != unprinted) {
-        faults.push_back("log: " + std::to_string(errors.size()) + " ERRORs for " + std::to_string(unprinted) +
-                         " elements that no page holds or that stand on none");
+    if (errors.size() < expected.needed || errors.size() > expected.needed + expected.allowed) {
+        faults.push_back("log: " + std::to_string(errors.size()) + " ERRORs where " + std::to_string(expected.needed) +
+                         " are needed and " + std::to_string(expected.allowed) + " more allowed");
         for (const std::string& error : errors) {
             faults.push_back("log: " + error);
         }
+        return;
     }
+    static const std::regex page("Seite (\\d+)");
+    for (const std::string& error : errors) {
+        std::smatch number;
+        if (std::regex_search(error, number, page) && !expected.sheets.contains(std::stoi(number[1]))) {
+            faults.push_back("log: untrue: " + error);
+        }
+    }
+}
 
+/// What the ERROR that says that no page count holds for the document says is left out: each fixed element, by its
+/// place among the elements of the document, and the sheets of the PDF, which it lists as "1-4, 6".
+std::set<std::pair<int, int>> yieldedIn(const LogCapture& log, const std::string& document) {
+    static const std::regex element("Element (\\d+) \\(Seitenbereich -?\\d+ bis -?\\d+\\) auf Seite ([-0-9, ]+)");
+    static const std::regex run("(\\d+)(?:-(\\d+))?");
+    std::set<std::pair<int, int>> yielded;
+    for (const std::string& error : log.errors()) {
+        if (error.find("haelt keine Seitenanzahl") == std::string::npos ||
+            error.find("Dokument \"" + document + "\"") == std::string::npos) {
+            continue;
+        }
+        for (auto it = std::sregex_iterator(error.begin(), error.end(), element); it != std::sregex_iterator(); ++it) {
+            const std::string sheets = (*it)[2];
+            for (auto r = std::sregex_iterator(sheets.begin(), sheets.end(), run); r != std::sregex_iterator(); ++r) {
+                const int from = std::stoi((*r)[1]);
+                const int to = (*r)[2].matched ? std::stoi((*r)[2]) : from;
+                for (int sheet = from; sheet <= to; ++sheet) {
+                    yielded.insert({std::stoi((*it)[1]), sheet});
+                }
+            }
+        }
+    }
+    return yielded;
+}
+
+}  // namespace
+
+std::vector<std::string> findFaults(const PdfDocument& pdf, const std::vector<RandomFlow>& flows,
+                                    const LogCapture& log) {
+    std::vector<std::string> faults;
     std::vector<int> sheets;  // where each document begins, or 0
     const std::vector<PdfDocument::Outline> outlines = pdf.outlines();
     for (const RandomFlow& flow : flows) {
@@ -408,6 +772,7 @@ std::vector<std::string> findFaults(const PdfDocument& pdf, const std::vector<Ra
         });
         sheets.push_back(outline == outlines.end() ? 0 : outline->page);
     }
+    Errors expected;
     for (std::size_t index = 0; index < flows.size(); ++index) {
         if (sheets[index] == 0) {
             faults.push_back(flows[index].name() + ": lost: the document has no page");
@@ -420,7 +785,12 @@ std::vector<std::string> findFaults(const PdfDocument& pdf, const std::vector<Ra
                 break;
             }
         }
-        Checker(pdf, flows[index], sheets[index], end - sheets[index], faults).run();
+        const std::set<std::pair<int, int>> yielded = yieldedIn(log, flows[index].name());
+        const Errors errors = Checker(pdf, flows[index], sheets[index], end - sheets[index], faults, yielded).run();
+        expected.needed += errors.needed;
+        expected.allowed += errors.allowed;
+        expected.sheets.insert(errors.sheets.begin(), errors.sheets.end());
     }
+    checkLog(log, expected, faults);
     return faults;
 }

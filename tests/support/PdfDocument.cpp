@@ -14,6 +14,28 @@ namespace {
 using boost::property_tree::ptree;
 
 constexpr double A4_HEIGHT = 297;
+constexpr double BEYOND_THE_PAPER = 1000;  // points on every side, more than any drawing strays
+
+std::string quoted(const std::string& file) {
+    return "'" + file + "'";
+}
+
+/// Each "/MediaBox [0 0 w h]" of a QDF file, widened by `margin` points on every side.
+std::string widenMediaBoxes(std::string qdf, double margin) {
+    constexpr std::string_view key = "/MediaBox [";
+    for (std::size_t at = qdf.find(key); at != std::string::npos; at = qdf.find(key, at + 1)) {
+        const std::size_t begin = at + key.size();
+        const std::size_t end = qdf.find(']', begin);
+        std::istringstream numbers(qdf.substr(begin, end - begin));
+        double left = 0, bottom = 0, right = 0, top = 0;
+        numbers >> left >> bottom >> right >> top;
+        std::ostringstream box;
+        box << std::fixed << ' ' << left - margin << ' ' << bottom - margin << ' ' << right + margin << ' '
+            << top + margin << ' ';
+        qdf.replace(begin, end - begin, box.str());
+    }
+    return qdf;
+}
 
 double mm(double points) {
     return points * MM_PER_POINT;
@@ -37,36 +59,53 @@ void appendOutlines(const ptree& entries, int depth, std::vector<PdfDocument::Ou
     }
 }
 
+/// The words of what `pdftotext -bbox` writes for pages that reach `margin` points beyond the paper.
+std::vector<PdfDocument::Word> parseWords(const std::string& bbox, double margin, int& pages) {
+    std::istringstream in(bbox);
+    ptree tree;
+    read_xml(in, tree);
+    std::vector<PdfDocument::Word> words;
+    pages = 0;
+    for (const auto& [pageTag, page] : tree.get_child("html.body.doc")) {
+        ++pages;
+        for (const auto& [tag, word] : page) {
+            if (tag == "word") {
+                const auto edge = [&box = word.get_child("<xmlattr>"), margin](const char* name) {
+                    return mm(box.get<double>(name) - margin);
+                };
+                words.push_back({word.data(), pages, edge("xMin"), edge("yMin"), edge("xMax"), edge("yMax")});
+            }
+        }
+    }
+    return words;
+}
+
 }  // namespace
 
 PdfDocument::PdfDocument(std::string_view bytes) : file_(folder_.write("document.pdf", bytes)) {
     run("qpdf --check {}");
-    readWords();
+    words_ = parseWords(run("pdftotext -bbox -enc UTF-8 {} -"), 0, pageCount_);
 }
 
 std::string PdfDocument::run(std::string command) const {
-    command.replace(command.find("{}"), 2, "'" + file_ + "'");
+    if (const std::size_t at = command.find("{}"); at != std::string::npos) {
+        command.replace(at, 2, quoted(file_));
+    }
     if (std::system((command + " >'" + folder_.path("out") + "' 2>'" + folder_.path("err") + "'").c_str()) != 0) {
         throw std::runtime_error(command + " failed:\n" + folder_.read("out") + folder_.read("err"));
     }
     return folder_.read("out");
 }
 
-void PdfDocument::readWords() {
-    std::istringstream in(run("pdftotext -bbox -enc UTF-8 {} -"));
-    ptree tree;
-    read_xml(in, tree);
-    for (const auto& [pageTag, page] : tree.get_child("html.body.doc")) {
-        ++pageCount_;
-        for (const auto& [tag, word] : page) {
-            if (tag == "word") {
-                const auto edge = [&box = word.get_child("<xmlattr>")](const char* name) {
-                    return mm(box.get<double>(name));
-                };
-                words_.push_back({word.data(), pageCount_, edge("xMin"), edge("yMin"), edge("xMax"), edge("yMax")});
-            }
-        }
+// The pages are made larger, so that pdftotext keeps what lies beyond the paper, and the words are moved back.
+const std::vector<PdfDocument::Word>& PdfDocument::wordsAsDrawn() const {
+    if (wordsAsDrawn_.empty() && !words_.empty()) {
+        const std::string wide = folder_.write("wide.qdf", widenMediaBoxes(qdf(), BEYOND_THE_PAPER));
+        const std::string fixed = folder_.write("wide.pdf", run("fix-qdf " + quoted(wide)));
+        int pages = 0;
+        wordsAsDrawn_ = parseWords(run("pdftotext -bbox -enc UTF-8 " + quoted(fixed) + " -"), BEYOND_THE_PAPER, pages);
     }
+    return wordsAsDrawn_;
 }
 
 PdfDocument::Word PdfDocument::word(std::string_view text, int page) const {
@@ -130,7 +169,7 @@ std::string PdfDocument::content(int page) const {
 
 // In the QDF form every stream is decoded and each page's contents follow a comment that names the page.
 void PdfDocument::readContents() const {
-    const std::string qdf = run("qpdf --qdf --object-streams=disable --normalize-content=n {} -");
+    const std::string qdf = this->qdf();
     for (int page = 1; page <= pageCount_; ++page) {
         const std::size_t mark = qdf.find("%% Contents for page " + std::to_string(page) + "\n");
         const std::size_t begin = qdf.find("stream\n", mark);
@@ -140,6 +179,10 @@ void PdfDocument::readContents() const {
         const std::size_t data = begin + std::string_view("stream\n").size();
         contents_.push_back(qdf.substr(data, qdf.find("endstream", data) - data));
     }
+}
+
+std::string PdfDocument::qdf() const {
+    return run("qpdf --qdf --object-streams=disable --normalize-content=n {} -");
 }
 
 // libharu writes one operator to a line, and every page has its origin in the top left corner.

@@ -42,7 +42,10 @@ public:
 
     int pageCount() const { return pageCount_; }
 
+    /// What a reader sees: a character that lies wholly beyond the paper is not among them.
     const std::vector<Word>& words() const { return words_; }
+    /// Every word that is drawn, also one that lies partly or wholly beyond the paper, read at the first call.
+    const std::vector<Word>& wordsAsDrawn() const;
     /// The first word of exactly that text, on the given page or on any. Throws when there is none.
     Word word(std::string_view text, int page = 0) const;
     /// The page of each occurrence.
@@ -60,17 +63,18 @@ public:
     /// Each entry is followed by its descendants.
     std::vector<Outline> outlines() const;
 
-    /// What a command writes to standard output; "{}" in it stands for the file. Throws when it fails.
+    /// What a command writes to standard output; "{}" in it, if any, stands for the file. Throws when it fails.
     std::string run(std::string command) const;
 
 private:
-    void readWords();
     void readContents() const;
+    std::string qdf() const;
 
     TempDir folder_;
     std::string file_;
     int pageCount_ = 0;
     std::vector<Word> words_;
+    mutable std::vector<Word> wordsAsDrawn_;
     mutable std::vector<std::string> contents_;  // of each page, read at the first call of content()
 };
 

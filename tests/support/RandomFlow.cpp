@@ -5,6 +5,7 @@
 
 #include "print/druck/DruckFliesstextBox.h"
 #include "print/druck/DruckLinie.h"
+#include "print/druck/DruckRechteck.h"
 #include "print/druck/DruckText.h"
 #include "print/druck/DruckZeile.h"
 #include "support/PdfMatchers.h"
@@ -16,7 +17,8 @@ constexpr DruckAttribute::Ausrichtung ALIGNMENTS[] = {
     DruckAttribute::LINKSMITTE, DruckAttribute::ZENTRIERTMITTE, DruckAttribute::RECHTSMITTE,
     DruckAttribute::LINKSUNTEN, DruckAttribute::ZENTRIERTUNTEN, DruckAttribute::RECHTSUNTEN,
 };
-constexpr const char* RANGES[] = {"1-", "1", "2-", "l", "v"};
+constexpr const char* RANGES[] = {"1-", "1", "2-", "l", "v", "1-v"};
+constexpr const char* LARGE_RANGES[] = {"1-", "1", "l", "v", "1-v"};
 constexpr std::string_view PAGE = "p${haru.seitennummer}";
 constexpr std::string_view COUNT = "n${haru.seitengesamt}";
 
@@ -40,65 +42,16 @@ DruckText& emplaceText(DruckContainer& parent, const DruckPosInfo& position, con
 
 }  // namespace
 
-RandomFlow::Area RandomFlow::freeArea(Area free, std::span<const Area> covered) {
-    for (const Area& area : covered) {
-        const double middleX = (free.left + free.right) / 2;
-        const double middleY = (free.top + free.bottom) / 2;
-        if (area.bottom < middleY) {
-            free.top = std::max(free.top, area.bottom);
-        } else if (area.top > middleY) {
-            free.bottom = std::min(free.bottom, area.top);
-        } else if (area.right < middleX) {
-            free.left = std::max(free.left, area.right);
-        } else if (area.left > middleX) {
-            free.right = std::min(free.right, area.left);
-        } else if ((area.top + area.bottom) / 2 < middleY) {
-            free.top = std::max(free.top, area.bottom);
-        } else {
-            free.bottom = std::min(free.bottom, area.top);
-        }
-    }
-    return free;
-}
-
 RandomFlow::RandomFlow(DruckDokument& dokument, unsigned seed) : random_(seed), name_(name(seed)) {
     const double left = length(0, 20);
-    const double right = length(0, 15);
+    const double right = length(0, 25);
     const double top = length(0, 25);
     const double bottom = length(0, 25);
     dokument.setRand(DruckPosition(left), DruckPosition(right), DruckPosition(top), DruckPosition(bottom));
     content_ = {left, top, 210 - right, 297 - bottom};
     const bool fixedOnly = chance(8);
     const std::vector<ZeigerHandler<DruckElement>> fixed = makeFixed(fixedOnly);
-    measureFreeAreas();
     addFlow(dokument, fixed, fixedOnly ? 0 : between(3, 30));
-}
-
-void RandomFlow::measureFreeAreas() {
-    std::vector<Area> all;
-    std::vector<Area> firstPage;
-    std::vector<Area> laterPages;
-    std::vector<Area> everyPage;
-    for (const Fixed& element : fixed_) {
-        const bool fromFirst = element.pages.getVon() == 1;
-        const bool toLast = element.pages.getBis() == DruckPosInfoSeite::LETZTE;
-        all.push_back(element.area);
-        if (fromFirst) {
-            firstPage.push_back(element.area);
-        }
-        if (toLast || !fromFirst) {
-            laterPages.push_back(element.area);
-        }
-        if (fromFirst && toLast) {
-            everyPage.push_back(element.area);
-        }
-    }
-    const Area least = freeArea(content_, all);
-    fits_ = least.height() - 1;
-    firstPageHolds_ = freeArea(content_, firstPage).height() + 1;
-    laterPagesHold_ = freeArea(content_, laterPages).height() - 1;
-    overAll_ = freeArea(content_, everyPage).height() + 1;
-    lowestTop_ = least.top;
 }
 
 /// The fixed elements stand anywhere in the description, before, between and after the flowing ones.
@@ -114,6 +67,7 @@ void RandomFlow::addFlow(DruckDokument& dokument, const std::vector<ZeigerHandle
         for (std::size_t k = 0; k < fixed.size(); ++k) {
             if (before[k] == index) {
                 dokument.add(fixed[k]);
+                fixed_[k].element = static_cast<int>(dokument.getElemente().size());
             }
         }
         if (index == count) {
@@ -122,12 +76,15 @@ void RandomFlow::addFlow(DruckDokument& dokument, const std::vector<ZeigerHandle
         elements_.emplace_back();
         if (chance(60)) {  // chained to the element after it, and to the one before if that is chained on
             addMarker(dokument, index, {.zusammenhaengend = chained, .neueSeite = index == 0 && chance(newPages_)});
+            items_.push_back({-1 - index, chained});
         }
         chained = chance(chains_);
         addElement(dokument, index, count, chained);
+        items_.push_back({index, chained});
     }
     if (count > 0 && chance(60)) {
         addMarker(dokument, count, {});
+        items_.push_back({-1 - count, false});
     }
 }
 
@@ -139,9 +96,9 @@ std::string RandomFlow::word() {
 }
 
 std::vector<ZeigerHandler<DruckElement>> RandomFlow::makeFixed(bool only) {
-    const int count = only ? between(1, 4) : chance(30) ? 0 : between(1, 4);
-    const bool middle = chance(15);
-    std::vector<Place> places;
+    const int count = only ? between(1, 4) : chance(20) ? 0 : between(1, 5);
+    std::vector<Place> places{Place::ANYWHERE, Place::BESIDE_THE_MIDDLE, Place::ACROSS_THE_MIDDLE, Place::BOX,
+                              Place::LARGE};
     if (content_.top >= 6) {
         places.push_back(Place::TOP_MARGIN);
     }
@@ -149,115 +106,211 @@ std::vector<ZeigerHandler<DruckElement>> RandomFlow::makeFixed(bool only) {
         places.push_back(Place::FOOT_MARGIN);
     }
     if (content_.left >= 6 || 210 - content_.right >= 6) {
-        places.push_back(Place::SIDE);
-    }
-    if (!middle) {
-        places.push_back(Place::TOP);
-        places.push_back(Place::FOOT);
+        places.push_back(Place::SIDE_MARGIN);
+        places.push_back(Place::SIDE_MARGIN);
     }
     std::vector<ZeigerHandler<DruckElement>> made;
-    for (int k = 0; k < count && (places.size() > 0 || k == 0); ++k) {
-        const bool first = k == 0;
-        const Place place = first && middle ? Place::MIDDLE : places[between(0, static_cast<int>(places.size()) - 1)];
+    for (int k = 0; k < count; ++k) {
+        const Place place = places[between(0, static_cast<int>(places.size()) - 1)];
         // Something stands on the first page of a document of fixed elements.
-        const char* pages = first && only ? RANGES[between(0, 1)] : RANGES[between(0, 4)];
+        const char* pages = k == 0 && only          ? RANGES[between(0, 1)]
+                            : place == Place::LARGE ? LARGE_RANGES[between(0, std::size(LARGE_RANGES) - 1)]
+                                                    : RANGES[between(0, std::size(RANGES) - 1)];
         made.push_back(makeFixed(place, pages));
     }
     return made;
 }
 
-ZeigerHandler<DruckElement> RandomFlow::makeFixed(Place place, const char* pages) {
-    const std::string name = "f" + std::to_string(fixed_.size());
-    const bool absolute = chance(50);
-    const double height = content_.height();
-    const auto at = [&](double x, double y) {
-        return absolute
-                   ? DruckPosInfo(DruckPosInfoSeite(pages), DruckPosInfo::ABSOLUT, DruckPosition(x), DruckPosition(y))
-                   : DruckPosInfo(DruckPosInfoSeite(pages), DruckPosInfo::RELATIV, DruckPosition(x - content_.left),
-                                  DruckPosition(y - content_.top));
-    };
-    DruckSpalte made{DruckPosInfo()};  // holds the element until the flow takes it
-    if (place == Place::SIDE) {
-        const double thickness = length(0.2, 1);
-        const double x =
-            content_.left >= 6 ? length(1, content_.left - 1 - thickness) : length(content_.right + 1, 209 - thickness);
-        const double y = content_.top + 0.05 * height;
-        made.emplace<DruckLinieSenkrecht>(at(x, y), 0.9 * height, thickness, DruckLinie::GEPUNKTET);
-        fixed_.push_back({DruckPosInfoSeite(pages), {x, y, x + thickness, y + 0.9 * height}, false});
-        return made.getElement(0);
-    }
-    if (place == Place::MIDDLE) {
-        // A word across the page, framed, whose centre lies clearly above or below the centre of the content area.
-        const double size = between(20, 30);
-        const std::string inhalt = name + " " + name + " " + name;
-        const double textWidth = widthOf(inhalt, size);
-        const double high = length(0.12 * height, 0.2 * height);
-        const double off = length(0.02 * height, high / 2 - 0.02 * height) * (chance(50) ? 1 : -1);
-        const double y = content_.top + height / 2 + off - high / 2;
-        const double middleX = (content_.left + content_.right) / 2;
-        const double x = length(middleX - textWidth + 3, middleX - 3);
-        const double rand = (high - lineHeight(size)) / 2;
-        DruckText& text = emplaceText(made, at(x, y), inhalt, size, false);
-        text.setRand(DruckPosition(rand));
-        text.setBreite(DruckPosition(textWidth + 2 * rand + 2));
-        text.setRahmen(DruckAttribute::RAHMEN_GESCHLOSSEN);
-        text.setLinienArt(DruckLinie::GESTRICHELT);
-        fixed_.push_back({DruckPosInfoSeite(pages), {x, y, x + textWidth, y + high}, true});
-        return made.getElement(0);
-    }
+DruckPosInfo RandomFlow::at(const DruckPosInfoSeite& pages, DruckPosInfo::DruckModus modus, double x, double y) const {
+    return modus == DruckPosInfo::RELATIV
+               ? DruckPosInfo(pages, modus, DruckPosition(x - content_.left), DruckPosition(y - content_.top))
+               : DruckPosInfo(pages, modus, DruckPosition(x), DruckPosition(y));
+}
 
-    double from = 0;
-    double to = 0;
+ZeigerHandler<DruckElement> RandomFlow::makeFixed(Place place, const char* pages) {
+    static constexpr const char* PLACES[] = {"in the top margin",
+                                             "in the foot margin",
+                                             "in a side margin",
+                                             "in the content area",
+                                             "beside the middle",
+                                             "across the middle",
+                                             "a box",
+                                             "half the page or all of it"};
+    ZeigerHandler<DruckElement> made = makeFixedAt(place, pages);
+    fixed_.back().place = std::string(PLACES[static_cast<int>(place)]) + ", on " + pages;
+    return made;
+}
+
+ZeigerHandler<DruckElement> RandomFlow::makeFixedAt(Place place, const char* range) {
+    const DruckPosInfoSeite pages(range);
+    const bool watermark = place == Place::ANYWHERE && chance(20);
+    const DruckPosInfo::DruckModus modus = watermark    ? DruckPosInfo::WASSERZEICHEN
+                                           : chance(50) ? DruckPosInfo::ABSOLUT
+                                                        : DruckPosInfo::RELATIV;
+    const Area c = content_;
+    const double width = c.right - c.left;
+    const double height = c.height();
+    const double middleX = (c.left + c.right) / 2;
     switch (place) {
         case Place::TOP_MARGIN:
-            to = content_.top;
-            break;
         case Place::FOOT_MARGIN:
-            from = content_.bottom;
-            to = 297;
-            break;
-        case Place::TOP:
-            from = content_.top;
-            to = content_.top + height / 4;
-            break;
+        case Place::SIDE_MARGIN:
+            return makeMarginMark(place, pages, modus);
+        case Place::BESIDE_THE_MIDDLE: {
+            // A mark such as "KOPIE", left or right of the middle, high up, low down or across the centre.
+            const double size = between(14, 30);
+            const double textWidth = widthOf(fixedName(), size) + 1;
+            const double x = chance(50) ? length(c.left, std::max(c.left, middleX - textWidth - 1))
+                                        : length(middleX + 1, std::max(middleX + 1, c.right - textWidth));
+            const double y = c.top + length(0.2 * height, 0.7 * height);
+            return makeFixedText({x, y, x + textWidth, y}, size, pages, modus, 0);
+        }
+        case Place::ACROSS_THE_MIDDLE: {
+            const double size = between(16, 30);
+            const double textWidth = widthOf(fixedName() + " " + fixedName(), size) + 1;
+            const double x = length(std::max(c.left, middleX - textWidth + 3), std::max(c.left, middleX - 3));
+            const double y = c.top + height / 2 - length(0.1, 0.9) * lineHeight(size);
+            return makeFixedText({x, y, x + textWidth, y}, size, pages, modus, chance(50) ? 2 : 0);
+        }
+        case Place::BOX: {
+            // A signature box or a stamp field: a frame wider than its caption, or one that holds nothing.
+            const double boxWidth = length(std::min(40.0, width), width);
+            const double boxHeight = length(10, std::min(45.0, height));
+            const double x = length(c.left, c.right - boxWidth);
+            const double y = length(c.top, c.bottom - boxHeight);
+            return makeFixedBox({x, y, x + boxWidth, y + boxHeight}, chance(35), pages, modus);
+        }
+        case Place::LARGE: {
+            // Half of the content area or all of it: a rectangle or an empty frame.
+            const double high = chance(50) ? height / 2 : height;
+            const double wide = chance(50) ? width : length(width / 2, width);
+            const double y = high == height ? c.top
+                             : chance(50)   ? c.top
+                             : chance(50)   ? c.bottom - high
+                                            : c.top + high / 2;
+            const double x = length(c.left, c.right - wide);
+            if (chance(50)) {
+                return makeFixedBox({x, y, x + wide, y + high}, true, pages, modus);
+            }
+            DruckSpalte made{DruckPosInfo()};
+            made.emplace<DruckRechteck>(at(pages, modus, x, y), DruckPosition(wide), DruckPosition(high));
+            fixed_.push_back({pages, {x, y, x + wide, y + high}, false, true});
+            return made.getElement(0);
+        }
         default:
-            from = content_.bottom - height / 4;
-            to = content_.bottom;
+            break;
     }
-    const bool inMargin = place == Place::TOP_MARGIN || place == Place::FOOT_MARGIN;
-    const int kind = between(0, 2);  // a text, a page number, and a line in a margin or a framed text in the content
-    if (kind == 2 && inMargin) {
-        const double thickness = length(0.2, 0.8);
-        const double width = length(20, content_.right - content_.left);
-        const double x = length(content_.left, content_.right - width);
-        const double y = length(from, to - thickness);
-        made.emplace<DruckLinieWaagrecht>(at(x, y), DruckPosition(width), DruckPosition(thickness),
+    // Anywhere on the page: a text, a page text, a framed text, a line or a rectangle.
+    const double x = length(c.left, c.right - 20);
+    const double y = length(c.top, c.bottom - 10);
+    const int kind = watermark ? 0 : between(0, 4);
+    if (kind < 3) {
+        const double size = watermark ? between(30, 60) : between(6, 12);
+        return makeFixedText({x, y, std::min(209.0, x + length(20, 60)), y}, size, pages, modus, kind);
+    }
+    DruckSpalte made{DruckPosInfo()};
+    if (kind == 3) {
+        const double thickness = chance(30) ? 0 : length(0.1, 1);
+        const double wide = length(10, c.right - x);
+        made.emplace<DruckLinieWaagrecht>(at(pages, modus, x, y), DruckPosition(wide), DruckPosition(thickness),
                                           DruckLinie::GESTRICHELT);
-        fixed_.push_back({DruckPosInfoSeite(pages), {x, y, x + width, y + thickness}, false});
+        fixed_.push_back({pages, {x, y - thickness / 2, x + wide, y + thickness / 2}, false});
+    } else {
+        const double wide = length(5, c.right - x);
+        const double high = length(3, std::min(60.0, c.bottom - y));
+        made.emplace<DruckRechteck>(at(pages, modus, x, y), DruckPosition(wide), DruckPosition(high));
+        fixed_.push_back({pages, {x, y, x + wide, y + high}, false, true});
+    }
+    return made.getElement(0);
+}
+
+/// A line or a word in the top, foot or side margin; one in a narrow side margin may reach into the content area.
+ZeigerHandler<DruckElement> RandomFlow::makeMarginMark(Place place, const DruckPosInfoSeite& pages,
+                                                       DruckPosInfo::DruckModus modus) {
+    DruckSpalte made{DruckPosInfo()};
+    const Area c = content_;
+    if (place == Place::SIDE_MARGIN) {
+        const bool left = c.left >= 6 && (210 - c.right < 6 || chance(50));
+        if (chance(50)) {
+            const double thickness = chance(20) ? 0 : length(0.2, 1);
+            const double x = left ? length(1, c.left - 1 - thickness) : length(c.right + 1, 209 - thickness);
+            const double y = length(c.top, c.top + c.height() / 2);
+            const double high = length(10, c.bottom - y);
+            made.emplace<DruckLinieSenkrecht>(at(pages, modus, x, y), high, thickness, DruckLinie::GESTRICHELT);
+            fixed_.push_back({pages, {x - thickness / 2, y, x + thickness / 2, y + high}, false});
+            return made.getElement(0);
+        }
+        const double size = between(6, 9);
+        const double textWidth = widthOf(fixedName(), size) + 0.5;
+        const double x =
+            left ? length(0.5, std::max(0.5, c.left - textWidth)) : length(c.right + 0.5, 209.5 - textWidth);
+        const double y = length(c.top, c.bottom - lineHeight(size));
+        return makeFixedText({x, y, x + textWidth, y}, size, pages, modus, 0);
+    }
+    const double from = place == Place::TOP_MARGIN ? 0 : c.bottom;
+    const double to = place == Place::TOP_MARGIN ? c.top : 297;
+    if (chance(30)) {
+        const double thickness = chance(30) ? 0 : length(0.2, 0.8);
+        const double width = length(20, c.right - c.left);
+        const double x = length(c.left, c.right - width);
+        const double y = length(from + thickness / 2, to - thickness / 2);
+        made.emplace<DruckLinieWaagrecht>(at(pages, modus, x, y), DruckPosition(width), DruckPosition(thickness),
+                                          DruckLinie::GESTRICHELT);
+        fixed_.push_back({pages, {x, y - thickness / 2, x + width, y + thickness / 2}, false});
         return made.getElement(0);
     }
-    const double size = inMargin ? between(6, 8) : between(6, 10);
-    const double rand = kind == 2 ? length(1, 4) : 0;
-    const double high = lineHeight(size) + 2 * rand;
-    const double width = length(40, 60);
-    const double x = length(content_.left, content_.right - width);
-    const double y = length(from, to - high);
+    const double size = between(6, 8);
+    const double x = length(c.left, c.right - 40);
+    const double y = length(from, std::max(from, to - lineHeight(size)));
+    return makeFixedText({x, y, x + length(40, 60), y}, size, pages, modus, between(0, 1));
+}
+
+/// A text (kind 0), a page text (1) or a framed text (2), as wide as `within`, at its top left corner.
+ZeigerHandler<DruckElement> RandomFlow::makeFixedText(Area within, double size, const DruckPosInfoSeite& pages,
+                                                      DruckPosInfo::DruckModus modus, int kind) {
+    const std::string name = fixedName();
     std::string inhalt = name;
     if (kind == 1) {
         inhalt = name + std::string(PAGE) + " " + name + std::string(COUNT);
     } else {
-        for (int more = between(0, 2); more > 0; --more) {
+        for (int more = within.right - within.left > widthOf(name + " " + name, size) + 2 ? between(0, 1) : 0; more > 0;
+             --more) {
             inhalt += " " + name;
         }
     }
-    DruckText& text = emplaceText(made, at(x, y), inhalt, size, kind == 1);
-    text.setBreite(DruckPosition(width));
+    const double rand = kind == 2 ? length(0.5, 4) : 0;
+    DruckSpalte made{DruckPosInfo()};
+    DruckText& text = emplaceText(made, at(pages, modus, within.left, within.top), inhalt, size, kind == 1);
+    text.setBreite(DruckPosition(within.right - within.left + 2 * rand));
     if (kind == 2) {
         text.setRand(DruckPosition(rand));
         text.setRahmen(DruckAttribute::RAHMEN_GESCHLOSSEN);
+        text.setRahmenDicke(DruckPosition(length(0.1, 0.6)));
         text.setLinienArt(DruckLinie::GESTRICHELT);
     }
-    fixed_.push_back({DruckPosInfoSeite(pages), {x, y, x + width, y + high}, true});
+    const double high = lineHeight(size) + 2 * rand;
+    fixed_.push_back({pages,
+                      {within.left, within.top, within.right + 2 * rand, within.top + high},
+                      true,
+                      false,
+                      modus == DruckPosInfo::WASSERZEICHEN});
+    return made.getElement(0);
+}
+
+/// A framed box as wide and as high as `area`, with a short caption at its top or nothing in it.
+ZeigerHandler<DruckElement> RandomFlow::makeFixedBox(Area area, bool empty, const DruckPosInfoSeite& pages,
+                                                     DruckPosInfo::DruckModus modus) {
+    DruckSpalte made{DruckPosInfo()};
+    auto& box = made.emplace<DruckFliesstextBox>(at(pages, modus, area.left, area.top), DruckAttribute::LINKS,
+                                                 DruckAttribute::RAHMEN_GESCHLOSSEN, DruckLinie::GESTRICHELT,
+                                                 DruckPosition(length(0.2, 0.8)), DruckPosition(area.height()));
+    box.setBreite(DruckPosition(area.right - area.left));
+    if (!empty) {
+        box.emplace<DruckText>(DruckPosInfo({}, DruckPosition(1.0)), fixedName() + " " + fixedName(), 7,
+                               DruckText::NORMAL, DruckText::HELVETICA)
+            .setBreite(DruckPosition(std::min(30.0, area.right - area.left - 1)));
+    }
+    fixed_.push_back({pages, area, !empty});
     return made.getElement(0);
 }
 
@@ -266,7 +319,8 @@ void RandomFlow::addMarker(DruckContainer& dokument, std::size_t index, DruckPos
                                 DruckText::HELVETICA);
 }
 
-// An element that may not fit every page is made again, unless it is meant to fit none.
+// An element higher than the content area is made again, unless it is meant to be so high. Some reach into a side
+// margin, as a column that the description lets begin or end there.
 void RandomFlow::addElement(DruckContainer& dokument, int index, int count, bool chained) {
     const bool inkBefore = std::ranges::any_of(elements_, [](const Element& e) { return e.words + e.strokes > 0; });
     const Element start = elements_.back();
@@ -277,8 +331,10 @@ void RandomFlow::addElement(DruckContainer& dokument, int index, int count, bool
         families_.resize(families);
         texts_ = 0;
         const DruckPosZwangsbedingung rule{.zusammenhaengend = chained, .neueSeite = chance(newPages_)};
-        const double x = length(0, 30);
-        const double width = content_.right - content_.left - x;
+        const double x = chance(15) ? -length(0, content_.left) : length(0, 30);
+        const double width = content_.right - content_.left - x + (chance(15) ? length(0, 210 - content_.right) : 0);
+        elements_.back().left = content_.left + x;
+        elements_.back().right = content_.left + x + width;
         double most = 0;
         if (chance(6) && (inkBefore || index + 1 < count)) {
             // Spacing alone: a row with space before it, whose one text is empty.
@@ -294,7 +350,7 @@ void RandomFlow::addElement(DruckContainer& dokument, int index, int count, bool
         } else {
             most = addText(made, DruckPosInfo(rule, DruckPosition(x)), width);
         }
-        if (most <= fits_ || std::exchange(sized_, false)) {
+        if (most <= content_.height() - 1 || std::exchange(sized_, false)) {
             dokument.add(made.getElement(0));
             return;
         }
@@ -429,16 +485,14 @@ double RandomFlow::addBox(DruckContainer& parent, const DruckPosInfo& position, 
     return std::max(addStack(box, width, depth), least);
 }
 
-/// A box as high as half a page up to more than a page, but not off the sheet at the top of a page: alone, or in a row
-/// beside a text. It fits every page, every page but the first, or none.
+/// A box as high as a third of the content area up to more than it, but not off the sheet at the top of a page:
+/// alone, or in a row beside a text. It may fit the pages that fixed elements leave room on, or none.
 double RandomFlow::addHigh(DruckContainer& dokument, const DruckPosInfo& position, double width) {
-    const double sheet = 297 - 7 - lowestTop_;
-    const bool tooHigh = overAll_ < sheet && chance(30);
-    const bool later = !tooHigh && firstPageHolds_ < laterPagesHold_ && chance(50);
-    const double high = tooHigh ? length(overAll_, sheet)
-                        : later ? length(firstPageHolds_, laterPagesHold_)
-                                : length(fits_ / 2, fits_);
-    sized_ = tooHigh || later;
+    const double sheet = 297 - 7 - content_.top;
+    const double content = content_.height();
+    const double high =
+        content + 1 < sheet && chance(30) ? length(content + 1, sheet) : length(content / 3, content - 1);
+    sized_ = true;
     DruckContainer* parent = &dokument;
     DruckPosInfo boxPosition = position;
     double boxWidth = width;
@@ -462,7 +516,6 @@ double RandomFlow::addHigh(DruckContainer& dokument, const DruckPosInfo& positio
     family.children.push_back({texts_, texts_ + 1, false});
     addText(box, DruckPosInfo(), boxWidth);
     families_.push_back(family);
-    elements_.back().tooHigh = tooHigh;
     return high;
 }
 

@@ -60,10 +60,9 @@ HaruBand HaruContainer::staple(const HaruSeite& seite, float refHoehe, float bre
     return {stapel.y - ursprung, stapel.unten() - ursprung};
 }
 
-HaruBereich HaruContainer::legeKind(HaruElement& kind, const HaruSeite& seite, const HaruBereich& innen, float y,
-                                    Schritt schritt) {
-    return (kind.*schritt)(seite,
-                           {innen.x + punkte(kind.getPosInfo().getX(), innen.breite), y, innen.breite, innen.hoehe});
+HaruBereich HaruContainer::zeichneKind(HaruElement& kind, const HaruSeite& seite, const HaruBereich& innen, float y) {
+    return kind.zeichne(seite,
+                        {innen.x + punkte(kind.getPosInfo().getX(), innen.breite), y, innen.breite, innen.hoehe});
 }
 
 float HaruZeile::getBreite(const HaruSeite& seite, float refBreite) {
@@ -133,13 +132,13 @@ HaruContainer::Messung HaruZeile::messe(const HaruSeite& seite, float refHoehe, 
     return {.band = band, .innen = innen, .rahmen = 0};
 }
 
-HaruBereich HaruZeile::lege(const HaruSeite& seite, const HaruBereich& platz, Schritt schritt) {
+HaruBereich HaruZeile::zeichne(const HaruSeite& seite, const HaruBereich& platz) {
     const HaruBereich innen{platz.x, platz.y, innenBreite(platz.breite), platz.hoehe};
     const HaruBand band = messung(seite, platz.hoehe, platz.breite).innen;
     HaruBereich bereich{platz.x, platz.y};
     for (const auto& kind : kinder_) {
         const float ort = ortVon(*kind, band, seite, innen.hoehe, innen.breite);
-        bereich.vereinige(legeKind(*kind, seite, innen, platz.y + ort, schritt));
+        bereich.vereinige(zeichneKind(*kind, seite, innen, platz.y + ort));
     }
     return bereich;
 }
@@ -156,11 +155,11 @@ HaruContainer::Messung HaruSpalte::messe(const HaruSeite& seite, float refHoehe,
     return {.band = stapel, .innen = {}, .rahmen = 0};
 }
 
-HaruBereich HaruSpalte::lege(const HaruSeite& seite, const HaruBereich& platz, Schritt schritt) {
+HaruBereich HaruSpalte::zeichne(const HaruSeite& seite, const HaruBereich& platz) {
     const HaruBereich innen{platz.x, platz.y, innenBreite(platz.breite), platz.hoehe};
     HaruBereich bereich{platz.x, platz.y};
     staple(seite, innen.hoehe, innen.breite, false, innen.y,
-           [&](HaruElement& kind, float y) { bereich.vereinige(legeKind(kind, seite, innen, y, schritt)); });
+           [&](HaruElement& kind, float y) { bereich.vereinige(zeichneKind(kind, seite, innen, y)); });
     return bereich;
 }
 
@@ -180,17 +179,16 @@ HaruContainer::Messung HaruFliesstextBox::messe(const HaruSeite& seite, float re
     return {.band = {ecke + std::min(stapel.oben, 0.0F), ecke + rahmen}, .innen = {}, .rahmen = rahmen};
 }
 
-HaruBereich HaruFliesstextBox::lege(const HaruSeite& seite, const HaruBereich& platz, Schritt schritt) {
+HaruBereich HaruFliesstextBox::zeichne(const HaruSeite& seite, const HaruBereich& platz) {
     const float breite = innenBreite(platz.breite);
     const float hoehe = messung(seite, platz.hoehe, platz.breite).rahmen;
     const HaruBereich innen{platz.x, platz.y - (getVertikal() == Vertikal::UNTEN ? hoehe : 0), breite, platz.hoehe};
 
     HaruBereich bereich{innen.x, innen.y, 0, hoehe};
     staple(seite, innen.hoehe, breite, true, innen.y,
-           [&](HaruElement& kind, float y) { bereich.vereinige(legeKind(kind, seite, innen, y, schritt)); });
+           [&](HaruElement& kind, float y) { bereich.vereinige(zeichneKind(kind, seite, innen, y)); });
     if (box_.getRahmen() != DruckAttribute::KEIN_RAHMEN) {
-        HaruRahmen rahmen(box_);
-        (rahmen.*schritt)(seite, {innen.x, innen.y, breite, hoehe});
+        HaruRahmen(box_).zeichne(seite, {innen.x, innen.y, breite, hoehe});
     }
     return bereich;
 }

@@ -19,12 +19,6 @@ public:
     /// Null is refused.
     bool add(std::unique_ptr<HaruElement> kind);
 
-    HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) final {
-        return lege(seite, platz, &HaruElement::zeichne);
-    }
-    HaruBereich bereich(const HaruSeite& seite, const HaruBereich& platz) final {
-        return lege(seite, platz, &HaruElement::bereich);
-    }
     HaruBand getBand(const HaruSeite& seite, float refHoehe, float refBreite) final {
         return messung(seite, refHoehe, refBreite).band;
     }
@@ -36,15 +30,10 @@ protected:
         HaruBand innen;    ///< of a row: the band within which its children align
         float rahmen = 0;  ///< of a box: the height of its frame
     };
-    /// Draws an element, or tells what it would cover.
-    using Schritt = HaruBereich (HaruElement::*)(const HaruSeite&, const HaruBereich&);
-
     /// `breite` is 0 for a container that takes the width it is given.
     explicit HaruContainer(const DruckPosition& breite) : breite_(breite) {}
 
     virtual Messung messe(const HaruSeite& seite, float refHoehe, float refBreite) = 0;
-    /// Takes the step for each child where messe() put it, and returns the area covered.
-    virtual HaruBereich lege(const HaruSeite& seite, const HaruBereich& platz, Schritt schritt) = 0;
     const Messung& messung(const HaruSeite& seite, float refHoehe, float refBreite);
 
     /// The reference width of the children.
@@ -58,10 +47,8 @@ protected:
     template <class Jedes>
     HaruBand staple(const HaruSeite& seite, float refHoehe, float breite, bool mitAbstand, float ursprung, Jedes jedes);
 
-    /// Takes the step for the child at `y` and at its x offset within `innen`, whose size is the reference of the
-    /// child.
-    static HaruBereich legeKind(HaruElement& kind, const HaruSeite& seite, const HaruBereich& innen, float y,
-                                Schritt schritt);
+    /// Draws the child at `y` and at its x offset within `innen`, whose size is the reference of the child.
+    static HaruBereich zeichneKind(HaruElement& kind, const HaruSeite& seite, const HaruBereich& innen, float y);
 
     std::vector<std::unique_ptr<HaruElement>> kinder_;
 
@@ -91,7 +78,7 @@ public:
 
 private:
     Messung messe(const HaruSeite& seite, float refHoehe, float refBreite) override;
-    HaruBereich lege(const HaruSeite& seite, const HaruBereich& platz, Schritt schritt) override;
+    HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
     /// The band of the children whose y is no percentage of it.
     HaruBand messeInnen(const HaruSeite& seite, float refHoehe, float breite);
     /// How far below the row's y the child's y lies. A child with a y of its own lies on it as its alignment says, as
@@ -113,7 +100,7 @@ public:
 
 private:
     Messung messe(const HaruSeite& seite, float refHoehe, float refBreite) override;
-    HaruBereich lege(const HaruSeite& seite, const HaruBereich& platz, Schritt schritt) override;
+    HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
 
     const DruckSpalte& spalte_;
 };
@@ -128,7 +115,7 @@ public:
 
 private:
     Messung messe(const HaruSeite& seite, float refHoehe, float refBreite) override;
-    HaruBereich lege(const HaruSeite& seite, const HaruBereich& platz, Schritt schritt) override;
+    HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
 
     const DruckFliesstextBox& box_;
 };

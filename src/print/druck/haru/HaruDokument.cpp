@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/vemoutil/FormattedString.h"
 #include "print/druck/haru/HaruContainer.h"
+#include "print/druck/haru/HaruSeitenbereich.h"
 #include "print/druck/haru/atome/HaruFiguren.h"
 #include "print/druck/haru/atome/HaruText.h"
 #include "print/util/PrintException.h"
@@ -13,38 +15,6 @@ namespace {
 
 /// Measuring and drawing recurse, and a table row inside a column nests deeper with every line of the data.
 constexpr int MAX_TIEFE = 100;
-
-/// How often a document whose pages depend on its page count is planned at most. The count only grows from one plan
-/// to the next, and more than two are needed only where the room of a page number changes the count again.
-constexpr int MAX_PLAENE = 8;
-
-constexpr float TOLERANZ = 0.001F;
-
-bool needsPageCount(const HaruElement& element) {
-    const DruckPosInfo& position = element.getPosInfo();
-    const bool endeBekannt = position.getBis() > 0 || position.getBis() == DruckPosInfoSeite::LETZTE;
-    return position.getVon() < 0 || !endeBekannt || element.hatSeitenText();
-}
-
-/// What the element covers on a page depends on the page count.
-bool zaehltSeiten(const std::unique_ptr<HaruElement>& zeiger) {
-    const HaruElement& element = *zeiger;
-    const DruckPosInfo& position = element.getPosInfo();
-    if (position.getVon() == 0) {
-        return element.hatSeitenText();
-    }
-    return !position.isWasserzeichen() && needsPageCount(element);
-}
-
-/// Whether the ink leaves the room of the flow: above or below it, or sideways over a fixed element. Into a side margin
-/// it may run, as a text that does not wrap does.
-bool ausserhalbDesFlusses(const HaruBereich& gezeichnet, const HaruSeite& seite) {
-    const HaruSeite::Grenzen& frei = seite.frei;
-    const bool linksBelegt = frei.links > seite.inhalt.links && gezeichnet.x < frei.links - TOLERANZ;
-    const bool rechtsBelegt = frei.rechts < seite.inhalt.rechts && gezeichnet.rechts() > frei.rechts + TOLERANZ;
-    return gezeichnet.y < frei.oben - TOLERANZ || gezeichnet.unten() > frei.unten + TOLERANZ || linksBelegt ||
-           rechtsBelegt;
-}
 
 }  // namespace
 
@@ -57,12 +27,20 @@ void HaruDokument::render() {
     if (elemente_.size() < dokument_.getElemente().size()) {
         PRINT_ERROR("ERROR001");
     }
-    for (const auto& element : elemente_) {
-        if (element->getPosInfo().getVon() != 0) {
-            feste_.push_back(element.get());
+    for (std::size_t index = 0; index < elemente_.size(); ++index) {
+        if (!HaruSeitenbereich(*elemente_[index]).imFluss()) {
+            feste_.push_back(index);
         }
     }
+    if (!elemente_.empty() && neueSeite().inhalt.leer()) {
+        PRINT_ERROR(
+            "Die Raender des Dokuments \"%s\" lassen keinen Platz fuer den Inhalt - er wird ueber die Raender "
+            "gedruckt!",
+            dokument_.getName());
+    }
+    vorher_ = pdf_.getPageCount();
     plan_.emplace(plane());
+    seitenzahl_ = plan_->seitenGesamt;  // the pages that the PDF has, whether the count held or not
     meldeFesteOhneSeite();
     zeichne();
     gliederung_.createOutlines(pdf_, seiten_.empty() ? nullptr : &seiten_.front(), mehrere_);
@@ -112,53 +90,16 @@ HaruSeite HaruDokument::neueSeite() const {
     return {.blatt = {0, 0, breite, hoehe}, .inhalt = inhalt, .frei = inhalt};
 }
 
-HaruDokument::Plan HaruDokument::plane() const {
-    Plan plan = plane(0);
-    if (std::ranges::none_of(elemente_, zaehltSeiten)) {
-        return plan;  // the count is the one that the pages end with
-    }
-    for (int versuch = 1; plan.seitenGesamt != plan.seiten.getSeitenGesamt(); ++versuch) {
-        if (versuch == MAX_PLAENE) {
-            PRINT_ERROR(
-                "Die Seitenanzahl von \"%s\" steht nach %d Versuchen nicht fest - Seitenzahlen koennen falsch sein",
-                dokument_.getName(), MAX_PLAENE);
-            break;
-        }
-        plan = plane(plan.seitenGesamt);
-    }
-    return plan;
-}
-
-HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt) const {
-    HaruSeitenplan seiten(neueSeite(), feste_, seitenGesamt);
-    HaruFluss fluss(elemente_, seiten);
-    std::vector<HaruPlatz> plaetze = fluss.plane();
-    const std::int32_t seitenAnzahl = std::max({fluss.getSeitenAnzahl(), mindestSeiten(), seitenGesamt});
-    return {std::move(seiten), std::move(plaetze), seitenAnzahl};
-}
-
-std::int32_t HaruDokument::mindestSeiten() const {
-    // A document that holds anything has a page, also where all that it holds is fixed.
-    std::int32_t seiten = elemente_.empty() ? 0 : 1;
-    for (const HaruElement* element : feste_) {
-        const std::int32_t von = element->getPosInfo().getVon();
-        const std::int32_t bis = element->getPosInfo().getBis();
-        if (bis > 0 && (von < 0 || von <= bis)) {
-            seiten = std::max(seiten, bis);  // the pages that it names by their numbers
-        }
-    }
-    return seiten;
-}
-
 void HaruDokument::meldeFesteOhneSeite() const {
     if (!nurFeste()) {
         return;  // a range from the end that finds no page in a short document is as it should be
     }
     const std::int32_t seitenGesamt = plan_->seitenGesamt;
-    for (const HaruElement* element : feste_) {
-        const DruckPosInfo& position = element->getPosInfo();
-        const HaruSeitenplan::Seiten seiten = HaruSeitenplan::seitenVon(position, seitenGesamt);
+    for (const std::size_t index : feste_) {
+        const HaruElement* element = elemente_[index].get();
+        const HaruSeitenbereich::Seiten seiten = HaruSeitenbereich(*element).seiten(seitenGesamt);
         if (seiten.von < 1 || std::min(seiten.bis, seitenGesamt) < seiten.von) {
+            const DruckPosInfo& position = element->getPosInfo();
             PRINT_ERROR(
                 "Ein festes Element des Dokuments \"%s\", das nur feste Elemente hat, steht auf keiner seiner %d "
                 "Seiten (Seitenbereich %d bis %d) - es wird nicht gedruckt!",
@@ -168,39 +109,80 @@ void HaruDokument::meldeFesteOhneSeite() const {
     }
 }
 
-void HaruDokument::zeichne() {
-    auto imFluss = plan_->fluss.begin();
-    std::vector<HaruElement*> zurueckgestellt;
-    std::vector<const HaruPlatz*> seitenTexte;
-    for (const auto& element : elemente_) {
-        const DruckPosInfo& position = element->getPosInfo();
-        if (position.getVon() == 0) {
-            const HaruPlatz& platz = *imFluss++;
-            if (element->hatSeitenText()) {
-                seitenTexte.push_back(&platz);
-            } else {
-                zeichneImFluss(*element, platz);
-            }
-        } else if (needsPageCount(*element)) {
-            zurueckgestellt.push_back(element.get());
-        } else if (position.getBis() > 0) {
-            renderOnPages(*element, position.getVon(), position.getBis());
-        } else {
-            renderOnPages(*element, position.getVon(), static_cast<std::int32_t>(seiten_.size()));
-            statischeElemente_.push_back(element.get());
+std::vector<HaruElement*> HaruDokument::feste(std::span<const std::size_t> ohne) const {
+    std::vector<HaruElement*> feste;
+    for (const std::size_t index : feste_) {
+        if (std::ranges::find(ohne, index) == ohne.end()) {
+            feste.push_back(elemente_[index].get());
         }
     }
+    return feste;
+}
 
-    const std::int32_t seitenGesamt = plan_->seitenGesamt;
-    if (seitenGesamt > 0) {
-        getPage(seitenGesamt);  // so that each page text reads the count of pages that exist
+int HaruDokument::stelleImDokument(std::size_t index) const {
+    const auto& alle = dokument_.getElemente();
+    const DruckElement* gesucht = &elemente_[index]->getDruckElement();
+    return static_cast<int>(std::ranges::find_if(alle, [gesucht](const auto& e) { return e.get() == gesucht; }) -
+                            alle.begin()) +
+           1;
+}
+
+std::vector<HaruPlatz> HaruDokument::zuege() const {
+    std::vector<HaruPlatz> zuege;
+    zuege.reserve(plan_->fluss.size());
+    std::vector<std::size_t> spaeter;
+    std::vector<const HaruPlatz*> seitenTexte;
+    const auto fest = [&](std::size_t index) {
+        const HaruSeitenbereich::Seiten seiten = HaruSeitenbereich(*elemente_[index]).seiten(seitenzahl_);
+        const auto weicht = plan_->weicht.find(index);
+        for (std::int32_t nummer = std::max(seiten.von, 1); nummer <= std::min(seiten.bis, plan_->seitenGesamt);
+             ++nummer) {
+            if (weicht == plan_->weicht.end() || !std::ranges::binary_search(weicht->second, nummer)) {
+                HaruPlatz platz;
+                platz.index = index;
+                platz.seite = nummer;
+                zuege.push_back(platz);
+            }
+        }
+    };
+    const auto imFluss = [&](const HaruPlatz& platz) {
+        if (elemente_[platz.index]->hatSeitenText()) {
+            seitenTexte.push_back(&platz);
+        } else {
+            zuege.push_back(platz);
+        }
+    };
+    // The flow in its order, and each fixed element after the flowing ones before it.
+    auto fluss = plan_->fluss.begin();
+    for (const std::size_t index : feste_) {
+        for (; fluss != plan_->fluss.end() && fluss->index < index; ++fluss) {
+            imFluss(*fluss);
+        }
+        if (HaruSeitenbereich(*elemente_[index]).brauchtSeitenzahl()) {
+            spaeter.push_back(index);
+        } else {
+            fest(index);
+        }
     }
-    for (HaruElement* element : zurueckgestellt) {
-        const HaruSeitenplan::Seiten seiten = HaruSeitenplan::seitenVon(element->getPosInfo(), seitenGesamt);
-        renderOnPages(*element, seiten.von, std::min(seiten.bis, seitenGesamt));
-    }
+    std::for_each(fluss, plan_->fluss.cend(), imFluss);
+    std::ranges::for_each(spaeter, fest);
     for (const HaruPlatz* platz : seitenTexte) {
-        zeichneImFluss(*elemente_[platz->index], *platz);
+        zuege.push_back(*platz);
+    }
+    return zuege;
+}
+
+void HaruDokument::zeichne() {
+    if (plan_->seitenGesamt > 0) {
+        getPage(plan_->seitenGesamt);
+    }
+    for (const HaruPlatz& zug : zuege()) {
+        HaruElement& element = *elemente_[zug.index];
+        if (HaruSeitenbereich(element).imFluss()) {
+            zeichneImFluss(element, zug);
+        } else {
+            zeichneFest(element, zug);
+        }
     }
 }
 
@@ -212,65 +194,71 @@ void HaruDokument::zeichneImFluss(HaruElement& element, const HaruPlatz& platz) 
     }
     const HaruSeite& seite = getPage(platz.seite);
     const HaruBereich gezeichnet = zeichne(element, seite, platz.platz);
-    if (std::abs(gezeichnet.hoehe - platz.hoehe) > TOLERANZ) {
+    if (std::abs(gezeichnet.hoehe - platz.hoehe) > HaruBereich::TOLERANZ) {
         PRINT_WARN("Fehler bei Berechnung der Elementhoehe!");
         PRINT_DEBUG("Fehler bei Berechnung der Elementhoehe fuer DruckElement: %s",
                     element.getDruckElement().dumpToString());
     }
-    if (platz.hoehe <= 0) {
-        return;  // what draws nothing covers nothing, wherever its spacing has put it
+    melde(platz.befund, seite);
+}
+
+void HaruDokument::melde(const HaruBefund& befund, const HaruSeite& seite) const {
+    switch (befund.art) {
+        case HaruBefund::Art::FREI:
+            break;
+        case HaruBefund::Art::UEBER_OBEN:
+            PRINT_ERROR("Ein Element reicht ueber den oberen Rand von %s hinaus - Inhalt wurde abgeschnitten!",
+                        ort(seite));
+            break;
+        case HaruBefund::Art::UEBER_UNTEN:
+            PRINT_ERROR("Ein Element reicht ueber den unteren Rand von %s hinaus - Inhalt wurde abgeschnitten!",
+                        ort(seite));
+            break;
+        case HaruBefund::Art::UEBER_SEITE:
+            // A text that does not wrap keeps its length, and one aligned to the right grows to the left.
+            PRINT_ERROR("Ein Element reicht ueber den seitlichen Rand von %s hinaus - Inhalt wurde abgeschnitten!",
+                        ort(seite));
+            break;
+        case HaruBefund::Art::UEBERDECKT:
+            if (befund.unterDemFesten >= 0) {
+                PRINT_ERROR(
+                    "Ein Element reicht auf %s ueber den Bereich des Fliesstexts hinaus - es ueberdeckt ein "
+                    "festes Element!",
+                    ort(seite));
+            } else {
+                PRINT_ERROR("Ein Element reicht auf %s ueber den Bereich des Fliesstexts hinaus in den Rand!",
+                            ort(seite));
+            }
+            break;
     }
-    if (gezeichnet.y < seite.blatt.y - TOLERANZ) {
-        PRINT_ERROR("Ein Element reicht ueber den oberen Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",
-                    seite.nummer);
-    } else if (gezeichnet.unten() > seite.blatt.unten() + TOLERANZ) {
-        PRINT_ERROR("Ein Element reicht ueber den unteren Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",
-                    seite.nummer);
-    } else if (gezeichnet.x < seite.blatt.x - TOLERANZ || gezeichnet.rechts() > seite.blatt.rechts() + TOLERANZ) {
-        // A text that does not wrap keeps its length, and one aligned to the right grows to the left.
-        PRINT_ERROR("Ein Element reicht ueber den seitlichen Rand von Seite %d hinaus - Inhalt wurde abgeschnitten!",
-                    seite.nummer);
-    } else if (ausserhalbDesFlusses(gezeichnet, seite)) {
-        PRINT_ERROR(
-            "Ein Element reicht auf Seite %d ueber den Bereich des Fliesstexts hinaus - es ueberdeckt den Rand oder "
-            "ein festes Element!",
-            seite.nummer);
-    }
+}
+
+VEmOString HaruDokument::ort(const HaruSeite& seite) const {
+    const std::int32_t nummer = vorher_ + seite.nummer;
+    return mehrere_ ? vemo::util::formatString("Seite %d (Dokument \"%s\")", nummer, dokument_.getName())
+                    : vemo::util::formatString("Seite %d", nummer);
 }
 
 HaruSeite& HaruDokument::getPage(std::int32_t nummer) {
     pdf_.requireRoomForPages(nummer - static_cast<std::int32_t>(seiten_.size()));
     while (static_cast<std::int32_t>(seiten_.size()) < nummer) {
         HaruSeite seite = plan_->seiten.seite(static_cast<std::int32_t>(seiten_.size()) + 1);
-        seite.seitenGesamt = plan_->seitenGesamt;
+        seite.seitenGesamt = seitenzahl_;
         seite.page = pdf_.addPage();
         HPDF_Page_Concat(seite.page, 1, 0, 0, 1, 0, seite.blatt.hoehe);  // the origin moves to the top left corner
+        seite.leinwand = &papier_.emplace_back(seite.page);
         seiten_.push_back(seite);
-        for (HaruElement* statisch : statischeElemente_) {
-            if (statisch->getPosInfo().getVon() <= seite.nummer) {
-                renderStaticElement(*statisch, seiten_.back());
-            }
-        }
     }
     return seiten_[nummer - 1];
 }
 
-void HaruDokument::renderOnPages(HaruElement& element, std::int32_t von, std::int32_t bis) {
-    if (von < 1 || bis < von) {
-        return;
-    }
-    pdf_.requireRoomForPages(bis - static_cast<std::int32_t>(seiten_.size()));
-    for (std::int32_t nummer = von; nummer <= bis; ++nummer) {
-        renderStaticElement(element, getPage(nummer));
-    }
-}
-
-void HaruDokument::renderStaticElement(HaruElement& element, HaruSeite& seite) {
+void HaruDokument::zeichneFest(HaruElement& element, const HaruPlatz& platz) {
     const DruckPosInfo& position = element.getPosInfo();
     if (!position.isAbsolut() && !position.isRelativ()) {
         PRINT_ERROR("%s", position.isAutomatic() ? "ERROR003" : "ERROR004");
         return;
     }
+    const HaruSeite& seite = getPage(platz.seite);
     zeichne(element, seite, HaruSeitenplan::platzAuf(element, seite));
 }
 

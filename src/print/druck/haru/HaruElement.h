@@ -30,10 +30,10 @@ public:
     virtual const DruckElement& getDruckElement() const = 0;
     const DruckPosInfo& getPosInfo() const { return getDruckElement().getPosInfo(); }
 
-    /// Draws at the corner of `platz`, whose size is the reference for percentages, and returns the area covered.
+    /// Draws on the page's canvas at the corner of `platz`, whose size is the reference for percentages, and returns
+    /// the area that the element takes in the layout. What it covers is the ink that it draws: draw it on a HaruTinte
+    /// to know that without a libharu page.
     virtual HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) = 0;
-    /// The area that zeichne() would cover, without drawing. It needs no libharu page.
-    virtual HaruBereich bereich(const HaruSeite& seite, const HaruBereich& platz) = 0;
 
     virtual float getBreite(const HaruSeite& seite, float refBreite) = 0;
     /// The element draws nowhere else than within its band around the y that zeichne() is given. Only the band of a

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "print/druck/haru/HaruElement.h"
+#include "print/druck/haru/HaruLeinwand.h"
 #include "print/druck/haru/HaruSeitenplan.h"
 
 namespace vemo::print::druck::haru {
@@ -20,13 +22,21 @@ struct HaruPlatz {
     float hoehe = 0;    ///< as measured, without the space before and after
     Grund grund = Grund::KEINER;
     std::int32_t vorher = 0;  ///< the page that the flow was on before
+    HaruBefund befund;        ///< of its ink there
 };
 
 /// Sets the flowing elements of a document one below the other and breaks the pages, on the pages that a
 /// HaruSeitenplan plans. It draws nothing: the plan is drawn once the page count is settled.
 ///
 /// An element is never split: one that is higher than a page runs off it. A page whose free area is empty takes no
-/// flow. An element that draws nothing, whatever its spacing, neither makes a page used nor breaks one.
+/// flow. An element that draws nothing, whatever its spacing, neither makes a page used nor breaks one; and spacing
+/// alone at the head of a page yields to an element that would not fit below it.
+///
+/// Each element goes where its ink is clear of the ink of every fixed element, on the paper, and inside the content
+/// area unless its own x or width put it outside. Where the free area holds it, it stays there. Where that area is
+/// narrowed from a side and the element does not fit in it so, the page's flow takes the whole width of the content
+/// area from there on; where it covers fixed ink even so, it goes below the lowest that it covers, on the same page
+/// if it fits there and else on the next one. Where no place holds it, it stays where it began.
 ///
 /// The flow leaves no page behind on which it has placed nothing yet, unless a new one holds more of what comes. A
 /// chain of elements that are kept together is weighed once, at its first element: it moves to a new page as a whole
@@ -41,33 +51,69 @@ public:
     /// Places every flowing element, in order.
     std::vector<HaruPlatz> plane();
     /// The last page that the flow is on, or 0 when nothing flows. Call it after plane().
-    std::int32_t getSeitenAnzahl() const { return nummer_; }
+    std::int32_t getSeitenAnzahl() const { return stand_.nummer; }
 
 private:
     void platziere(std::size_t index);
+    /// A place of an element, and what it takes of the flow there with its spacing.
+    struct Ort {
+        HaruPlatz platz;
+        float gesamt = 0;
+        float tintenOben = 0;     ///< where its ink begins
+        HaruBereich umriss = {};  ///< that the places of its ink lie in
+    };
+    /// Where the element goes from the height that the flow has reached: there, where its ink is clear, or below the
+    /// fixed ink that it covers, on this page or the next. Where none is clear, the flow stays where it was.
+    Ort findePlatz(HaruElement& element, const HaruPlatz& vorlage);
+    /// From `heute`, which covers fixed ink, below the lowest that it covers, on this page or the next, until a place
+    /// is clear; none where no place is, and the flow stays where it was. `nurGewisse` as for HaruSeitenplan::pruefe.
+    std::optional<Ort> sucheDarunter(HaruElement& element, const HaruPlatz& vorlage, const Ort& heute, bool nurGewisse);
+    /// Where no place clear of fixed ink holds the element: `heute`, where the flow has reached, if that is on the
+    /// paper and ends in the content area; else there across the content area; else the head of the content area of
+    /// this page, or of the next where this one holds flow already.
+    Ort ueberDenFesten(HaruElement& element, const Ort& heute);
+    /// It lies on the paper and ends in the content area, on fixed ink or not.
+    bool aufDemPapier(const Ort& ort) const;
+    /// The element at the height that the flow has reached on this page, in the free area or across the content area,
+    /// with what its ink finds there.
+    Ort setze(HaruElement& element, const HaruPlatz& vorlage, bool breit, bool nurGewisse = false);
+    /// Whether the element leaves ink at `platz` on this page.
+    bool zeichnet(HaruElement& element, const HaruBereich& platz);
+    /// The free area, or, `breit`, the content area as high as the free area; the content area where no page takes
+    /// flow.
+    HaruBereich bahn(bool breit) const;
+    bool verengt() const;
     /// The page that the element's own constraint asks for. One that draws nothing asks for no new page, but it may
     /// ask for a page by its number.
     std::int32_t verlangteSeite(const DruckPosZwangsbedingung& bedingung, bool zeichnetEtwas) const;
     /// The page on which the element that begins a chain stays together with the elements chained to it.
     std::int32_t seiteDerKette(std::size_t index, float hoehe);
-    /// Whether the next page that takes flow is the better place for something `hoehe` high that does not fit into
-    /// the rest of this one: one element, when more of it fits there; a chain that may break between its elements,
-    /// when all of it fits there.
-    bool neueSeiteHilft(float hoehe, bool teilbar);
+    /// The page for an element `hoehe` high that does not fit into the rest of this one: the first after it whose free
+    /// area holds it, else the next that takes flow where more of it fits there, else this one.
+    std::int32_t seiteFuer(float hoehe);
+    /// Whether the next page that takes flow holds all of a chain `hoehe` high that may break between its elements.
+    bool neueSeiteHilft(float hoehe);
     /// Goes on to that page, or past it to the first that takes flow.
     void wechsle(std::int32_t nummer);
 
-    const HaruSeite& seite() const { return *seite_; }
-    float rest() const { return seite().frei.bereich().hoehe - benutzt_; }
+    const HaruSeite& seite() const { return *stand_.seite; }
+    float rest() const { return bahn(false).hoehe - stand_.benutzt; }
 
     std::span<const std::unique_ptr<HaruElement>> elemente_;
     HaruSeitenplan& seiten_;
     std::vector<HaruPlatz> plan_;
-    std::int32_t nummer_ = 0;
-    const HaruSeite* seite_ = nullptr;
-    float benutzt_ = 0;
-    bool seiteHatInhalt_ = false;  // the flow has placed something that draws on this page
-    bool ketteLaeuft_ = false;     // the element to be placed is chained to the one before it
+    /// Where the flow has reached. A search for a place begins from it and returns to it where it finds none.
+    struct Stand {
+        std::int32_t nummer = 0;
+        const HaruSeite* seite = nullptr;
+        float benutzt = 0;
+        bool seiteHatInhalt = false;  ///< the flow has placed something that draws on this page
+        bool breit = false;           ///< the flow on this page takes the whole width of the content area
+        bool ganzerInhalt = false;    ///< the flow takes the content area of this page: no page takes it, or it holds
+                                      ///< an element that no free area holds
+    };
+    Stand stand_;
+    bool ketteLaeuft_ = false;  // the element to be placed is chained to the one before it
 };
 
 }  // namespace vemo::print::druck::haru

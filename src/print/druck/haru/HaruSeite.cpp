@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 namespace vemo::print::druck::haru {
 
@@ -19,6 +18,11 @@ void HaruBereich::vereinige(const HaruBereich& anderer) {
     const float links = std::min(x, anderer.x);
     const float oben = std::min(y, anderer.y);
     *this = {links, oben, std::max(rechts(), anderer.rechts()) - links, std::max(unten(), anderer.unten()) - oben};
+}
+
+bool HaruBereich::ueberschneidet(const HaruBereich& anderer) const {
+    return std::min(rechts(), anderer.rechts()) - std::max(x, anderer.x) > TOLERANZ &&
+           std::min(unten(), anderer.unten()) - std::max(y, anderer.y) > TOLERANZ;
 }
 
 void HaruSeite::belege(const HaruBereich& belegt) {
@@ -42,52 +46,6 @@ void HaruSeite::belege(const HaruBereich& belegt) {
     } else {
         frei.unten = std::min(frei.unten, belegt.y);
     }
-}
-
-namespace {
-
-HPDF_RGBColor rgb(DruckFarbe::Farbe farbe) {
-    return {farbe == DruckFarbe::ROT ? 1.0F : 0.0F, farbe == DruckFarbe::GRUEN ? 1.0F : 0.0F, 0};
-}
-
-bool operator!=(const HPDF_RGBColor& a, const HPDF_RGBColor& b) {
-    return a.r != b.r || a.g != b.g || a.b != b.b;
-}
-
-}  // namespace
-
-// Nearly all text and lines are black, and setting a colour costs a third of drawing a short text.
-void HaruSeite::setTextColour(DruckFarbe::Farbe farbe) const {
-    if (const HPDF_RGBColor wanted = rgb(farbe); HPDF_Page_GetRGBFill(page) != wanted) {
-        HPDF_Page_SetRGBFill(page, wanted.r, wanted.g, wanted.b);
-    }
-}
-
-void HaruSeite::setPen(float dicke, DruckLinie::LinienArt art, DruckFarbe::Farbe farbe) const {
-    if (const HPDF_RGBColor wanted = rgb(farbe); HPDF_Page_GetRGBStroke(page) != wanted) {
-        HPDF_Page_SetRGBStroke(page, wanted.r, wanted.g, wanted.b);
-    }
-    using Length = std::remove_extent_t<decltype(HPDF_DashMode::ptn)>;  // differs between versions of libharu
-    static constexpr Length dashed[] = {5};
-    static constexpr Length dotted[] = {1, 2};
-
-    HPDF_Page_SetLineWidth(page, dicke);
-    if (art == DruckLinie::GESTRICHELT) {
-        HPDF_Page_SetDash(page, dashed, std::size(dashed), 0);
-    } else if (art == DruckLinie::GEPUNKTET) {
-        HPDF_Page_SetDash(page, dotted, std::size(dotted), 0);
-    } else if (HPDF_Page_GetDash(page).num_ptn > 0) {
-        HPDF_Page_SetDash(page, nullptr, 0, 0);
-    }
-}
-
-void HaruSeite::addLine(float x1, float y1, float x2, float y2) const {
-    HPDF_Page_MoveTo(page, x1, -y1);
-    HPDF_Page_LineTo(page, x2, -y2);
-}
-
-void HaruSeite::addRectangle(const HaruBereich& rechteck) const {
-    HPDF_Page_Rectangle(page, rechteck.x, -rechteck.y, rechteck.breite, -rechteck.hoehe);
 }
 
 }  // namespace vemo::print::druck::haru

@@ -13,6 +13,9 @@ float punkte(const DruckPosition& laenge, float referenz);
 
 /// The area that an element covers, or the space that it is given.
 struct HaruBereich {
+    /// Lengths, in points, that differ by no more are taken for the same: what the rounding of sums leaves.
+    static constexpr float TOLERANZ = 0.001F;
+
     float x = 0;
     float y = 0;
     float breite = 0;
@@ -23,7 +26,11 @@ struct HaruBereich {
 
     /// Grows until it covers the other area too.
     void vereinige(const HaruBereich& anderer);
+    /// The two share more than the rounding of lengths leaves between areas that touch.
+    bool ueberschneidet(const HaruBereich& anderer) const;
 };
+
+class HaruLeinwand;
 
 struct HaruSeite {
     struct Grenzen {
@@ -41,25 +48,24 @@ struct HaruSeite {
         }
     };
 
-    std::int32_t nummer = 0;        ///< from 1 within its document
-    std::int32_t seitenGesamt = 0;  ///< the pages of the document that the layout is made for
-    HPDF_Page page = nullptr;       ///< null on a page that is only planned
-    HaruBereich blatt;              ///< the whole page
-    Grenzen inhalt;                 ///< without the margins
-    Grenzen frei;                   ///< what fixed elements have left of `inhalt` for the flow
+    std::int32_t nummer = 0;           ///< from 1 within its document
+    std::int32_t seitenGesamt = 0;     ///< the pages of the document that the layout is made for
+    HPDF_Page page = nullptr;          ///< null on a page that is only planned
+    HaruLeinwand* leinwand = nullptr;  ///< what its elements draw on; not owned
+    HaruBereich blatt;                 ///< the whole page
+    Grenzen inhalt;                    ///< without the margins
+    Grenzen frei;                      ///< what fixed elements have left of `inhalt` for the flow
 
     /// Moves that edge of the free area past `belegt` on whose side of the centre it lies. An area across the centre
     /// leaves the part above it, or below it where it lies higher. One outside the free area leaves it as it is.
     void belege(const HaruBereich& belegt);
 
-    void setTextColour(DruckFarbe::Farbe farbe) const;
-
-    /// The pen holds for the lines and rectangles that follow; stroke() draws them.
-    void setPen(float dicke, DruckLinie::LinienArt art = DruckLinie::DURCHGEZOGEN,
-                DruckFarbe::Farbe farbe = DruckFarbe::SCHWARZ) const;
-    void addLine(float x1, float y1, float x2, float y2) const;
-    void addRectangle(const HaruBereich& rechteck) const;
-    void stroke() const { HPDF_Page_Stroke(page); }
+    /// The same page, on which the elements draw on `auf`.
+    HaruSeite mit(HaruLeinwand& auf) const {
+        HaruSeite seite = *this;
+        seite.leinwand = &auf;
+        return seite;
+    }
 };
 
 }  // namespace vemo::print::druck::haru

@@ -1,31 +1,20 @@
 #include "print/druck/haru/HaruSeitenplan.h"
 
 #include <algorithm>
-#include <limits>
+#include <functional>
+#include <vector>
 
 #include <hpdf_consts.h>
+
+#include "print/druck/haru/HaruLeinwand.h"
+#include "print/druck/haru/HaruSeitenbereich.h"
 
 namespace vemo::print::druck::haru {
 namespace {
 
-constexpr std::int32_t OFFEN = std::numeric_limits<std::int32_t>::max();
-
-bool haeltFlussFern(const HaruElement* element) {
-    const DruckPosInfo& position = element->getPosInfo();
-    return !position.isWasserzeichen() && (position.isAbsolut() || position.isRelativ());
-}
+constexpr float TOLERANZ = HaruBereich::TOLERANZ;
 
 }  // namespace
-
-HaruSeitenplan::Seiten HaruSeitenplan::seitenVon(const DruckPosInfo& position, std::int32_t seitenGesamt) {
-    const auto vonVorn = [seitenGesamt](std::int32_t seite) { return seite < 0 ? seite + seitenGesamt + 1 : seite; };
-    const std::int32_t von = position.getVon();
-    const std::int32_t bis = position.getBis();
-    if (von > 0 && bis == DruckPosInfoSeite::LETZTE) {
-        return {von, OFFEN};
-    }
-    return {vonVorn(von), vonVorn(bis)};
-}
 
 HaruBereich HaruSeitenplan::platzAuf(const HaruElement& element, const HaruSeite& seite) {
     const DruckPosInfo& position = element.getPosInfo();
@@ -35,29 +24,72 @@ HaruBereich HaruSeitenplan::platzAuf(const HaruElement& element, const HaruSeite
     return platz;
 }
 
-HaruSeitenplan::HaruSeitenplan(const HaruSeite& neu, std::span<HaruElement* const> feste, std::int32_t seitenGesamt)
-    : neu_(neu), seitenGesamt_(seitenGesamt) {
+HaruSeitenplan::HaruSeitenplan(const HaruSeite& neu, std::span<HaruElement* const> feste, std::int32_t seitenGesamt,
+                               bool jedeZahl, bool vomEndeNurTinte)
+    : neu_(neu), seitenGesamt_(seitenGesamt), jedeZahl_(jedeZahl), vomEndeNurTinte_(vomEndeNurTinte) {
     neu_.seitenGesamt = seitenGesamt;
-    std::ranges::copy_if(feste, std::back_inserter(feste_), haeltFlussFern);
+    std::ranges::copy_if(feste, std::back_inserter(feste_),
+                         [](const HaruElement* element) { return HaruSeitenbereich(*element).haeltFlussFern(); });
     for (const HaruElement* element : feste_) {
-        const Seiten seiten = seitenVon(element->getPosInfo(), seitenGesamt);
-        letzteBenannte_ = std::max({letzteBenannte_, seiten.von, seiten.bis == OFFEN ? 0 : seiten.bis});
+        const HaruSeitenbereich::Seiten seiten = seitenVon(*element);
+        hatUngewisse_ = hatUngewisse_ || (jedeZahl_ && HaruSeitenbereich(*element).zaehltVomEnde());
+        letzteBenannte_ = std::max({letzteBenannte_, seiten.von, seiten.offen() ? 0 : seiten.bis});
+        if (seiten.von >= 1 && seiten.von <= seiten.bis) {
+            wechsel_.push_back(seiten.von);
+            wechsel_.push_back(seiten.offen() ? seiten.von : seiten.bis + 1);
+        }
     }
+    std::ranges::sort(wechsel_);
     letzteBenannte_ = std::min<std::int32_t>(letzteBenannte_, HPDF_LIMIT_MAX_ARRAY);
 }
 
-const HaruSeite& HaruSeitenplan::seite(std::int32_t nummer) {
-    const auto [eintrag, neu] = seiten_.try_emplace(nummer, neu_);
-    HaruSeite& seite = eintrag->second;
+HaruSeitenbereich::Seiten HaruSeitenplan::seitenVon(const HaruElement& element) const {
+    const HaruSeitenbereich bereich(element);
+    return jedeZahl_ ? bereich.moeglicheSeiten(seitenGesamt_) : bereich.seiten(seitenGesamt_);
+}
+
+HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
+    const auto [eintrag, neu] = seiten_.try_emplace(nummer, Eintrag{neu_, {}, {}, {}});
+    Eintrag& ergebnis = eintrag->second;
     if (neu) {
+        HaruSeite& seite = ergebnis.seite;
         seite.nummer = nummer;
+        HaruTinte tinte;
+        std::vector<HaruBereich> belegte;
         for (HaruElement* element : feste_) {
-            if (seitenVon(element->getPosInfo(), seitenGesamt_).enthaelt(nummer)) {
-                seite.belege(element->bereich(seite, platzAuf(*element, seite)));
+            if (seitenVon(*element).enthaelt(nummer)) {
+                tinte.clear();
+                HaruBereich belegt = element->zeichne(seite.mit(tinte), platzAuf(*element, seite));
+                if (!tinte.leer()) {
+                    belegt.vereinige(tinte.umriss());
+                    ergebnis.tinte.insert(ergebnis.tinte.end(), tinte.flecken().begin(), tinte.flecken().end());
+                    ergebnis.von.insert(ergebnis.von.end(), tinte.flecken().size(), element);
+                    const bool gewiss =
+                        !jedeZahl_ || HaruSeitenbereich(*element).seiten(seitenGesamt_).enthaelt(nummer);
+                    ergebnis.ungewiss.insert(ergebnis.ungewiss.end(), tinte.flecken().size(), !gewiss);
+                }
+                if (!vomEndeNurTinte_ || !HaruSeitenbereich(*element).zaehltVomEnde()) {
+                    belegte.push_back(belegt);
+                    seite.belege(belegt);
+                }
+            }
+        }
+        if (seite.frei.leer()) {
+            // An area across the centre leaves the part of the page that its centre decides; a larger one taken after
+            // it may then take all that is left, while the other part is free. The larger areas decide first then.
+            std::ranges::stable_sort(belegte, std::ranges::greater{},
+                                     [](const HaruBereich& belegt) { return belegt.breite * belegt.hoehe; });
+            const HaruSeite::Grenzen vorher = seite.frei;
+            seite.frei = neu_.frei;
+            for (const HaruBereich& belegt : belegte) {
+                seite.belege(belegt);
+            }
+            if (seite.frei.leer()) {
+                seite.frei = vorher;
             }
         }
     }
-    return seite;
+    return ergebnis;
 }
 
 std::int32_t HaruSeitenplan::naechsteMitPlatz(std::int32_t nummer) {
@@ -67,6 +99,67 @@ std::int32_t HaruSeitenplan::naechsteMitPlatz(std::int32_t nummer) {
         }
     }
     return 0;
+}
+
+std::int32_t HaruSeitenplan::ersteDieHaelt(std::int32_t nummer, float hoehe) {
+    // Between two pages on which the fixed elements change, every page is like the first of them.
+    const auto haelt = [&](std::int32_t kandidat) { return hoehe <= seite(kandidat).frei.bereich().hoehe; };
+    if (haelt(nummer)) {
+        return nummer;
+    }
+    for (auto kandidat = std::ranges::upper_bound(wechsel_, nummer); kandidat != wechsel_.end(); ++kandidat) {
+        if (*kandidat <= HPDF_LIMIT_MAX_ARRAY && haelt(*kandidat)) {
+            return *kandidat;
+        }
+    }
+    return 0;
+}
+
+std::vector<const HaruElement*> HaruSeitenplan::festeUnter(std::int32_t nummer, std::span<const HaruBereich> flecken) {
+    const Eintrag& auf = eintrag(nummer);
+    std::vector<const HaruElement*> feste;
+    for (std::size_t index = 0; index < auf.tinte.size(); ++index) {
+        const bool getroffen = std::ranges::any_of(
+            flecken, [&](const HaruBereich& fleck) { return fleck.ueberschneidet(auf.tinte[index]); });
+        if (getroffen && (feste.empty() || feste.back() != auf.von[index])) {
+            feste.push_back(auf.von[index]);
+        }
+    }
+    return feste;
+}
+
+HaruBefund HaruSeitenplan::pruefe(std::int32_t nummer, const HaruTinte& tinte, const HaruSeite::Grenzen& erlaubt,
+                                  bool nurGewisse) {
+    using enum HaruBefund::Art;
+    const Eintrag& auf = eintrag(nummer);
+    const HaruBereich& blatt = auf.seite.blatt;
+    HaruBefund befund;
+    for (const HaruBereich& ort : tinte.orte()) {
+        if (ort.y < blatt.y - TOLERANZ) {
+            return {UEBER_OBEN};
+        }
+        if (ort.unten() > blatt.unten() + TOLERANZ) {
+            return {UEBER_UNTEN};
+        }
+        if (ort.x < blatt.x - TOLERANZ || ort.rechts() > blatt.rechts() + TOLERANZ) {
+            return {UEBER_SEITE};
+        }
+        if (ort.x < erlaubt.links - TOLERANZ || ort.rechts() > erlaubt.rechts + TOLERANZ ||
+            ort.y < erlaubt.oben - TOLERANZ || ort.unten() > erlaubt.unten + TOLERANZ) {
+            befund.art = UEBERDECKT;
+            befund.imRand = true;
+        }
+    }
+    for (const HaruBereich& fleck : tinte.flecken()) {
+        for (std::size_t index = 0; index < auf.tinte.size(); ++index) {
+            const HaruBereich& fest = auf.tinte[index];
+            if ((!nurGewisse || !auf.ungewiss[index]) && fleck.ueberschneidet(fest)) {
+                befund.art = UEBERDECKT;
+                befund.unterDemFesten = std::max(befund.unterDemFesten, fest.unten());
+            }
+        }
+    }
+    return befund;
 }
 
 }  // namespace vemo::print::druck::haru

@@ -119,6 +119,15 @@ TEST_F(HaruTexte, AreColouredUnderlinedAndTurnedWithoutAffectingTheNext) {
     EXPECT_THAT(turned.bottom - turned.top, NearMm(4 * DIGIT));
 }
 
+// An underline takes the colour of its text, and what is stroked after it is black again.
+TEST_F(HaruTexte, TheLinesAfterAnUnderlineAreBlack) {
+    DruckText& text = addText(dokument, "12", flowing());
+    text.setUnterstreichen(true);
+    text.setTextFarbe(DruckFarbe::ROT);
+    addRectangle(dokument, 10, 10);
+    EXPECT_THAT(print().content(1), ContainsRegex("1 0 0 RG[^S]*S.*0 0 0 RG[^S]*re.S"));
+}
+
 TEST_F(HaruFormen, LinesLieWithinTheirAreaAndFramesCloseTheirCorners) {
     dokument.setRand(mm(10), mm(20), mm(0), mm(0));
     dokument.emplace<DruckTrennlinie>(flowing(), mm(2), DruckLinie::GESTRICHELT);

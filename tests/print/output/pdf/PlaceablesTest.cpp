@@ -1,3 +1,6 @@
+#include <charconv>
+#include <regex>
+
 #include "PdfChannelTest.h"
 
 using namespace testing;
@@ -221,6 +224,326 @@ TEST_F(Placeables, ADocumentOfFixedElementsAloneHasThePagesThatTheirRangesName) 
     }
 }
 
+/// The number that `name='…'` gives in `element`, or `otherwise` where the attribute is not there.
+double attribute(const std::string& element, const std::string& name, double otherwise) {
+    std::smatch match;
+    double value = otherwise;
+    if (std::regex_search(element, match, std::regex(" " + name + "='([0-9.]+)'"))) {
+        std::from_chars(&*match[1].first, &*match[1].first + match[1].length(), value);
+    }
+    return value;
+}
+
+/// A rectangle on the page, in millimetres.
+struct Area {
+    double left, top, right, bottom;
+};
+
+/// The content area of an A4 page with the margins that `elements` set, or with those of a page that sets none.
+Area contentArea(const std::string& elements) {
+    return {attribute(elements, "randLinks", 0), attribute(elements, "randOben", 10),
+            210 - attribute(elements, "randRechts", 0), 297 - attribute(elements, "randUnten", 20)};
+}
+
+/// Where the rectangles of the fixed boxes and rectangles in `elements` begin: at their own xpos and ypos.
+std::vector<std::pair<double, double>> fixedCorners(const std::string& elements) {
+    static const std::regex tag("<(box|rechteck) [^>]*druckAbsolut[^>]*>");
+    std::vector<std::pair<double, double>> corners;
+    for (auto it = std::sregex_iterator(elements.begin(), elements.end(), tag); it != std::sregex_iterator(); ++it) {
+        corners.emplace_back(attribute(it->str(), "xpos", 0), attribute(it->str(), "ypos", 0));
+    }
+    return corners;
+}
+
+/// What a reader finds wrong with the flow: a word or a stroke of the flow that stands on a word or a stroke of a fixed
+/// element, a word beyond the paper or beyond `allowed`. A fixed element prints one of `fixed`, each a single word, or
+/// the page text "Blatt-x-von-y"; its strokes are the rectangles that begin at one of `corners`, and all others are the
+/// flow's. A stroke covers the whole of its pen, half of it on either side of its path, and a rectangle all that it
+/// encloses.
+std::vector<std::string> inkFaults(const PdfDocument& pdf, const std::vector<std::string>& fixed,
+                                   const std::vector<std::pair<double, double>>& corners, const Area& allowed) {
+    const auto isFixed = [&](const PdfDocument::Word& word) {
+        const std::string pageText = "Blatt-" + std::to_string(word.page) + "-von-" + std::to_string(pdf.pageCount());
+        return word.text == pageText || std::ranges::find(fixed, word.text) != fixed.end();
+    };
+    const auto isFixedStroke = [&](const PdfDocument::Stroke& stroke) {
+        const double left = std::min(stroke.x1, stroke.x2);
+        const double top = std::min(stroke.y1, stroke.y2);
+        return stroke.isRectangle && std::ranges::any_of(corners, [&](const std::pair<double, double>& corner) {
+                   return std::abs(corner.first - left) < 0.5 && std::abs(corner.second - top) < 0.5;
+               });
+    };
+    constexpr double touch = 0.05;
+    const auto meet = [](double left, double top, double right, double bottom, const PdfDocument::Word& word) {
+        return word.left < right - touch && left + touch < word.right && word.top < bottom - touch &&
+               top + touch < word.bottom;
+    };
+    // The ink of a stroke, as a word of that extent.
+    const auto ink = [](const PdfDocument::Stroke& stroke, int page) {
+        const double half = stroke.width / 2;
+        return PdfDocument::Word{.text = "",
+                                 .page = page,
+                                 .left = std::min(stroke.x1, stroke.x2) - half,
+                                 .top = std::min(stroke.y1, stroke.y2) - half,
+                                 .right = std::max(stroke.x1, stroke.x2) + half,
+                                 .bottom = std::max(stroke.y1, stroke.y2) + half};
+    };
+    std::vector<std::string> found;
+    for (int page = 1; page <= pdf.pageCount(); ++page) {
+        const std::vector<PdfDocument::Stroke> strokes = pdf.strokes(page);
+        for (const PdfDocument::Stroke& stroke : strokes) {
+            // A stroke higher than the paper fits no page.
+            constexpr double rounding = 0.01;
+            if (std::abs(stroke.y2 - stroke.y1) < 297 &&
+                (std::min(stroke.x1, stroke.x2) < -rounding || std::max(stroke.x1, stroke.x2) > 210 + rounding ||
+                 std::min(stroke.y1, stroke.y2) < -rounding || std::max(stroke.y1, stroke.y2) > 297 + rounding)) {
+                found.push_back("page " + std::to_string(page) + ": a stroke off the paper");
+            }
+            if (isFixedStroke(stroke)) {
+                continue;
+            }
+            const PdfDocument::Word own = ink(stroke, page);
+            for (const PdfDocument::Word& word : pdf.words()) {
+                if (word.page == page && isFixed(word) && meet(word.left, word.top, word.right, word.bottom, own)) {
+                    found.push_back("page " + std::to_string(page) + ": a stroke over " + word.text);
+                }
+            }
+            for (const PdfDocument::Stroke& other : strokes) {
+                const PdfDocument::Word fixedInk = ink(other, page);
+                if (isFixedStroke(other) && meet(fixedInk.left, fixedInk.top, fixedInk.right, fixedInk.bottom, own)) {
+                    found.push_back("page " + std::to_string(page) + ": a stroke over a stroke");
+                }
+            }
+        }
+    }
+    for (const PdfDocument::Word& word : pdf.words()) {
+        if (isFixed(word)) {
+            continue;
+        }
+        const std::string where = "page " + std::to_string(word.page) + ": " + word.text;
+        if (word.left < 0 || word.right > 210 || word.top < 0 || word.bottom > 297) {
+            found.push_back(where + " off the paper");
+        } else if (word.left < allowed.left - touch || word.right > allowed.right + touch ||
+                   word.top < allowed.top - touch || word.bottom > allowed.bottom + touch) {
+            found.push_back(where + " in the margin");
+        }
+        for (const PdfDocument::Word& other : pdf.words()) {
+            if (isFixed(other) && other.page == word.page &&
+                meet(other.left, other.top, other.right, other.bottom, word)) {
+                found.push_back(where + " over " + other.text);
+            }
+        }
+        for (const PdfDocument::Stroke& stroke : pdf.strokes(word.page)) {
+            const PdfDocument::Word fixedInk = ink(stroke, word.page);
+            if (isFixedStroke(stroke) && meet(fixedInk.left, fixedInk.top, fixedInk.right, fixedInk.bottom, word)) {
+                found.push_back(where + " over a stroke");
+            }
+        }
+    }
+    return found;
+}
+
+// Each case is a page that form designers draw, and rows whose amount stands at the right of the content area. Every
+// row is printed, on the paper, in the content area or no further beyond it than it reaches itself, and clear of all
+// that stands fixed (a watermark alone is printed over), and no page holds only spacing and page texts. What cannot be
+// had is said, once.
+TEST_F(Placeables, TheFlowGoesWhereItsInkIsClearOfWhatFixedElementsDraw) {
+    const std::string fixed = "istStatischeAusgabe='true' druckAbsolut='true' ";
+    const auto row = [](int amountAt) {
+        return "<zeile xpos='0'>" + text("b") + "<text inhalt='betrag' xpos='" + std::to_string(amountAt) +
+               "' breite='40' ausrichtung='rechts'/></zeile>";
+    };
+    const std::string signature = "<box " + fixed + "xpos='20' ypos='120' breite='170' minhoehe='40' rahmen='0.5' ";
+    const std::string blatt = "<text inhalt='s' ersetzeSeitenzahlen='true' " + fixed;
+    // Each fixed text is one word, so that no word of it passes for a word of the flow.
+    const std::string variables = variable("betrag", "1.234,56") + variable("kopie", "KOPIE") +
+                                  variable("anlage", "ANLAGE") + variable("f", "Fortsetzung-folgt") +
+                                  variable("s", "Blatt-\\${haru.seitennummer}-von-\\${haru.seitengesamt}");
+    const struct {
+        const char* what;
+        std::string elements;
+        int rows;
+        int pages;  ///< 0 where any count will do
+        std::vector<std::string> errors;
+        int amountAt = 150;  ///< across the content area, where the amount of each row begins
+    } cases[] = {
+        {"a framed signature box on the last page", signature + "druckbereich='l'>" + text("c") + "</box>", 10, 1, {}},
+        {"the same on every page", signature + "druckbereich='1-'>" + text("c") + "</box>", 100, 0, {}},
+        {"an empty framed box", signature + "druckbereich='1-'/>", 100, 0, {}},
+        {"a mark beside the middle, left",
+         "<text inhalt='kopie' " + fixed + "xpos='25' ypos='142' breite='50'/>",
+         100,
+         0,
+         {}},
+        {"a mark beside the middle, right",
+         "<text inhalt='kopie' " + fixed + "xpos='120' ypos='142' breite='50'/>",
+         100,
+         0,
+         {}},
+        {"a page text beside the middle", blatt + "xpos='25' ypos='142' breite='50'/>", 100, 0, {}},
+        {"a bar at the left edge across the middle",
+         "<rechteck " + fixed + "xpos='0' ypos='100' breite='30' hoehe='100'/>",
+         100,
+         0,
+         {}},
+        {"a mark in the right margin beside a column that reaches into it",
+         "<raender randOben='10' randRechts='25' randUnten='20' randLinks='0'/><text inhalt='anlage' " + fixed +
+             "xpos='186' ypos='20' breite='20'/>",
+         10,
+         1,
+         {}},
+        {"a box over most of every page but the last",
+         "<box " + fixed + "druckbereich='1-v' xpos='20' ypos='60' breite='170' minhoehe='210' rahmen='0.5'/>" + blatt +
+             "xpos='20' ypos='285' breite='50'/>",
+         300,
+         0,
+         {}},
+        {"a note on every page but the last beside a box taller than a page",
+         "<text inhalt='f' " + fixed + "druckbereich='1-v' xpos='20' ypos='280' breite='50'/>" + blatt +
+             "xpos='120' ypos='280' breite='50'/><box breite='50' minhoehe='300'>" + text("a") + "</box>",
+         1,
+         2,
+         {}},
+        {"spacing alone before a box that fits an empty page",
+         "<zeile xpos='0' platzDavor='20'/><box breite='50' minhoehe='260'>" + text("a") + "</box>",
+         0,
+         1,
+         {}},
+        {"a line of no thickness after an element that overfills its page",
+         "<rechteck xpos='0' ypos='0' breite='5' hoehe='300'/><linie xpos='0' laenge='100'/>",
+         0,
+         2,
+         {"unteren Rand von Seite 1"}},
+        {"a rectangle over the whole of every page: the rows are printed over it, on the paper",
+         "<rechteck " + fixed + "xpos='0' ypos='0' breite='210' hoehe='297'/>",
+         3,
+         1,
+         {"ueberdeckt", "ueberdeckt", "ueberdeckt"}},
+        {"a box that fits below the letterhead of no page before the third goes there",
+         "<rechteck " + fixed + "druckbereich='1-2' xpos='0' ypos='0' breite='210' hoehe='100'/>" +
+             "<box breite='50' minhoehe='250'>" + text("a") + "</box>",
+         1,
+         3,
+         {}},
+        {"a box that fits beside no mark, nor below a letterhead, is printed over them, not off the paper",
+         "<text inhalt='kopie' " + fixed + "xpos='25' ypos='146' breite='50'/><rechteck " + fixed +
+             "xpos='20' ypos='0' breite='100' hoehe='30'/><box xpos='0' breite='170' minhoehe='265' rahmen='0.5'>" +
+             text("a") + "</box>",
+         0,
+         1,
+         {"ueberdeckt"}},
+        {"a box that fits below no mark at the head of the page begins the content area beside it, without the "
+         "spacing before it",
+         "<text inhalt='kopie' " + fixed + "xpos='150' ypos='10' breite='40'/><zeile xpos='0' platzDavor='5'>" +
+             "<box breite='50' minhoehe='275'>" + text("a") + "</box></zeile>",
+         0,
+         1,
+         {}},
+        {"a watermark is printed over",
+         "<text inhalt='kopie' istStatischeAusgabe='true' xpos='0' ypos='10' breite='50'/>",
+         1,
+         1,
+         {}},
+        {"a mark in the right margin below which nothing fits",
+         "<raender randOben='10' randRechts='25' randUnten='20' randLinks='0'/><text inhalt='anlage' " + fixed +
+             "xpos='186' ypos='272' breite='20'/>",
+         100,
+         2,
+         {}},
+        {"a bar at the left edge beside rows that end inside the right margin",
+         "<raender randOben='10' randRechts='20' randUnten='20' randLinks='0'/><rechteck " + fixed +
+             "xpos='0' ypos='100' breite='20' hoehe='100'/>",
+         60,
+         0,
+         {},
+         140},
+    };
+    for (const auto& [what, elements, count, pages, errors, amountAt] : cases) {
+        SCOPED_TRACE(what);
+        const PdfDocument result = run(elements + rows(count, row(amountAt)), variables);
+        const bool watermark = elements.find("druckAbsolut") == std::string::npos && count > 0;
+        const bool printedOver = watermark || std::ranges::any_of(errors, [](const std::string& e) {
+                                     return e.find("ueberdeckt") != std::string::npos;
+                                 });
+        // A row may reach into a margin as far as its own xpos and breite take it across the content area.
+        Area allowed = contentArea(elements);
+        allowed.right = std::max(allowed.right, allowed.left + amountAt + 40);
+        const std::vector<std::string> faults =
+            inkFaults(result, {"KOPIE", "ANLAGE", "C", "Fortsetzung-folgt"}, fixedCorners(elements), allowed);
+        EXPECT_EQ(faults.empty(), !printedOver) << testing::PrintToString(faults);
+        EXPECT_THAT(faults, Not(Contains(HasSubstr("off the paper"))));
+        EXPECT_EQ(result.pagesOf("1.234,56").size(), count);
+        if (pages > 0) {
+            EXPECT_EQ(result.pageCount(), pages);
+        }
+        for (int page = 1; page <= result.pageCount(); ++page) {
+            const bool drawn =
+                !result.strokes(page).empty() || std::ranges::any_of(result.lines(page), [](const std::string& line) {
+                    return !line.starts_with("Blatt-") && line != "Fortsetzung-folgt";
+                });
+            EXPECT_TRUE(drawn) << "page " << page << " holds only page texts";
+        }
+        std::vector<Matcher<std::string>> said;
+        std::ranges::transform(errors, std::back_inserter(said), [](const std::string& e) { return HasSubstr(e); });
+        EXPECT_THAT(log.errors(), ElementsAreArray(said));
+    }
+}
+
+// A box over every page but the last leaves the flow one page, which holds a part of it: no count holds. The flow is
+// laid out as it can be, each row on the paper and clear of the letterhead of every page. What stands on pages counted
+// from the end is left out of a page where it would be printed over, and only there, and what counts the pages shows
+// the count of the PDF.
+TEST_F(Placeables, WhereNoCountHoldsAnElementCountedFromTheEndYieldsToTheFlow) {
+    const std::string fixed = "istStatischeAusgabe='true' druckAbsolut='true' ";
+    const std::string elements =
+        "<box " + fixed + "druckbereich='1-v' xpos='0' ypos='0' breite='210' minhoehe='297' rahmen='0.5'/>" +
+        "<text inhalt='kopie' " + fixed + "druckbereich='1-v' xpos='20' ypos='290' breite='30'/>" +
+        "<text inhalt='s' ersetzeSeitenzahlen='true' " + fixed + "xpos='150' ypos='290' breite='50'/>" + "<rechteck " +
+        fixed + "xpos='0' ypos='10' breite='210' hoehe='20'/>";
+    constexpr int count = 100;
+    const PdfDocument result =
+        run(elements + rows(count, text("b")),
+            variable("kopie", "KOPIE") + variable("s", "Blatt-\\${haru.seitennummer}-von-\\${haru.seitengesamt}"));
+    const int pages = result.pageCount();
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(result.pagesOf("B").size(), count);
+    EXPECT_THAT(inkFaults(result, {"KOPIE"}, fixedCorners(elements), contentArea(elements)), IsEmpty());
+    std::vector<int> yielded;
+    for (int page = 1; page <= pages; ++page) {
+        const auto on = [&](const std::string& word) { return std::ranges::count(result.pagesOf(word), page); };
+        EXPECT_EQ(on("Blatt-" + std::to_string(page) + "-von-" + std::to_string(pages)), 1) << page;
+        EXPECT_EQ(on("KOPIE"), page < pages ? 1 : 0) << page;
+        const bool flow = on("B") > 0;
+        const bool boxed = std::ranges::any_of(result.strokes(page),
+                                               [](const auto& s) { return s.isRectangle && std::min(s.y1, s.y2) < 1; });
+        EXPECT_EQ(boxed, page < pages && !flow) << page;
+        if (page < pages && flow) {
+            yielded.push_back(page);
+        }
+    }
+    ASSERT_FALSE(yielded.empty());
+    const std::string named = yielded.size() == 1
+                                  ? std::to_string(yielded.front())
+                                  : std::to_string(yielded.front()) + "-" + std::to_string(yielded.back());
+    EXPECT_EQ(yielded.back() - yielded.front() + 1, std::ssize(yielded));
+    EXPECT_THAT(log.errors(), ElementsAre(AllOf(HasSubstr("haelt keine Seitenanzahl"),
+                                                HasSubstr("Element 1 (Seitenbereich 1 bis -2) auf Seite " + named),
+                                                Not(HasSubstr("Element 2")))));
+}
+
+// An ERROR names the page of the PDF, and the document where there are several; margins that leave no room get one.
+TEST_F(Placeables, ErrorsNameThePageOfThePdf) {
+    run(text("a") + "<dokument lesezeichen='c'/>" + text("b", "neueSeite='true'") +
+            "<text inhalt='lang' xpos='190' breite='50'/>",
+        variable("lang", "ein Text, der nicht umbricht"));
+    EXPECT_THAT(log.errors(), ElementsAre(AllOf(HasSubstr("seitlichen Rand von Seite 2 (Dokument \"C\")"))));
+
+    const PdfDocument narrow =
+        run("<raender randOben='10' randRechts='120' randUnten='10' randLinks='120'/>" + rows(3, text("b")));
+    EXPECT_EQ(narrow.pagesOf("B").size(), 3);
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("lassen keinen Platz")));
+}
+
 // A row of spacing and an empty text draws nothing: it neither uses a page nor opens one.
 TEST_F(Placeables, SpacingAloneIsNoContent) {
     const std::string spacing =
@@ -250,10 +573,10 @@ TEST_F(Placeables, ARotatedTextIsMeasuredAsItIsDrawnAndOverflowIsSaid) {
     EXPECT_LT(rotated.word("C").top - rotated.word("B").bottom, length + LINE);
     EXPECT_THAT(log.messages(), IsEmpty());
 
-    // Higher than the content area, lower than the paper: it runs over the footer, and says so.
-    run("<box breite='50' minhoehe='270'>" + text("a") + "</box>" +
+    // Higher than the content area, lower than the paper: its frame runs over the footer, and says so.
+    run("<box breite='50' minhoehe='270' rahmen='0.5'>" + text("a") + "</box>" +
         text("f", "istStatischeAusgabe='true' xpos='20' ypos='285'"));
-    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("ueberdeckt den Rand oder ein festes Element")));
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("hinaus in den Rand")));
 }
 
 TEST_F(Placeables, APageCountInTheFlowCountsEveryPageOfTheDocument) {

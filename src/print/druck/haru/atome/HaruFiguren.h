@@ -14,7 +14,6 @@ public:
 
     const DruckElement& getDruckElement() const override { return linie_; }
     HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
-    HaruBereich bereich(const HaruSeite& seite, const HaruBereich& platz) override;
     float getBreite(const HaruSeite& seite, float refBreite) override;
     HaruBand getBand(const HaruSeite& seite, float refHoehe, float refBreite) override;
 
@@ -29,7 +28,6 @@ public:
 
     const DruckElement& getDruckElement() const override { return rechteck_; }
     HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
-    HaruBereich bereich(const HaruSeite& seite, const HaruBereich& platz) override;
     float getBreite(const HaruSeite& seite, float refBreite) override;
     HaruBand getBand(const HaruSeite& seite, float refHoehe, float refBreite) override;
 
@@ -44,7 +42,6 @@ public:
 
     const DruckElement& getDruckElement() const override { return element_; }
     HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
-    HaruBereich bereich(const HaruSeite& seite, const HaruBereich& platz) override;
     float getBreite(const HaruSeite& /*seite*/, float /*refBreite*/) override { return 0; }
     HaruBand getBand(const HaruSeite& /*seite*/, float /*refHoehe*/, float /*refBreite*/) override { return {}; }
 

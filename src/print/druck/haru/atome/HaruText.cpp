@@ -6,6 +6,7 @@
 
 #include "host/vemoutil/StringUtil.h"
 #include "print/druck/haru/HaruDokument.h"
+#include "print/druck/haru/HaruLeinwand.h"
 #include "print/druck/haru/atome/HaruFiguren.h"
 #include "print/util/Log.h"
 #include "print/util/PrintableText.h"
@@ -114,9 +115,11 @@ void HaruText::vorbereiten(const HaruSeite& seite, float refBreite) {
         umbrechen(verfuegbar);
     }
     band_ = band(getVertikal(), hoehe_);
-    if (istGedreht()) {
-        const HaruBereich tinte = lege(seite, {0, 0, refBreite, 0}, false);
-        band_.umfasse(tinte.y, tinte.unten());
+    if (istGedreht()) {  // it reaches as far as its turned lines do
+        HaruTinte tinte;
+        lege(seite.mit(tinte), {0, 0, refBreite, 0});
+        const HaruBereich gedreht = tinte.umrissDerOrte();
+        band_.umfasse(gedreht.y, gedreht.unten());
     }
 }
 
@@ -135,55 +138,31 @@ void HaruText::umbrechen(float verfuegbar) {
 
 HaruBereich HaruText::zeichne(const HaruSeite& seite, const HaruBereich& platz) {
     PRINT_TRACE("HaruText::zeichne");
-    return lege(seite, platz, true);
-}
-
-HaruBereich HaruText::bereich(const HaruSeite& seite, const HaruBereich& platz) {
-    return lege(seite, platz, false);
-}
-
-HaruBereich HaruText::lege(const HaruSeite& seite, const HaruBereich& platz, bool zeichnen) {
     vorbereiten(seite, platz.breite);
-    if (zeichnen) {
-        seite.setTextColour(text_.getTextFarbe());
-    }
+    return lege(seite, platz);
+}
+
+HaruBereich HaruText::lege(const HaruSeite& seite, const HaruBereich& platz) {
+    HaruLeinwand& leinwand = *seite.leinwand;
+    leinwand.setTextColour(text_.getTextFarbe());
     HaruBereich flaeche{platz.x, platz.y + band(getVertikal(), hoehe_).oben, breite_, hoehe_};
-    std::optional<HaruBereich> tinte;  // of the turned lines
     const float fixeBreite = punkte(text_.getBreite(), platz.breite);
     float grundlinie = ersteGrundlinie(flaeche.y);
     const auto zeile = [&](const VEmOString& inhalt, float zeilenBreite) {
         const float start = anfang(zeilenBreite, platz.x, fixeBreite);
-        if (zeichnen) {
-            schreibe(seite, inhalt, start + einzug(), grundlinie);
-            unterstreiche(seite, start + einzug(), grundlinie, zeilenBreite);
-        }
-        if (istGedreht() && !inhalt.empty()) {
-            const HaruBereich gedrehteZeile = gedreht(start + einzug(), grundlinie, zeilenBreite);
-            if (tinte) {
-                tinte->vereinige(gedrehteZeile);
-            } else {
-                tinte = gedrehteZeile;
-            }
-        }
+        leinwand.showText(font_, text_.getGroesse(), inhalt, start + einzug(), grundlinie, text_.getWinkel());
+        unterstreiche(leinwand, start + einzug(), grundlinie, zeilenBreite);
         return start;
     };
 
     if (zeilen_.empty()) {
         flaeche.x = zeile(inhalt(), breite_);
-        if (zeichnen) {
-            PRINT_DEBUG("Benutze Rahmen: %d", text_.getRahmen());
-        }
     }
     for (const VEmOString& text : zeilen_) {
         flaeche.x = std::min(flaeche.x, zeile(text, breiteVon(text)));
         grundlinie += dazwischen_ + zeilenHoehe();
     }
-    if (zeichnen) {
-        zeichneRahmen(seite, platz, flaeche);
-    }
-    if (tinte) {
-        flaeche.vereinige(*tinte);
-    }
+    zeichneRahmen(seite, platz, flaeche);
     return flaeche;
 }
 
@@ -194,26 +173,6 @@ float HaruText::ersteGrundlinie(float oben) const {
 bool HaruText::istGedreht() const {
     const float winkel = text_.getWinkel();
     return winkel != 0 && std::isfinite(winkel);
-}
-
-HaruBereich HaruText::gedreht(float x, float grundlinie, float zeilenBreite) const {
-    const float bogen = text_.getWinkel() / 180 * 3.1415925F;
-    const float cos = std::cos(bogen);
-    const float sin = std::sin(bogen);
-    HaruBereich ecken;
-    bool erste = true;
-    for (const float u : {0.0F, zeilenBreite}) {
-        for (const float v : {descent_, ascent_}) {
-            const HaruBereich ecke{x + u * cos - v * sin, grundlinie - (u * sin + v * cos), 0, 0};
-            if (erste) {
-                ecken = ecke;
-                erste = false;
-            } else {
-                ecken.vereinige(ecke);
-            }
-        }
-    }
-    return ecken;
 }
 
 float HaruText::anfang(float zeilenBreite, float x, float fixeBreite) const {
@@ -233,29 +192,15 @@ float HaruText::einzug() const {
     return text_.getAusrichtung() & DruckAttribute::ZENTRIERT ? 0 : randHorizontal_;
 }
 
-void HaruText::unterstreiche(const HaruSeite& seite, float x, float grundlinie, float zeilenBreite) const {
+// Underlines are drawn unturned.
+void HaruText::unterstreiche(HaruLeinwand& leinwand, float x, float grundlinie, float zeilenBreite) const {
     if (!text_.isUnterstreichen()) {
         return;
     }
     const float y = grundlinie - descent_ / 2;
-    seite.setPen(-descent_ / 5, DruckLinie::DURCHGEZOGEN, text_.getTextFarbe());
-    seite.addLine(x, y, x + zeilenBreite, y);
-    seite.stroke();
-}
-
-void HaruText::schreibe(const HaruSeite& seite, const VEmOString& zeile, float x, float grundlinie) const {
-    HPDF_Page_BeginText(seite.page);
-    HPDF_Page_SetFontAndSize(seite.page, font_, text_.getGroesse());
-    if (const float winkel = text_.getWinkel(); winkel != 0 && std::isfinite(winkel)) {
-        const float bogen = winkel / 180 * 3.1415925F;
-        const float cos = std::cos(bogen);
-        const float sin = std::sin(bogen);
-        HPDF_Page_SetTextMatrix(seite.page, cos, sin, -sin, cos, x, -grundlinie);
-    } else {
-        HPDF_Page_MoveTextPos(seite.page, x, -grundlinie);
-    }
-    HPDF_Page_ShowText(seite.page, zeile.c_str());
-    HPDF_Page_EndText(seite.page);
+    leinwand.setPen(-descent_ / 5, DruckLinie::DURCHGEZOGEN, text_.getTextFarbe());
+    leinwand.addLine(x, y, x + zeilenBreite, y);
+    leinwand.stroke();
 }
 
 void HaruText::zeichneRahmen(const HaruSeite& seite, const HaruBereich& platz, const HaruBereich& bereich) const {

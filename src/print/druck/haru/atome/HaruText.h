@@ -9,6 +9,7 @@
 namespace vemo::print::druck::haru {
 
 class HaruDokument;
+class HaruLeinwand;
 
 /// Breaks a text into lines and draws them.
 ///
@@ -20,7 +21,6 @@ public:
 
     const DruckElement& getDruckElement() const override { return text_; }
     HaruBereich zeichne(const HaruSeite& seite, const HaruBereich& platz) override;
-    HaruBereich bereich(const HaruSeite& seite, const HaruBereich& platz) override;
     float getBreite(const HaruSeite& seite, float refBreite) override;
     /// A turned text reaches as far as its turned lines do.
     HaruBand getBand(const HaruSeite& seite, float refHoehe, float refBreite) override;
@@ -31,8 +31,9 @@ public:
 private:
     void vorbereiten(const HaruSeite& seite, float refBreite);
     void umbrechen(float verfuegbar);
-    /// The area of the text at `platz`; `zeichnen` draws it there too.
-    HaruBereich lege(const HaruSeite& seite, const HaruBereich& platz, bool zeichnen);
+    /// Draws the text at `platz` and returns its area. It is called after vorbereiten() has measured the text for
+    /// that page.
+    HaruBereich lege(const HaruSeite& seite, const HaruBereich& platz);
 
     const VEmOString& inhalt() const { return gezeichnet_ ? *gezeichnet_ : text_.getText(); }
     float breiteVon(std::string_view zeichen) const;
@@ -40,15 +41,12 @@ private:
     /// Where the first baseline lies when the text's area begins at `oben`.
     float ersteGrundlinie(float oben) const;
     bool istGedreht() const;
-    /// What a line `zeilenBreite` wide covers when it is turned about the start of its baseline.
-    HaruBereich gedreht(float x, float grundlinie, float zeilenBreite) const;
 
     /// Where the line's area begins when it is aligned within `fixeBreite` from `x`.
     float anfang(float zeilenBreite, float x, float fixeBreite) const;
     /// Where the line's first character begins from there.
     float einzug() const;
-    void schreibe(const HaruSeite& seite, const VEmOString& zeile, float x, float grundlinie) const;
-    void unterstreiche(const HaruSeite& seite, float x, float grundlinie, float zeilenBreite) const;
+    void unterstreiche(HaruLeinwand& leinwand, float x, float grundlinie, float zeilenBreite) const;
     void zeichneRahmen(const HaruSeite& seite, const HaruBereich& platz, const HaruBereich& bereich) const;
 
     HaruDokument& dokument_;

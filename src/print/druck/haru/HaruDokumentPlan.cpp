@@ -1,0 +1,217 @@
+// How the layout of a document finds its page count.
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include <hpdf_consts.h>
+
+#include "host/vemoutil/FormattedString.h"
+#include "print/druck/haru/HaruDokument.h"
+#include "print/druck/haru/HaruSeitenbereich.h"
+#include "print/util/PrintException.h"
+
+namespace vemo::print::druck::haru {
+namespace {
+
+/// How many plans the search for a page count makes at most. It doubles its step, and a document has at most
+/// HPDF_LIMIT_MAX_ARRAY pages, so it needs far fewer.
+constexpr int MAX_PLAENE = 64;
+
+/// "1-4, 6": pages in their order, runs of them by their ends.
+std::string alsFolge(const std::vector<std::int32_t>& seiten) {
+    std::string folge;
+    for (std::size_t von = 0; von < seiten.size();) {
+        std::size_t bis = von;
+        while (bis + 1 < seiten.size() && seiten[bis + 1] == seiten[bis] + 1) {
+            ++bis;
+        }
+        folge += (folge.empty() ? "" : ", ") + std::to_string(seiten[von]);
+        if (bis > von) {
+            folge += "-" + std::to_string(seiten[bis]);
+        }
+        von = bis + 1;
+    }
+    return folge;
+}
+
+}  // namespace
+
+HaruDokument::Plan HaruDokument::plane() {
+    Plan plan = sucheZahl();
+    if (plan.seiten.fuerJedeZahl() || plan.abweichung() != 0 || plan.flussSeiten >= plan.seitenGesamt ||
+        plan.seitenGesamt <= 1 || plan.flussSeiten < mindestSeiten()) {
+        return plan;
+    }
+    // The last page holds no flow: it exists as the flow did not end on the page before it for that count, where an
+    // element counted from the end took the room that the flow needed beside it by the centre rule. Where the flow
+    // ends on that page when it keeps clear of the ink of such elements alone, that count holds without an empty page.
+    Plan kuerzer = plane(plan.seitenGesamt - 1, false, {}, true);
+    const auto ueberdeckt = [](const Plan& von) {
+        return std::ranges::count_if(von.fluss, [](const HaruPlatz& platz) { return !platz.befund.frei(); });
+    };
+    if (kuerzer.abweichung() == 0 && kuerzer.flussSeiten == kuerzer.seitenGesamt &&
+        ueberdeckt(kuerzer) <= ueberdeckt(plan)) {
+        return kuerzer;
+    }
+    return plan;
+}
+
+HaruDokument::Plan HaruDokument::sucheZahl() {
+    Plan plan = plane(0);
+    if (!zaehltSeiten()) {
+        return plan;  // the count is the one that the pages end with
+    }
+    const std::int32_t erste = std::max(plan.seitenGesamt, 1);
+    plan = plane(erste);
+    if (plan.abweichung() == 0) {
+        return plan;  // as the flow alone has it, which is nearly always so
+    }
+    if (plan.abweichung() < 0) {
+        return suche(0, std::move(plan));
+    }
+    // More pages give the flow more room where fixed elements stand on all pages but the last few. The step doubles
+    // for as long as the pages that the plan lacks grow fewer; where they do not, no count holds.
+    std::int32_t zuWenig = erste;
+    std::int64_t schritt = plan.abweichung();
+    Plan bester = std::move(plan);
+    for (int versuch = 2; versuch < MAX_PLAENE; ++versuch, schritt *= 2) {
+        const std::int64_t anzahl = zuWenig + schritt;
+        if (anzahl > HPDF_LIMIT_MAX_ARRAY) {
+            break;
+        }
+        Plan naechster = plane(static_cast<std::int32_t>(anzahl));
+        if (naechster.abweichung() <= 0) {
+            return suche(zuWenig, std::move(naechster));
+        }
+        if (naechster.abweichung() >= bester.abweichung()) {
+            break;
+        }
+        zuWenig = static_cast<std::int32_t>(anzahl);
+        bester = std::move(naechster);
+    }
+    return ohneSeitenzahl(bester);
+}
+
+HaruDokument::Plan HaruDokument::suche(std::int32_t zuWenig, Plan oben) {
+    std::int32_t genug = oben.seiten.getSeitenGesamt();
+    for (int versuch = 0; genug - zuWenig > 1 && versuch < MAX_PLAENE; ++versuch) {
+        const std::int32_t mitte = zuWenig + (genug - zuWenig) / 2;
+        Plan plan = plane(mitte);
+        if (plan.abweichung() > 0) {
+            zuWenig = mitte;
+        } else {
+            genug = mitte;
+            oben = std::move(plan);
+        }
+    }
+    if (oben.abweichung() < 0) {
+        // The fewest pages that are enough end with fewer still: the count that they end with may hold.
+        Plan kleiner = plane(oben.seitenGesamt);
+        if (kleiner.abweichung() == 0) {
+            oben = std::move(kleiner);
+        }
+    }
+    return oben.abweichung() == 0 ? std::move(oben) : ohneSeitenzahl(oben);
+}
+
+HaruDokument::Plan HaruDokument::ohneSeitenzahl(const Plan& naechster) {
+    // Where an element counted from the end stands depends on the count; kept clear of on every page on which it may
+    // stand, it stands clear of the flow on those of the count that the plan ends with. Page texts may still change
+    // the count by their length, which a few plans settle.
+    const auto planeFuerJedeZahl = [&](std::span<const std::size_t> ohne) {
+        constexpr int plaene = 3;
+        Plan plan = plane(naechster.seitenGesamt, true, ohne);
+        for (int versuch = 1; versuch < plaene && plan.abweichung() != 0; ++versuch) {
+            plan = plane(plan.seitenGesamt, true, ohne);
+        }
+        weicheDemFluss(plan);
+        return plan;
+    };
+    Plan plan = planeFuerJedeZahl({});
+    if (!plan.weicht.empty()) {
+        // Where the flow meets such an element even so, it found no place clear of it, and so none clear of what else
+        // stands there either. It is laid out without keeping clear of those elements, which yield where it meets them.
+        std::vector<std::size_t> ohne;
+        std::ranges::transform(plan.weicht, std::back_inserter(ohne), [](const auto& weicht) { return weicht.first; });
+        plan = planeFuerJedeZahl(ohne);
+    }
+    std::string weichen;
+    for (const auto& [index, seiten] : plan.weicht) {
+        const DruckPosInfo& position = elemente_[index]->getPosInfo();
+        std::vector<std::int32_t> imPdf;
+        std::ranges::transform(seiten, std::back_inserter(imPdf),
+                               [this](std::int32_t seite) { return vorher_ + seite; });
+        weichen += vemo::util::formatString("%s Element %d (Seitenbereich %d bis %d) auf Seite %s",
+                                            weichen.empty() ? ":" : ";", stelleImDokument(index), position.getVon(),
+                                            position.getBis(), alsFolge(imPdf));
+    }
+    PRINT_ERROR(
+        "Fuer das Dokument \"%s\" haelt keine Seitenanzahl: der Umbruch fuer %d Seiten endet mit %d Seiten - es wird "
+        "fuer %d Seiten gedruckt, und der Fliesstext haelt sich von Elementen, deren Seiten vom Ende zaehlen, auf jeder "
+        "Seite fern, auf der sie stehen koennen; wo er sie dennoch trifft, werden sie nicht gedruckt%s",
+        dokument_.getName(), naechster.seiten.getSeitenGesamt(), naechster.seitenGesamt, plan.seitenGesamt,
+        weichen.empty() ? " - das ist nirgends der Fall" : weichen);
+    return plan;
+}
+
+HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt, bool jedeZahl, std::span<const std::size_t> ohne,
+                                       bool vomEndeNurTinte) {
+    HaruSeitenplan seiten(neueSeite(), feste(ohne), seitenGesamt, jedeZahl, vomEndeNurTinte);
+    HaruFluss fluss(elemente_, seiten);
+    std::vector<HaruPlatz> plaetze = fluss.plane();
+    std::int32_t seitenAnzahl = std::max(fluss.getSeitenAnzahl(), mindestSeiten());
+    // What stands on the last page makes it exist; kept clear of on every page, it stands on the last of the flow.
+    if (!jedeZahl && std::ranges::any_of(feste_, [this](std::size_t index) {
+            return HaruSeitenbereich(*elemente_[index]).stehtAufDerLetzten();
+        })) {
+        seitenAnzahl = std::max(seitenAnzahl, seitenGesamt);
+    }
+    return {std::move(seiten), std::move(plaetze), seitenAnzahl, fluss.getSeitenAnzahl(), {}};
+}
+
+void HaruDokument::weicheDemFluss(Plan& plan) {
+    HaruSeitenplan gedruckt(neueSeite(), feste(), plan.seitenGesamt);
+    std::map<const HaruElement*, std::size_t> indexVon;
+    for (const std::size_t index : feste_) {
+        indexVon[elemente_[index].get()] = index;
+    }
+    HaruTinte tinte;
+    for (HaruPlatz& platz : plan.fluss) {
+        HaruBefund& befund = platz.befund;
+        tinte.clear();
+        elemente_[platz.index]->zeichne(gedruckt.seite(platz.seite).mit(tinte), platz.platz);
+        bool bleibtUeberdeckt = false;
+        for (const HaruElement* fest : gedruckt.festeUnter(platz.seite, tinte.flecken())) {
+            if (HaruSeitenbereich(*fest).zaehltVomEnde()) {
+                std::vector<std::int32_t>& seiten = plan.weicht[indexVon.at(fest)];
+                const auto stelle = std::ranges::lower_bound(seiten, platz.seite);
+                if (stelle == seiten.end() || *stelle != platz.seite) {
+                    seiten.insert(stelle, platz.seite);
+                }
+            } else {
+                bleibtUeberdeckt = true;
+            }
+        }
+        if (bleibtUeberdeckt && befund.frei()) {
+            befund.art = HaruBefund::Art::UEBERDECKT;
+        } else if (!bleibtUeberdeckt && befund.art == HaruBefund::Art::UEBERDECKT && !befund.imRand) {
+            befund = {};
+        }
+    }
+}
+
+bool HaruDokument::zaehltSeiten() const {
+    return std::ranges::any_of(elemente_,
+                               [](const auto& element) { return HaruSeitenbereich(*element).zaehltSeiten(); });
+}
+
+std::int32_t HaruDokument::mindestSeiten() const {
+    // A document that holds anything has a page, also where all that it holds is fixed.
+    std::int32_t seiten = elemente_.empty() ? 0 : 1;
+    for (const std::size_t index : feste_) {
+        seiten = std::max(seiten, HaruSeitenbereich(*elemente_[index]).benannteSeiten());
+    }
+    return seiten;
+}
+
+}  // namespace vemo::print::druck::haru
