@@ -291,8 +291,12 @@ private:
                 return true;
             }
         }
-        // Or the page that a document one page longer adds.
-        return ink.height() < freeBand(pages_ + 1, left, right, 0, pages_ + 1) + TOLERANCE;
+        // Or the page that a document one page longer adds, which as its last page takes all that comes after it too.
+        double band = freeBand(pages_ + 1, left, right, 0, pages_ + 1);
+        if (ink.height() + after > band + TOLERANCE) {
+            band = freeBand(pages_ + 1, left, right, 0, pages_ + 2);
+        }
+        return ink.height() < band + TOLERANCE;
     }
 
     void readWords() {

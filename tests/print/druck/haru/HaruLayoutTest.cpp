@@ -242,10 +242,7 @@ constexpr unsigned END_SEED = 300;
 
 // The faults that the layout is still known to have, by the start of their line: each is to be mended, and then
 // struck from this list; no other may join them.
-constexpr std::string_view OPEN_FAULTS[] = {
-    // A small framed row on the top line of a box that stands on every page but the last.
-    "s38 page 3 (sheet 191): over a fixed element: e0 ",
-};
+constexpr std::array<std::string_view, 0> OPEN_FAULTS{};
 
 // One generator of page descriptions and one rule for all of them. Each document is that of one seed.
 // Read back from the PDF, the ink of random flows beside random fixed elements: see findFaults for what it may not do.
