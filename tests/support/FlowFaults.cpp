@@ -253,13 +253,22 @@ private:
     bool fitsSomePage(const Area& ink, double left, double right, int owner) const {
         int from = 1;
         double below = 0;
+        int inkBefore = 0;  // the last page with ink of an element or a marker before it
         for (int page = 1; page <= pages_; ++page) {
             for (const Ink& before : flowInk_[page - 1]) {
                 if (before.owner >= 0 && before.owner < owner) {
                     below = page == from ? std::max(below, before.area.bottom) : before.area.bottom;
                     from = page;
                 }
+                if (owner >= 0 && (before.owner >= 0 ? before.owner < owner : -1 - before.owner <= owner)) {
+                    inkBefore = page;
+                }
             }
+        }
+        // One that asks for a page of its own begins after the page of any ink before it.
+        if (owner >= 0 && flow_.elements()[owner].newPage && inkBefore >= from) {
+            from = inkBefore + 1;
+            below = 0;
         }
         // What comes after it takes at least as much height as it spans on each page, its spacing within that too.
         double after = 0;
@@ -282,8 +291,12 @@ private:
                 return true;
             }
         }
-        // Or the page that a document one page longer adds.
-        return ink.height() < freeBand(pages_ + 1, left, right, 0, pages_ + 1) + TOLERANCE;
+        // Or the page that a document one page longer adds, which as its last page takes all that comes after it too.
+        double band = freeBand(pages_ + 1, left, right, 0, pages_ + 1);
+        if (ink.height() + after > band + TOLERANCE) {
+            band = freeBand(pages_ + 1, left, right, 0, pages_ + 2);
+        }
+        return ink.height() < band + TOLERANCE;
     }
 
     void readWords() {

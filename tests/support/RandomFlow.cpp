@@ -335,12 +335,14 @@ void RandomFlow::addElement(DruckContainer& dokument, int index, int count, bool
         const double width = content_.right - content_.left - x + (chance(15) ? length(0, 210 - content_.right) : 0);
         elements_.back().left = content_.left + x;
         elements_.back().right = content_.left + x + width;
+        elements_.back().newPage = rule.neueSeite;
         double most = 0;
         if (chance(6) && (inkBefore || index + 1 < count)) {
             // Spacing alone: a row with space before it, whose one text is empty.
             auto& zeile = made.emplace<DruckZeile>(DruckPosInfo({.zusammenhaengend = chained}, DruckPosition(x)));
             const double space = length(1, 12);
             zeile.setPlatzDavor(DruckPosition(space));
+            elements_.back().newPage = false;
             zeile.emplace<DruckText>(DruckPosInfo(), "", 10, DruckText::NORMAL, DruckText::HELVETICA);
             most = space;
         } else if (index == 0 && attempt == 0 && chance(30)) {

@@ -34,8 +34,9 @@ public:
     struct Element {
         int words = 0;
         int strokes = 0;
-        bool late = false;  // it shows a page number, and so is drawn once all pages exist
-        double left = 0;    // of the width that its own x and width give it
+        bool late = false;     // it shows a page number, and so is drawn once all pages exist
+        bool newPage = false;  // it shares no page with ink before it
+        double left = 0;       // of the width that its own x and width give it
         double right = 0;
     };
 

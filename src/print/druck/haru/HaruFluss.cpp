@@ -150,6 +150,10 @@ std::optional<HaruFluss::Ort> HaruFluss::sucheDarunter(HaruElement& element, con
 
 HaruFluss::Ort HaruFluss::ueberDenFesten(HaruElement& element, const Ort& heute) {
     if (aufDemPapier(heute)) {
+        // No free area holds it, but the content area may, as above a mark that the free area begins below.
+        if (std::optional<Ort> oben = amKopf(element, heute)) {
+            return std::move(*oben);
+        }
         return heute;  // it stays where it begins
     }
     Ort ort = heute;
@@ -180,6 +184,25 @@ HaruFluss::Ort HaruFluss::ueberDenFesten(HaruElement& element, const Ort& heute)
     stand_.benutzt = -std::clamp(ort.gesamt - hoehe, 0.0F, ort.gesamt - ort.platz.hoehe);
     stand_.breit = false;
     return setze(element, heute.platz, false);
+}
+
+std::optional<HaruFluss::Ort> HaruFluss::amKopf(HaruElement& element, const Ort& heute) {
+    if (stand_.ganzerInhalt && stand_.benutzt <= 0) {
+        return std::nullopt;  // it is there already
+    }
+    const Stand anfang = stand_;
+    if (stand_.seiteHatInhalt) {
+        wechsle(stand_.nummer + 1);
+    }
+    stand_.ganzerInhalt = true;
+    stand_.benutzt = 0;
+    stand_.breit = false;
+    Ort ort = setze(element, heute.platz, false);
+    if (ort.platz.befund.frei()) {
+        return ort;
+    }
+    stand_ = anfang;
+    return std::nullopt;
 }
 
 bool HaruFluss::aufDemPapier(const Ort& ort) const {

@@ -68,10 +68,14 @@ private:
     /// From `heute`, which covers fixed ink, below the lowest that it covers, on this page or the next, until a place
     /// is clear; none where no place is, and the flow stays where it was. `nurGewisse` as for HaruSeitenplan::pruefe.
     std::optional<Ort> sucheDarunter(HaruElement& element, const HaruPlatz& vorlage, const Ort& heute, bool nurGewisse);
-    /// Where no place clear of fixed ink holds the element: `heute`, where the flow has reached, if that is on the
-    /// paper and ends in the content area; else there across the content area; else the head of the content area of
-    /// this page, or of the next where this one holds flow already.
+    /// Where no free area holds the element clear of fixed ink: the head of the content area where it is clear there;
+    /// else `heute`, where the flow has reached, if that is on the paper and ends in the content area; else there
+    /// across the content area; else the head of the content area of this page, or of the next where this one holds
+    /// flow already.
     Ort ueberDenFesten(HaruElement& element, const Ort& heute);
+    /// The head of the content area of this page, or of the next where this one has content, where the element is
+    /// clear there.
+    std::optional<Ort> amKopf(HaruElement& element, const Ort& heute);
     /// It lies on the paper and ends in the content area, on fixed ink or not.
     bool aufDemPapier(const Ort& ort) const;
     /// The element at the height that the flow has reached on this page, in the free area or across the content area,

@@ -242,13 +242,7 @@ constexpr unsigned END_SEED = 300;
 
 // The faults that the layout is still known to have, by the start of their line: each is to be mended, and then
 // struck from this list; no other may join them.
-constexpr std::string_view OPEN_FAULTS[] = {
-    // A small framed row on the top line of a box that stands on every page but the last.
-    "s38 page 3 (sheet 191): over a fixed element: e0 ",
-    // A row chained to the one before it that asks for a page of its own, 0.6 mm higher than the room above a mark
-    // on every page from the second: the layout logs that no page holds it, the finder sees room on a page.
-    "s136 page 2 (sheet 802): over a fixed element: e6 ",
-};
+constexpr std::array<std::string_view, 0> OPEN_FAULTS{};
 
 // One generator of page descriptions and one rule for all of them. Each document is that of one seed.
 // Read back from the PDF, the ink of random flows beside random fixed elements: see findFaults for what it may not do.
@@ -382,6 +376,19 @@ TEST_F(HaruLayout, WhereAMarkAcrossTheCentreAndALargerElementLeaveNoRoomTheLarge
     const PdfDocument pdf = print();
     EXPECT_THAT(pdf.word("x"), IsAt(1, 0, 0));
     EXPECT_EQ(pdf.pageCount(), 1);
+    EXPECT_THAT(log.messages(), IsEmpty());
+}
+
+// The marks above and below the centre leave the flow the room between them, too low for the element; the room above
+// the upper one holds it.
+TEST_F(HaruLayout, WhatNoFreeAreaHoldsTakesTheHeadOfThePageWhereThatIsClear) {
+    dokument.setRand(mm(0), mm(0), mm(0), mm(0));
+    addRectangle(dokument, 10, 10, on("1-", 50, 130, DruckPosInfo::ABSOLUT));
+    addRectangle(dokument, 10, 10, on("1-", 50, 250, DruckPosInfo::ABSOLUT));
+    addRectangle(dokument, 100, 115);
+    const PdfDocument pdf = print();
+    EXPECT_EQ(pdf.pageCount(), 1);
+    EXPECT_THAT(pdf.strokes(1), Contains(IsRectangle(0, 0, 100, 115)));
     EXPECT_THAT(log.messages(), IsEmpty());
 }
 
