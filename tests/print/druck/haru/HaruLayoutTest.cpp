@@ -5,7 +5,6 @@
 #include <fstream>
 #include <functional>
 #include <random>
-#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -240,10 +239,6 @@ TEST_F(HaruLayout, ChainsAreWeighedOnceAtTheirFirstElement) {
 constexpr unsigned FIRST_SEED = 0;
 constexpr unsigned END_SEED = 300;
 
-// The faults that the layout is still known to have, by the start of their line: each is to be mended, and then
-// struck from this list; no other may join them.
-constexpr std::array<std::string_view, 0> OPEN_FAULTS{};
-
 // One generator of page descriptions and one rule for all of them. Each document is that of one seed.
 // Read back from the PDF, the ink of random flows beside random fixed elements: see findFaults for what it may not do.
 // Where it finds a fault, the PDF is kept in the test's temporary folder.
@@ -254,16 +249,7 @@ TEST_F(HaruLayout, RandomFlowsLoseNothingAndInkOnlyThePaperThatFixedElementsLeav
         flows.emplace_back(*flow, seed);
         datei.add(flow);
     }
-    std::vector<std::string> faults = findFaults(print(), flows, log);
-    for (const std::string_view open : OPEN_FAULTS) {
-        const auto found = std::ranges::find_if(faults, [&](const std::string& f) { return f.starts_with(open); });
-        if (FIRST_SEED == 0 && END_SEED == 300) {
-            EXPECT_NE(found, faults.end()) << "mended, so strike it from the open faults: " << open;
-        }
-        if (found != faults.end()) {
-            faults.erase(found);
-        }
-    }
+    const std::vector<std::string> faults = findFaults(print(), flows, log);
     std::string list;
     for (const std::string& fault : faults) {
         list += "\n" + fault;
