@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <span>
 #include <vector>
 
 #include <hpdf_consts.h>
@@ -13,6 +15,34 @@ namespace vemo::print::druck::haru {
 namespace {
 
 constexpr float TOLERANZ = HaruBereich::TOLERANZ;
+
+/// The edges of the area that blots lie in, each as the blots give it, so that a test against it meets no blot that
+/// a test against the blots would not meet.
+struct Kanten {
+    float links;
+    float oben;
+    float rechts;
+    float unten;
+
+    explicit Kanten(std::span<const HaruBereich> flecken)
+        : links(flecken.front().x),
+          oben(flecken.front().y),
+          rechts(flecken.front().rechts()),
+          unten(flecken.front().unten()) {
+        for (const HaruBereich& fleck : flecken) {
+            links = std::min(links, fleck.x);
+            oben = std::min(oben, fleck.y);
+            rechts = std::max(rechts, fleck.rechts());
+            unten = std::max(unten, fleck.unten());
+        }
+    }
+
+    /// As HaruBereich::ueberschneidet for one of the blots at least where it is true for any.
+    bool koennteTreffen(const HaruBereich& fest) const {
+        return std::min(rechts, fest.rechts()) - std::max(links, fest.x) > TOLERANZ &&
+               std::min(unten, fest.unten()) - std::max(oben, fest.y) > TOLERANZ;
+    }
+};
 
 }  // namespace
 
@@ -49,7 +79,7 @@ HaruSeitenbereich::Seiten HaruSeitenplan::seitenVon(const HaruElement& element) 
 }
 
 HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
-    const auto [eintrag, neu] = seiten_.try_emplace(nummer, Eintrag{neu_, {}, {}, {}});
+    const auto [eintrag, neu] = seiten_.try_emplace(nummer, Eintrag{neu_, {}, {}, {}, {}});
     Eintrag& ergebnis = eintrag->second;
     if (neu) {
         HaruSeite& seite = ergebnis.seite;
@@ -73,6 +103,15 @@ HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
                     seite.belege(belegt);
                 }
             }
+        }
+        for (std::size_t index = 0; index < ergebnis.tinte.size(); ++index) {
+            ergebnis.nachOben.push_back({ergebnis.tinte[index], 0, ergebnis.ungewiss[index]});
+        }
+        std::ranges::stable_sort(ergebnis.nachOben, {}, [](const Eintrag::NachOben& fest) { return fest.fleck.y; });
+        float tiefster = std::numeric_limits<float>::lowest();
+        for (Eintrag::NachOben& fest : ergebnis.nachOben) {
+            tiefster = std::max(tiefster, fest.fleck.unten());
+            fest.tiefsterFuss = tiefster;
         }
         if (seite.frei.leer()) {
             // An area across the centre leaves the part of the page that its centre decides; a larger one taken after
@@ -150,13 +189,22 @@ HaruBefund HaruSeitenplan::pruefe(std::int32_t nummer, const HaruTinte& tinte, c
             befund.imRand = true;
         }
     }
-    for (const HaruBereich& fleck : tinte.flecken()) {
-        for (std::size_t index = 0; index < auf.tinte.size(); ++index) {
-            const HaruBereich& fest = auf.tinte[index];
-            if ((!nurGewisse || !auf.ungewiss[index]) && fleck.ueberschneidet(fest)) {
-                befund.art = UEBERDECKT;
-                befund.unterDemFesten = std::max(befund.unterDemFesten, fest.unten());
-            }
+    if (tinte.leer()) {
+        return befund;
+    }
+    // By their tops, the fixed blots before `anfang` end, as all before them do, at the element's top or above it, and
+    // those from the first that begins at its foot lie below it: neither can meet its ink.
+    const Kanten umriss(tinte.flecken());
+    const auto anfang = std::ranges::partition_point(
+        auf.nachOben, [&](const Eintrag::NachOben& fest) { return fest.tiefsterFuss <= umriss.oben; });
+    for (auto fest = anfang; fest != auf.nachOben.end() && fest->fleck.y < umriss.unten; ++fest) {
+        if ((nurGewisse && fest->ungewiss) || !umriss.koennteTreffen(fest->fleck)) {
+            continue;
+        }
+        if (std::ranges::any_of(tinte.flecken(),
+                                [&](const HaruBereich& fleck) { return fleck.ueberschneidet(fest->fleck); })) {
+            befund.art = UEBERDECKT;
+            befund.unterDemFesten = std::max(befund.unterDemFesten, fest->fleck.unten());
         }
     }
     return befund;

@@ -77,6 +77,14 @@ private:
         std::vector<HaruBereich> tinte;       // of the fixed elements that the flow keeps clear of
         std::vector<const HaruElement*> von;  // what drew each blot of it
         std::vector<bool> ungewiss;           // each blot: drawn on this page only for another page count
+        // The same blots by their tops, and the lowest foot of each with those before it, so that a flowing element
+        // meets only the blots across its own height.
+        struct NachOben {
+            HaruBereich fleck;
+            float tiefsterFuss;
+            bool ungewiss;
+        };
+        std::vector<NachOben> nachOben;
     };
 
     Eintrag& eintrag(std::int32_t nummer);
