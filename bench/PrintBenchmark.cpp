@@ -81,32 +81,26 @@ private:
     std::unique_ptr<IPrintAPI> api_{init_redaverar()};
 };
 
-void Print(benchmark::State& state, Artefact::output_format_t format) {
-    const Printer printer(format, state.range(0));
+void printEachIteration(benchmark::State& state, const Printer& printer) {
     for ([[maybe_unused]] auto iteration : state) {
         benchmark::DoNotOptimize(printer.print());
     }
+}
+
+void Print(benchmark::State& state, Artefact::output_format_t format) {
+    printEachIteration(state, Printer(format, state.range(0)));
 }
 
 void PrintFooterInTheFlow(benchmark::State& state) {
-    const Printer printer(Artefact::FORMAT_PDF, state.range(0), 2011);
-    for ([[maybe_unused]] auto iteration : state) {
-        benchmark::DoNotOptimize(printer.print());
-    }
+    printEachIteration(state, Printer(Artefact::FORMAT_PDF, state.range(0), 2011));
 }
 
 void PrintBesideAHalfPageBox(benchmark::State& state) {
-    const Printer printer(Artefact::FORMAT_PDF, state.range(0), 2012);
-    for ([[maybe_unused]] auto iteration : state) {
-        benchmark::DoNotOptimize(printer.print());
-    }
+    printEachIteration(state, Printer(Artefact::FORMAT_PDF, state.range(0), 2012));
 }
 
 void PrintBesideAFormGrid(benchmark::State& state) {
-    const Printer printer(Artefact::FORMAT_PDF, state.range(0), 2013);
-    for ([[maybe_unused]] auto iteration : state) {
-        benchmark::DoNotOptimize(printer.print());
-    }
+    printEachIteration(state, Printer(Artefact::FORMAT_PDF, state.range(0), 2013));
 }
 
 /// In a printout every text has a font and a colour of its own. Setting them once for the page is the least that
