@@ -74,10 +74,7 @@ void HaruFluss::platziere(std::size_t index) {
 
 HaruFluss::Ort HaruFluss::findePlatz(HaruElement& element, const HaruPlatz& vorlage) {
     const Ort heute = setze(element, vorlage, stand_.breit);
-    if (heute.platz.befund.frei()) {
-        return heute;
-    }
-    if (std::optional<Ort> ort = sucheDarunter(element, vorlage, heute, false)) {
+    if (std::optional<Ort> ort = freiOderDarunter(element, vorlage, heute, false)) {
         return std::move(*ort);
     }
     // Its constraint may have put it on a page whose free area is too low for it, while a page after that holds it.
@@ -85,11 +82,7 @@ HaruFluss::Ort HaruFluss::findePlatz(HaruElement& element, const HaruPlatz& vorl
         haelt > 0) {
         const Stand anfang = stand_;
         wechsle(haelt);
-        const Ort dort = setze(element, vorlage, stand_.breit);
-        if (dort.platz.befund.frei()) {
-            return dort;
-        }
-        if (std::optional<Ort> ort = sucheDarunter(element, vorlage, dort, false)) {
+        if (std::optional<Ort> ort = freiOderDarunter(element, vorlage, setze(element, vorlage, stand_.breit), false)) {
             return std::move(*ort);
         }
         stand_ = anfang;
@@ -98,15 +91,20 @@ HaruFluss::Ort HaruFluss::findePlatz(HaruElement& element, const HaruPlatz& vorl
     // not printed for the count of the plan. A place clear of what is printed there for that count is better than
     // one on it: where the count ends with such an element there after all, it yields to the flow.
     if (seiten_.hatUngewisse()) {
-        const Ort gewiss = setze(element, vorlage, stand_.breit, true);
-        if (gewiss.platz.befund.frei()) {
-            return gewiss;
-        }
-        if (std::optional<Ort> ort = sucheDarunter(element, vorlage, gewiss, true)) {
+        if (std::optional<Ort> ort =
+                freiOderDarunter(element, vorlage, setze(element, vorlage, stand_.breit, true), true)) {
             return std::move(*ort);
         }
     }
     return ueberDenFesten(element, heute);
+}
+
+std::optional<HaruFluss::Ort> HaruFluss::freiOderDarunter(HaruElement& element, const HaruPlatz& vorlage,
+                                                          const Ort& ort, bool nurGewisse) {
+    if (ort.platz.befund.frei()) {
+        return ort;
+    }
+    return sucheDarunter(element, vorlage, ort, nurGewisse);
 }
 
 std::optional<HaruFluss::Ort> HaruFluss::sucheDarunter(HaruElement& element, const HaruPlatz& vorlage, const Ort& heute,
@@ -212,6 +210,26 @@ bool HaruFluss::aufDemPapier(const Ort& ort) const {
 }
 
 HaruFluss::Ort HaruFluss::setze(HaruElement& element, const HaruPlatz& vorlage, bool breit, bool nurGewisse) {
+    // It may reach beyond the content area as far as its own x and width take it across that area.
+    HaruSeite::Grenzen erlaubt = seite().inhalt;
+    const auto umfasse = [&erlaubt](const HaruBereich& eigen) {
+        erlaubt.links = std::min(erlaubt.links, eigen.x);
+        erlaubt.rechts = std::max(erlaubt.rechts, eigen.rechts());
+    };
+    if (!breit && verengt()) {
+        HaruTinte quer;
+        umfasse(lege(element, vorlage, true, quer).umriss);
+    }
+    HaruTinte tinte;
+    Ort ort = lege(element, vorlage, breit, tinte);
+    if (breit || !verengt()) {
+        umfasse(ort.umriss);
+    }
+    ort.platz.befund = seiten_.pruefe(stand_.nummer, tinte, erlaubt, nurGewisse);
+    return ort;
+}
+
+HaruFluss::Ort HaruFluss::lege(HaruElement& element, const HaruPlatz& vorlage, bool breit, HaruTinte& tinte) {
     Ort ort{vorlage};
     HaruPlatz& platz = ort.platz;
     const HaruBereich raum = bahn(breit);
@@ -225,23 +243,8 @@ HaruFluss::Ort HaruFluss::setze(HaruElement& element, const HaruPlatz& vorlage, 
     platz.platz.y += hoehen.davor + stand_.benutzt + oberhalb;
     platz.hoehe = hoehen.element;
     ort.gesamt = hoehen.gesamt();
-
-    // It may reach beyond the content area as far as its own x and width take it across that area.
-    HaruSeite::Grenzen erlaubt = seite().inhalt;
-    const auto umfasse = [&erlaubt](const HaruBereich& eigen) {
-        erlaubt.links = std::min(erlaubt.links, eigen.x);
-        erlaubt.rechts = std::max(erlaubt.rechts, eigen.rechts());
-    };
-    if (!breit && verengt()) {
-        umfasse(setze(element, vorlage, true).umriss);
-    }
-    HaruTinte tinte;
     element.zeichne(seite().mit(tinte), platz.platz);
     ort.umriss = tinte.umrissDerOrte();
-    if (breit || !verengt()) {
-        umfasse(ort.umriss);
-    }
-    platz.befund = seiten_.pruefe(stand_.nummer, tinte, erlaubt, nurGewisse);
     ort.tintenOben = tinte.leer() ? platz.platz.y : tinte.umriss().y;
     return ort;
 }

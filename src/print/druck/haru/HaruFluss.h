@@ -68,6 +68,9 @@ private:
     /// From `heute`, which covers fixed ink, below the lowest that it covers, on this page or the next, until a place
     /// is clear; none where no place is, and the flow stays where it was. `nurGewisse` as for HaruSeitenplan::pruefe.
     std::optional<Ort> sucheDarunter(HaruElement& element, const HaruPlatz& vorlage, const Ort& heute, bool nurGewisse);
+    /// `ort` where it is clear, else what sucheDarunter finds from it.
+    std::optional<Ort> freiOderDarunter(HaruElement& element, const HaruPlatz& vorlage, const Ort& ort,
+                                        bool nurGewisse);
     /// Where no free area holds the element clear of fixed ink: the head of the content area where it is clear there;
     /// else `heute`, where the flow has reached, if that is on the paper and ends in the content area; else there
     /// across the content area; else the head of the content area of this page, or of the next where this one holds
@@ -81,6 +84,8 @@ private:
     /// The element at the height that the flow has reached on this page, in the free area or across the content area,
     /// with what its ink finds there.
     Ort setze(HaruElement& element, const HaruPlatz& vorlage, bool breit, bool nurGewisse = false);
+    /// The element at the height that the flow has reached, drawn on `tinte`, unchecked.
+    Ort lege(HaruElement& element, const HaruPlatz& vorlage, bool breit, HaruTinte& tinte);
     /// Whether the element leaves ink at `platz` on this page.
     bool zeichnet(HaruElement& element, const HaruBereich& platz);
     /// The free area, or, `breit`, the content area as high as the free area; the content area where no page takes
