@@ -18,6 +18,9 @@ void XMLConfigSAXHandler::startElement(const XMLCh* /*uri*/, const XMLCh* /*loca
 
     const VEmOString tagName = PrintXMLUtil::XercesCHToInternalString(qName);
     PRINT_DEBUG("Element erhalten: %s", tagName);
+    if (locator_) {
+        config_.setLine(static_cast<std::size_t>(locator_->getLineNumber()));
+    }
     const XMLConfig::Element element = config_.pushNewObjectForTag(tagName);
 
     XMLConfigObject::Parameters parameters;
@@ -35,10 +38,8 @@ void XMLConfigSAXHandler::startElement(const XMLCh* /*uri*/, const XMLCh* /*loca
             parameters[name] = std::move(value);
         }
     }
-    if (locator_) {
-        config_.setLine(static_cast<std::size_t>(locator_->getLineNumber()));
-    }
     element->setParameters(std::move(parameters));
+    element->warnOfUndeclaredAttributes();
 }
 
 void XMLConfigSAXHandler::characters(const XMLCh* characters, XMLSize_t length) {
@@ -71,6 +72,7 @@ void XMLConfigSAXHandler::internalEntityDecl(const XMLCh* name, const XMLCh* val
 }
 
 void XMLConfigSAXHandler::error(const xercesc::SAXParseException& exception) {
-    PRINT_ERROR("Got a SAX exception in line %u, message: %s", exception.getLineNumber(),
+    PRINT_ERROR("%s: Got a SAX exception in line %u, column %u, message: %s", config_.getDocumentName(),
+                exception.getLineNumber(), exception.getColumnNumber(),
                 PrintXMLUtil::XercesCHToInternalString(exception.getMessage()));
 }

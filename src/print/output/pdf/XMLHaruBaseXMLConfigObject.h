@@ -17,6 +17,9 @@ class XMLHaruBaseXMLConfigObject : public XDBase {
 public:
     using XDBase::XDBase;
 
+    /// Every attribute is a declared one; the others are mistakes.
+    other_attributes_t otherAttributes() const override { return other_attributes_t::NONE; }
+
     /// Adds print elements to the container; the context of the node holds the variables. An element that cannot be
     /// printed logs why and adds nothing. Exceptions pass.
     virtual void render(OutputChannelPDF& channel, DruckContainer& container, const OutputNode& node) const = 0;
