@@ -21,14 +21,9 @@ public:
     /// failure its own message and exit status.
     std::shared_ptr<const vemo::service::UfaVzDaten> load(const Unterfallart& ua, const Veranlagungszeitraum& vz);
 
-    /// The klassenname of each fixierungsklasse in the description: the preparations that read the tax case. Loads
-    /// the description first, and throws as `load` does, also when it does not parse.
-    const std::vector<VEmOString>& preparations(const Unterfallart& ua, const Veranlagungszeitraum& vz);
-
 private:
     struct Loaded {
         std::shared_ptr<const vemo::service::UfaVzDaten> daten;
-        std::vector<VEmOString> preparations;
     };
 
     Loaded& entry(const Unterfallart& ua, const Veranlagungszeitraum& vz);

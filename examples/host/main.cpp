@@ -108,7 +108,13 @@ void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact,
                DocumentFile& document) {
     KindOfCase kind;
     const auto fall = readCase(caseFile, &kind);
-    checkKindOfCase(caseFile, kind, data.preparations(fall->getUnterfallart(), fall->getVeranlagungszeitraum()));
+    data.load(fall->getUnterfallart(), fall->getVeranlagungszeitraum());
+    std::vector<IPrintAPI::Preparation> preparations;
+    if (const auto result = api.findPreparations(*fall, artefact, nullptr, preparations);
+        result != IPrintAPI::RESULT_OK) {
+        throw Failure(result, describe(result));
+    }
+    checkKindOfCase(caseFile, kind, preparations);
 
     VEmOMemoryBuffer buffer;
     artefact.outputBuffer = &buffer;

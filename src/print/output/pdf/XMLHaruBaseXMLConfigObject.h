@@ -35,14 +35,15 @@ protected:
                         const char* unknownElementMessage) const;
 };
 
-/// Calls `action` for each PDF element, and logs the message as an ERROR for each other element.
+/// Calls `action` for each PDF element, and logs the message as an ERROR for each other element, with its tag and
+/// place.
 template <class Action>
 void forEachPdfElement(const XMLConfigObject::Elements& elements, const char* unknownElementMessage, Action action) {
     for (const auto& element : elements) {
         if (const auto* pdfElement = dynamic_cast<const XMLHaruBaseXMLConfigObject*>(element.get())) {
             action(*pdfElement);
         } else {
-            PRINT_ERROR("%s", unknownElementMessage);
+            PRINT_ERROR("%s%s <%s>", element->getPlacePrefix(), unknownElementMessage, element->getTagname());
         }
     }
 }
