@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 struct Edit {
     const char* written;   // in the example, its first occurrence
-    const char* mistaken;  // what the author wrote there instead
+    const char* mistaken;  // what the author wrote there instead; null when the file is gone
 };
 
 struct Mistake {
@@ -72,6 +72,31 @@ const Mistake MISTAKES[] = {
      {{"<laufdaten>", "<!--"}, {"</laufdaten>", "-->"}},
      {"Zeile 3" + EUER + "die Seitenbeschreibung hat keine <laufdaten>"},
      99},
+    {"an unclosed condition in a fragment",
+     "fragments/zeile.html",
+     {{"</td></tr>", "</td></tr>\n@@@<if expression=\"${feld.wert}\">@@@"}},
+     {"Zeile %L von fragments/zeile.html: Passendes @@@</if>@@@-Element fehlt",
+      "Zeile %L von fragments/zeile.html: Schliessender IF-Ausdruck nicht vorzufinden"},
+     0,
+     false,
+     "html",
+     "einkommensteuer"},
+    {"a misspelt command in a fragment",
+     "fragments/zeile.html",
+     {{R"(<echo message="${feld.wert}"/>)", R"(<ehco message="${feld.wert}"/>)"}},
+     {R"(Zeile %L von fragments/zeile.html: Fuer Kommando "ehco" konnte keine Snippet-Action gefunden werden)"},
+     10,
+     false,
+     "html",
+     "einkommensteuer"},
+    {"a missing fragment",
+     "fragments/betrag.html",
+     {{"", nullptr}},
+     {"Dateinamen >fragments/betrag.html< nicht laden", R"(Kann Fragment fuer Fragment-Id="betrag" nicht lesen)"},
+     0,
+     true,
+     "html",
+     "einkommensteuer"},
     {"a font size with a fraction",
      "2010_EUER.xml",
      {{R"(fontgroesse="18")", R"(fontgroesse="9.5")"}},
@@ -111,6 +136,10 @@ struct AuthorMistakes : testing::Test {
         std::string text = folder.read(std::string("data/") + mistake.file);
         std::size_t line = 0;
         for (const auto& [written, mistaken] : mistake.edits) {
+            if (!mistaken) {
+                fs::remove(folder.path(std::string("data/") + mistake.file));
+                return 0;
+            }
             const auto at = text.find(written);
             EXPECT_NE(at, std::string::npos) << mistake.what << ": the example has no " << written;
             if (at == std::string::npos) {
