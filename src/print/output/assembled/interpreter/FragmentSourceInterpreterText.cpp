@@ -9,13 +9,23 @@ namespace vemo::print::output::assembled::interpreter {
 
 using snippet::FragmentSnippet;
 
+namespace {
+
+VEmOString placeOf(std::size_t line, std::string_view source) {
+    return vemo::util::formatString("Zeile %u von %s", line, source);
+}
+
+}  // namespace
+
 bool FragmentSourceInterpreterText::parse(std::string_view text, std::string_view source,
                                           snippet::SnippetList& snippets) {
     std::vector<TextParser::snippet_string_t> pieces;
-    if (!parser_.parseText(text, pieces)) {
+    std::size_t fault = 0;
+    if (!parser_.parseText(text, pieces, &fault)) {
         constexpr std::size_t excerptLength = 60;
-        PRINT_ERROR("%s: Fehler bei der Interpretation von >%s...<. Fragment wird ignoriert", source,
-                    text.substr(0, excerptLength));
+        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(fault), '\n');
+        PRINT_ERROR("%s: Fehler bei der Interpretation von >%s...<. Fragment wird ignoriert",
+                    placeOf(static_cast<std::size_t>(line), source), text.substr(0, excerptLength));
         return false;
     }
     std::size_t line = 1;
@@ -24,7 +34,7 @@ bool FragmentSourceInterpreterText::parse(std::string_view text, std::string_vie
         line += static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
                                                     text.begin() + static_cast<std::ptrdiff_t>(piece.startPos), '\n'));
         counted = piece.startPos;
-        const VEmOString place = vemo::util::formatString("Zeile %u von %s", line, source);
+        const VEmOString place = placeOf(line, source);
         const auto snippet = piece.snippetType == TextParser::STATIC_TEXT ? createStaticSnippet(piece)
                                                                           : createCommandSnippet(piece, place);
         snippet->setPlace(place);
