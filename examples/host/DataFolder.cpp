@@ -102,8 +102,12 @@ std::shared_ptr<const UfaVzDaten> DataFolder::load(const Unterfallart& ua, const
     return entry(ua, vz).daten;
 }
 
+std::string DataFolder::stemOf(const Unterfallart& ua, const Veranlagungszeitraum& vz) const {
+    return folder_ / (std::to_string(vz.jahr) + "_" + vemo::util::latin9ToUtf8(ua.getName()));
+}
+
 DataFolder::Loaded& DataFolder::entry(const Unterfallart& ua, const Veranlagungszeitraum& vz) {
-    const std::string stem = folder_ / (std::to_string(vz.jahr) + "_" + vemo::util::latin9ToUtf8(ua.getName()));
+    const std::string stem = stemOf(ua, vz);
     Loaded& entry = loaded_[stem];
     if (!entry.daten) {
         auto daten = std::make_shared<UfaVzDaten>();

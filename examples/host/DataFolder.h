@@ -20,6 +20,10 @@ public:
     /// Throws Failure when the description is missing or a file is invalid. Calling it before a request gives that
     /// failure its own message and exit status.
     std::shared_ptr<const vemo::service::UfaVzDaten> load(const Unterfallart& ua, const Veranlagungszeitraum& vz);
+    /// The file of the page description, for messages.
+    std::filesystem::path descriptionFile(const Unterfallart& ua, const Veranlagungszeitraum& vz) const {
+        return stemOf(ua, vz) + ".xml";
+    }
 
 private:
     struct Loaded {
@@ -27,6 +31,7 @@ private:
     };
 
     Loaded& entry(const Unterfallart& ua, const Veranlagungszeitraum& vz);
+    std::string stemOf(const Unterfallart& ua, const Veranlagungszeitraum& vz) const;
 
     std::filesystem::path folder_;
     std::map<std::string, Loaded> loaded_;

@@ -112,7 +112,9 @@ void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact,
     std::vector<IPrintAPI::Preparation> preparations;
     if (const auto result = api.findPreparations(*fall, artefact, nullptr, preparations);
         result != IPrintAPI::RESULT_OK) {
-        throw Failure(result, describe(result));
+        // The library's ERROR above says where in the description.
+        const fs::path description = data.descriptionFile(fall->getUnterfallart(), fall->getVeranlagungszeitraum());
+        throw Failure(result, description.string() + ": " + describe(result));
     }
     checkKindOfCase(caseFile, kind, preparations);
 

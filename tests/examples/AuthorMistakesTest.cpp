@@ -46,7 +46,7 @@ const Mistake MISTAKES[] = {
      "2010_EUER.xml",
      {{R"(feldtext="Raumkosten"/>)", R"(feldtext="Raumkosten"/ )"}},
      {"Zeile %L, Spalte ", " von Seitenbeschreibung 2010_EUER: unterminated start tag 'feld'",
-      "is not printed: the page description cannot be used"},
+      "/data/2010_EUER.xml: the page description cannot be used (result 11)"},
      11},
     {"a misspelt tag",
      "2010_EUER.xml",
