@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/ruduzaziz/VEmOSteuerFall.h"
+#include "print/IPrintAPI.h"
 
 /// Whether a case is a registration return or a declaration, and what says so.
 struct KindOfCase {
@@ -18,6 +19,6 @@ struct KindOfCase {
 std::unique_ptr<vemo::data::VEmOSteuerFallBase> readCase(const std::filesystem::path& path, KindOfCase* kind = nullptr);
 
 /// Throws Failure with EX_DATAERR when a preparation that the page description calls stops for this kind of case:
-/// the document would lack the tax number, the year and more. Preparations that the library does not ship pass.
+/// the document would lack the tax number, the year and more. The library lists them (IPrintAPI::findPreparations).
 void checkKindOfCase(const std::filesystem::path& path, const KindOfCase& kind,
-                     const std::vector<VEmOString>& preparations);
+                     const std::vector<IPrintAPI::Preparation>& preparations);

@@ -11,8 +11,6 @@
 #include "host/vemoxml/XmlUtils.h"
 #include "print/IPrintAPI.h"
 #include "print/data/synthetic/SyntheticFormats.h"
-#include "print/description/xml/XDParser.h"
-#include "print/description/xml/XDTagId.h"
 #include "print/util/PrintException.h"
 
 using vemo::service::UfaVzDaten;
@@ -88,29 +86,6 @@ void readMeta(const std::string& path, UfaVzDaten& daten) {
     json.warnOfUnknownKeys();
 }
 
-void collectPreparations(const XMLConfigObject& element, std::vector<VEmOString>& preparations) {
-    if (element.getTagId() == TAG_FIXIERUNGSKLASSE) {
-        preparations.push_back(element.getParameterAsString("klassenname"));
-    }
-    for (const auto& child : element.getChildren()) {
-        collectPreparations(*child, preparations);
-    }
-}
-
-std::vector<VEmOString> preparationsOf(const std::string& path, std::string_view description) {
-    XDParser parser;
-    try {
-        parser.parseString(description, "ISO-8859-15");
-    } catch (const PrintException& e) {
-        throw Failure(IPrintAPI::RESULT_NO_PAGE_DESCRIPTION, path + ": " + vemo::util::latin9ToUtf8(e.what()));
-    }
-    std::vector<VEmOString> preparations;
-    if (const XDConfig* root = parser.getConfigurationRoot()) {
-        collectPreparations(*root, preparations);
-    }
-    return preparations;
-}
-
 }  // namespace
 
 DataFolder::DataFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
@@ -127,12 +102,12 @@ std::shared_ptr<const UfaVzDaten> DataFolder::load(const Unterfallart& ua, const
     return entry(ua, vz).daten;
 }
 
-const std::vector<VEmOString>& DataFolder::preparations(const Unterfallart& ua, const Veranlagungszeitraum& vz) {
-    return entry(ua, vz).preparations;
+std::string DataFolder::stemOf(const Unterfallart& ua, const Veranlagungszeitraum& vz) const {
+    return folder_ / (std::to_string(vz.jahr) + "_" + vemo::util::latin9ToUtf8(ua.getName()));
 }
 
 DataFolder::Loaded& DataFolder::entry(const Unterfallart& ua, const Veranlagungszeitraum& vz) {
-    const std::string stem = folder_ / (std::to_string(vz.jahr) + "_" + vemo::util::latin9ToUtf8(ua.getName()));
+    const std::string stem = stemOf(ua, vz);
     Loaded& entry = loaded_[stem];
     if (!entry.daten) {
         auto daten = std::make_shared<UfaVzDaten>();
@@ -140,7 +115,6 @@ DataFolder::Loaded& DataFolder::entry(const Unterfallart& ua, const Veranlagungs
         if (vemo::util::fileExists(stem + ".json")) {
             readMeta(stem + ".json", *daten);
         }
-        entry.preparations = preparationsOf(stem + ".xml", *daten->seitenbeschreibung);
         entry.daten = std::move(daten);
     }
     return entry;

@@ -20,18 +20,18 @@ public:
     /// Throws Failure when the description is missing or a file is invalid. Calling it before a request gives that
     /// failure its own message and exit status.
     std::shared_ptr<const vemo::service::UfaVzDaten> load(const Unterfallart& ua, const Veranlagungszeitraum& vz);
-
-    /// The klassenname of each fixierungsklasse in the description: the preparations that read the tax case. Loads
-    /// the description first, and throws as `load` does, also when it does not parse.
-    const std::vector<VEmOString>& preparations(const Unterfallart& ua, const Veranlagungszeitraum& vz);
+    /// The file of the page description, for messages.
+    std::filesystem::path descriptionFile(const Unterfallart& ua, const Veranlagungszeitraum& vz) const {
+        return stemOf(ua, vz) + ".xml";
+    }
 
 private:
     struct Loaded {
         std::shared_ptr<const vemo::service::UfaVzDaten> daten;
-        std::vector<VEmOString> preparations;
     };
 
     Loaded& entry(const Unterfallart& ua, const Veranlagungszeitraum& vz);
+    std::string stemOf(const Unterfallart& ua, const Veranlagungszeitraum& vz) const;
 
     std::filesystem::path folder_;
     std::map<std::string, Loaded> loaded_;

@@ -108,7 +108,15 @@ void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact,
                DocumentFile& document) {
     KindOfCase kind;
     const auto fall = readCase(caseFile, &kind);
-    checkKindOfCase(caseFile, kind, data.preparations(fall->getUnterfallart(), fall->getVeranlagungszeitraum()));
+    data.load(fall->getUnterfallart(), fall->getVeranlagungszeitraum());
+    std::vector<IPrintAPI::Preparation> preparations;
+    if (const auto result = api.findPreparations(*fall, artefact, nullptr, preparations);
+        result != IPrintAPI::RESULT_OK) {
+        // The library's ERROR above says where in the description.
+        const fs::path description = data.descriptionFile(fall->getUnterfallart(), fall->getVeranlagungszeitraum());
+        throw Failure(result, description.string() + ": " + describe(result));
+    }
+    checkKindOfCase(caseFile, kind, preparations);
 
     VEmOMemoryBuffer buffer;
     artefact.outputBuffer = &buffer;

@@ -46,6 +46,21 @@ public:
                                            const std::vector<vemo::print::Artefact>& artefacts,
                                            DruckStatusBeobachter* observer, PageDescFactory* source) = 0;
 
+    /// The kind of tax case that a preparation reads; it stops at any other.
+    enum case_kind_t : std::int32_t { CASE_DECLARATION = 1, CASE_REGISTRATION = 2 };
+    struct Preparation {
+        VEmOString klassenname;
+        case_kind_t reads;
+    };
+
+    /// Fills `preparations` with those of the library that the page description for `steuerfall` runs when it prints
+    /// `artefact`, in their order; a class that the library does not ship is left out. The description is read as
+    /// createArtefacts reads it, and kept for it, so that a print of the same kind that follows does not parse it
+    /// again. `source` is as there. Never throws.
+    virtual print_result_t findPreparations(const vemo::data::VEmOSteuerFallBase& steuerfall,
+                                            const vemo::print::Artefact& artefact, PageDescFactory* source,
+                                            std::vector<Preparation>& preparations) = 0;
+
 protected:
     IPrintAPI() = default;
 };

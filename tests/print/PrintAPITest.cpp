@@ -113,6 +113,29 @@ TEST_F(PrintRequest, StopsAtTheFirstArtefactThatFails) {
     EXPECT_THAT(observer.reports, IsEmpty());
 }
 
+// The host checks the kind of case against the preparations before it prints, and the description is parsed once.
+TEST_F(PrintRequest, FindsThePreparationsOfTheDescriptionThatItPrintsWith) {
+    using Preparation = IPrintAPI::Preparation;
+    describe(R"(<fixierungen><fixierungsklasse klassenname="AnmStVorbereitung"/>
+                <fixierungsklasse klassenname="EigeneVorbereitung"/><fixierungsklasse klassenname="EStVorbereitung"/>
+                </fixierungen><laufdaten/>)");
+    artefact.outputFormat = FORMAT_XML;
+    std::vector<Preparation> found{{"alt", IPrintAPI::CASE_DECLARATION}};
+    ASSERT_EQ(api->findPreparations(*fall, artefact, nullptr, found), 0);
+    EXPECT_THAT(found, ElementsAre(testing::FieldsAre("AnmStVorbereitung", IPrintAPI::CASE_REGISTRATION),
+                                   testing::FieldsAre("EStVorbereitung", IPrintAPI::CASE_DECLARATION)));
+
+    describe("<laufdaten/>");
+    ASSERT_EQ(api->findPreparations(*fall, artefact, nullptr, found), 0);
+    EXPECT_THAT(found, IsEmpty());
+    daten->seitenbeschreibung = "<redaverar>";
+    EXPECT_EQ(print(FORMAT_XML).result, 0) << "the print parses the description again";
+
+    describe("<laufdaten>");
+    EXPECT_EQ(api->findPreparations(*fall, artefact, nullptr, found), IPrintAPI::RESULT_NO_PAGE_DESCRIPTION);
+    EXPECT_THAT(found, IsEmpty());
+}
+
 TEST_F(PrintRequest, LeavesTheCallersSourceOfDescriptionsAlive) {
     PageDescFactoryDEBUG source(folder.write("own.xml", *daten->seitenbeschreibung), "");
     daten->seitenbeschreibung.reset();
