@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -172,9 +173,10 @@ TEST_F(ExampleCases, PrintOfALineWhatTheCaseHasAndNothingOfWhatItLacks) {
         {"lohnsteuer-anmeldung", "pdf", "", "uebermittlungsZeitpunkt",
          "Dieser Ausdruck ist für Ihre Unterlagen bestimmt. Seite 1 von 1", ""},
         {"einkommensteuer", "pdf", "", "0102701", "Rita Ratgeber Am Probeplatz 3 Seite", ""},
-        {"einkommensteuer", "html", "", "0102701", "Rita Ratgeber Am Probeplatz 3 Anlage", "${export.mitwirkung.ort}"},
-        {"einkommensteuer", "html", "", "0102401", "mitgewirkt: Rita Am Probeplatz 3 12345 Musterstadt",
-         "${export.mitwirkung.nachname}"},
+        {"einkommensteuer", "html", "", "0102701", "Rita Ratgeber Am Probeplatz 3 Anlage", ""},
+        {"einkommensteuer", "html", "", "0102401", "mitgewirkt: Rita Am Probeplatz 3 12345 Musterstadt", ""},
+        {"einkommensteuer", "pdf", "", "0102501", "mitgewirkt: Ratgeber Am Probeplatz 3 12345 Musterstadt", ""},
+        {"einkommensteuer", "html", "", "0102501", "mitgewirkt: Ratgeber Am Probeplatz 3 12345 Musterstadt", ""},
     };
     for (const auto& [name, format, options, lacks, printed, warning] : cases) {
         SCOPED_TRACE(std::string(name) + " without " + lacks);
@@ -264,8 +266,17 @@ TEST_F(ExampleCases, IncomeTaxKeepsEachValueOfAnEntryInItsColumnInHtml) {
 
 TEST_F(ExampleCases, IncomeTaxDumpKeepsTheOrderOfFormsSubAreasAndEntries) {
     const XmlDump dump(print("einkommensteuer", "xml"));
-    EXPECT_THAT(dump.values("vordruck", "titel"),
-                ElementsAre("Einkommensteuererklärung 2010", "Anlage N (Ehemann)", "Anlage N (Ehefrau)", "Anlage V"));
+    // A form's template is chosen by the case, and the dump names no chosen template: the forms are the nodes that
+    // hold a title of their own, and so is the tax office's box after them.
+    std::vector<std::string> titles;
+    for (const XmlDump::Node& node : dump.nodes()) {
+        if (node.vorlage.empty() && node.variables.contains("titel") &&
+            (titles.empty() || titles.back() != node["titel"])) {
+            titles.push_back(node["titel"]);
+        }
+    }
+    EXPECT_THAT(titles, ElementsAre("Einkommensteuererklärung 2010", "Anlage N (Ehemann)", "Anlage N (Ehefrau)",
+                                    "Anlage V", "Nur vom Finanzamt auszufüllen"));
     EXPECT_THAT(dump.values("abschnitt", "abschnitt"),
                 ElementsAre("Steuerpflichtige Person", "Ehegatte", "Sonderausgaben", "Außergewöhnliche Belastungen",
                             "Bankverbindung", "Arbeitslohn", "Wege zur Arbeitsstätte", "Arbeitslohn",
@@ -280,3 +291,69 @@ TEST_F(ExampleCases, IncomeTaxDumpKeepsTheOrderOfFormsSubAreasAndEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The text of a printed example, PDF or HTML, with its words between single blanks.
+std::string printedText(const std::string& document, const std::string& format, ExampleCases& cases) {
+    if (format == "html") {
+        EXPECT_TRUE(cases.run("xmllint --html --xpath 'string(//body)' out/changed.html >text 2>/dev/null"));
+        return blanksOf(cases.folder.read("text"));
+    }
+    return blanksOf(PdfDocument(document).run("pdftotext -raw {} -"));
+}
+
+void eraseFields(nlohmann::json& fall, const std::set<std::string>& kennungen, int vordruck = 0) {
+    auto& felder = fall["felder"];
+    felder.erase(std::remove_if(felder.begin(), felder.end(),
+                                [&](const nlohmann::json& feld) {
+                                    return kennungen.contains(feld["kennung"]) ||
+                                           (vordruck != 0 && feld.value("vordruck", 1) == vordruck);
+                                }),
+                 felder.end());
+}
+
+}  // namespace
+
+TEST_F(ExampleCases, IncomeTaxIsWordedForOnePersonOrACouple) {
+    const std::set<std::string> spouse{"0100801", "0100082", "0101001", "0101002", "0100701"};
+    const struct {
+        bool couple;
+        bool langtext;
+        std::vector<const char*> present, absent;
+    } cases[] = {
+        {true,
+         false,
+         {"Hauptvordruck, Zusammenveranlagung", "Wir versichern, dass wir", "Datum, Unterschriften beider Ehegatten",
+          "Anlage N (Ehemann)", "Anlage N (Ehefrau)"},
+         {"Ich versichere"}},
+        {true, true, {"Uns ist bekannt,"}, {"Mir ist bekannt"}},
+        {false,
+         false,
+         {"Hauptvordruck An", "Ich versichere, dass ich die Angaben", "gemacht habe.", "Ich habe den Ausdruck",
+          "Datum, Unterschrift"},
+         {"Zusammenveranlagung", "Wir versichern", "beider Ehegatten", "Ehemann", "Ehefrau", "Ehegatte"}},
+        {false, true, {"Mir ist bekannt,"}, {"Uns ist bekannt"}},
+    };
+    for (const char* format : {"pdf", "html"}) {
+        for (const auto& [couple, langtext, present, absent] : cases) {
+            SCOPED_TRACE(std::string(format) + (couple ? " couple" : " single") + (langtext ? " long" : ""));
+            const auto change = [&](nlohmann::json& fall) {
+                if (!couple) {
+                    eraseFields(fall, spouse, 2);
+                }
+                if (langtext) {
+                    fall["langtextMerkmal"] = "J";
+                }
+            };
+            const std::string text = printedText(printChanged("einkommensteuer", change, format), format, *this);
+            EXPECT_EQ(folder.read("log"), "");
+            for (const char* words : present) {
+                EXPECT_THAT(text, HasSubstr(blanksOf(words)));
+            }
+            for (const char* words : absent) {
+                EXPECT_THAT(text, Not(HasSubstr(words)));
+            }
+        }
+    }
+}
