@@ -357,3 +357,64 @@ TEST_F(ExampleCases, IncomeTaxIsWordedForOnePersonOrACouple) {
         }
     }
 }
+
+TEST_F(ExampleCases, EveryKindPrintsItsAdviserHoweverMuchOfItTheCaseHas) {
+    const struct {
+        const char* name;
+        const char* options;
+        std::vector<std::string> adviser;  ///< surname, first name, street, town
+    } kinds[] = {
+        {"einkommensteuer", "", {"0102401", "0102501", "0102601", "0102701"}},
+        {"umsatzsteuer", "", {"3002501", "3002502", "3002503", "3002504"}},
+        {"gewerbesteuer", "", {"4001610", "4001611", "4001612", "4001613"}},
+        {"gewerbesteuer-zerlegung", "", {"4103101", "4103201", "4103301", "4103401"}},
+        {"koerperschaftsteuer", "", {"8019910", "8019911", "8019912", "8019913"}},
+        {"feststellung", "--client server", {"9750080", "9750081", "9750082", "9750084"}},
+    };
+    const struct {
+        std::set<std::size_t> lacks;  ///< positions in `adviser`
+        const char* printed;
+    } variants[] = {
+        {{}, "mitgewirkt: Rita Ratgeber Am Probeplatz 3 12345 Musterstadt"},
+        {{1}, "mitgewirkt: Ratgeber Am Probeplatz 3 12345 Musterstadt"},
+        {{2, 3}, "mitgewirkt: Rita Ratgeber"},
+    };
+    for (const auto& [name, options, adviser] : kinds) {
+        for (const auto& [lacks, printed] : variants) {
+            SCOPED_TRACE(std::string(name) + " without " + std::to_string(lacks.size()) + " parts");
+            std::set<std::string> kennungen;
+            for (const std::size_t part : lacks) {
+                kennungen.insert(adviser[part]);
+            }
+            const auto change = [&](nlohmann::json& fall) { eraseFields(fall, kennungen); };
+            const std::string text = printedText(printChanged(name, change, "pdf", options), "pdf", *this);
+            EXPECT_EQ(folder.read("log"), "");
+            EXPECT_THAT(text, HasSubstr(blanksOf(printed)));
+        }
+    }
+}
+
+TEST_F(ExampleCases, ThePartnershipReturnHasItsDeclarationSignedOrNot) {
+    const struct {
+        bool signiert;
+        std::vector<const char*> present, absent;
+    } cases[] = {
+        {true, {"Die Erklärung ist elektronisch signiert."}, {"Ich versichere", "Ort, Datum, Unterschrift"}},
+        {false,
+         {"Ich versichere, die Angaben", "Ort, Datum, Unterschrift",
+          "Für die Gemeinschaft unterschreibt, wer zu ihrer Vertretung befugt ist."},
+         {"elektronisch signiert"}},
+    };
+    for (const auto& [signiert, present, absent] : cases) {
+        SCOPED_TRACE(signiert ? "signed" : "unsigned");
+        const auto change = [signiert](nlohmann::json& fall) { fall["signiert"] = signiert; };
+        const std::string text = printedText(printChanged("feststellung", change, "pdf"), "pdf", *this);
+        EXPECT_EQ(folder.read("log"), "");
+        for (const char* words : present) {
+            EXPECT_THAT(text, HasSubstr(blanksOf(words)));
+        }
+        for (const char* words : absent) {
+            EXPECT_THAT(text, Not(HasSubstr(words)));
+        }
+    }
+}
