@@ -418,3 +418,65 @@ TEST_F(ExampleCases, ThePartnershipReturnHasItsDeclarationSignedOrNot) {
         }
     }
 }
+
+TEST_F(ExampleCases, IncomeTaxPrintsTheDenominationThatKey10Names) {
+    const auto change = [](nlohmann::json& fall) {
+        for (auto& feld : fall["felder"]) {
+            if (feld["kennung"] == "0100402" || feld["kennung"] == "0101002") {
+                feld["wert"] = "10";
+            }
+        }
+        fall["felder"].push_back({{"kennung", "0100422"}, {"wert", "Freireligiöse Gemeinde"}});
+        fall["felder"].push_back({{"kennung", "0101022"}, {"wert", "Unitarier"}});
+    };
+    for (const char* format : {"pdf", "html"}) {
+        SCOPED_TRACE(format);
+        const std::string text = printedText(printChanged("einkommensteuer", change, format), format, *this);
+        EXPECT_EQ(folder.read("log"), "");
+        EXPECT_THAT(text, AllOf(HasSubstr(" Religion Freireligiöse Gemeinde "), HasSubstr(" Religion Unitarier ")));
+    }
+}
+
+TEST_F(ExampleCases, EachSenderBlockKeepsItsHeadingAndNoHeadingStandsAlone) {
+    const nlohmann::json berater = nlohmann::json::array({{{"kennung", "BERATER_NACHNAME"}, {"wert", "Beraterhaus"}},
+                                                          {{"kennung", "BERATER_ORT"}, {"wert", "Musterstadt"}}});
+    const struct {
+        const char* name;
+        bool datenLieferant, unternehmer, mitBerater;
+        const char* printed;
+        const char* absent;
+    } cases[] = {
+        {"euer", false, true, false, "", "Erstellt von"},
+        {"bilanz", false, true, false, "", "Erstellt von"},
+        {"euer", true, true, false, "Erstellt von Steuerbüro Rita Ratgeber", "~"},
+        {"lohnsteuer-anmeldung", false, true, false, "Arbeitgeber Musterwerk", "Übermittelt von"},
+        {"lohnsteuer-anmeldung", true, true, true, "Berater Beraterhaus", "~"},
+        {"lohnsteuer-anmeldung", true, false, true, "Berater Übermittelt von Beraterhaus", "Arbeitgeber"},
+    };
+    for (const auto& [name, datenLieferant, unternehmer, mitBerater, printed, absent] : cases) {
+        SCOPED_TRACE(std::string(name) + (datenLieferant ? "" : " without sender") +
+                     (unternehmer ? "" : " without employer") + (mitBerater ? " with adviser" : ""));
+        const auto change = [&](nlohmann::json& fall) {
+            if (!datenLieferant) {
+                fall.erase("datenLieferant");
+            }
+            auto& felder = fall["felder"];
+            if (!unternehmer) {
+                felder.erase(std::remove_if(felder.begin(), felder.end(),
+                                            [](const nlohmann::json& feld) {
+                                                return feld["kennung"].get<std::string>().starts_with("UNTERNEHMER_");
+                                            }),
+                             felder.end());
+            }
+            if (mitBerater) {
+                felder.insert(felder.end(), berater.begin(), berater.end());
+            }
+        };
+        const std::string document = printChanged(name, change, "pdf");
+        const std::string text = blanksOf(PdfDocument(document).text());
+        if (unternehmer) {
+            EXPECT_EQ(folder.read("log"), "");
+        }
+        EXPECT_THAT(text, AllOf(HasSubstr(blanksOf(printed)), Not(HasSubstr(absent))));
+    }
+}
