@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -478,5 +479,39 @@ TEST_F(ExampleCases, EachSenderBlockKeepsItsHeadingAndNoHeadingStandsAlone) {
             EXPECT_EQ(folder.read("log"), "");
         }
         EXPECT_THAT(text, AllOf(HasSubstr(blanksOf(printed)), Not(HasSubstr(absent))));
+    }
+}
+
+TEST_F(ExampleCases, TheNumbersOfTheTaxOfficesNotesKeepApartFromTheirText) {
+    const std::regex number(R"(\d{1,2}\.)");
+    const std::regex glued(R"(\d{1,2}\.[^\d\s].*)");
+    for (const auto& [name, options] : {std::pair("einkommensteuer", ""),
+                                        {"koerperschaftsteuer", ""},
+                                        {"gewerbesteuer", ""},
+                                        {"gewerbesteuer-zerlegung", ""},
+                                        {"feststellung", "--client server"}}) {
+        SCOPED_TRACE(name);
+        const PdfDocument document = pdf(name, options);
+        const int page = document.pagesOf("Verfügung").at(0);
+        int numbers = 0;
+        for (const PdfDocument::Word& word : document.words()) {
+            if (word.page != page) {
+                continue;
+            }
+            EXPECT_FALSE(std::regex_match(word.text, glued)) << word;
+            if (!std::regex_match(word.text, number)) {
+                continue;
+            }
+            // The nearest word to the right on the same line, which may be a check box's neighbour.
+            double gap = 1000;
+            for (const PdfDocument::Word& next : document.words()) {
+                if (next.page == page && std::abs(next.top - word.top) < 0.5 && next.left >= word.right) {
+                    gap = std::min(gap, next.left - word.right);
+                }
+            }
+            EXPECT_GE(gap, 1.0) << word;
+            ++numbers;
+        }
+        EXPECT_GE(numbers, 5);
     }
 }
