@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 #include <sstream>
 
 #include "print/businesslogic/est/haru/DruckESt7.h"
@@ -206,6 +207,38 @@ TEST_F(TaxOfficeBox, DrawsThickAndThinLinesAndCheckBoxesWithoutAnyText) {
         IsSupersetOf({IsLine(1, 21.15, 172, 21.15, 0.3), IsLine(172.15, 21, 172.15, 62, 0.3),
                       IsLine(24, 79.05, 132, 79.05, 0.1), IsRectangle(7, 41, 9, 43), IsRectangle(80, 47, 82, 49)}));
     EXPECT_THAT(document.words(), SizeIs(10 + 4 + 1));  // the numbers, "ja" and "nein" twice, and "Ende"
+}
+
+// The second row's code boxes stand where the first row has its first pair, which is 25 mm wide: two boxes of 8 mm
+// end where the next pair begins, and from there on each edge of the second row meets an edge of the first.
+TEST_F(TaxOfficeBox, TheTradeTaxGridsRowsMeetWhereTheirCellsLineUp) {
+    describeTemplate("GewStErlaeuterungstexte",
+                     "<kasten xpos='10' ueberschriftErlaeuterungstexte='T' "
+                     "ueberschriftAngaben='A' ergaenzungAngaben='Z'/>");
+    const PdfDocument document(pdf());
+    std::set<long> above;  // the edges of the first row's entry cells, in tenths of a millimetre from the box
+    std::vector<std::pair<double, double>> below;
+    for (const PdfDocument::Stroke& stroke : document.strokes(1)) {
+        const double top = std::min(stroke.y1, stroke.y2) - TOP;
+        if (!stroke.isRectangle) {
+            continue;
+        }
+        if (std::abs(top - 8) < 0.1) {
+            above.insert({std::lround((stroke.x1 - XPOS) * 10), std::lround((stroke.x2 - XPOS) * 10)});
+        } else if (std::abs(top - 16) < 0.1) {
+            below.emplace_back(stroke.x1 - XPOS, stroke.x2 - XPOS);
+        }
+    }
+    std::ranges::sort(below);
+    ASSERT_THAT(below, SizeIs(2 + 2 * 4));
+    EXPECT_THAT(below.front().first, NearMm(56));  // "99", as the grid is drawn from
+    EXPECT_THAT(below[1].second, NearMm(72));      // "37"
+    for (std::size_t cell = 0; cell + 1 < below.size(); ++cell) {
+        EXPECT_THAT(below[cell + 1].first, NearMm(below[cell].second)) << "a gap or an overlap after cell " << cell;
+    }
+    for (std::size_t cell = 1; cell < below.size(); ++cell) {
+        EXPECT_TRUE(above.contains(std::lround(below[cell].second * 10))) << "the edge after cell " << cell;
+    }
 }
 
 TEST_F(TaxOfficeBox, TextsWrapWithinTheirWidthAndKnowNoVariables) {
