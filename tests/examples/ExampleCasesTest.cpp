@@ -475,9 +475,7 @@ TEST_F(ExampleCases, EachSenderBlockKeepsItsHeadingAndNoHeadingStandsAlone) {
         };
         const std::string document = printChanged(name, change, "pdf");
         const std::string text = blanksOf(PdfDocument(document).text());
-        if (unternehmer) {
-            EXPECT_EQ(folder.read("log"), "");
-        }
+        EXPECT_EQ(folder.read("log"), "");
         EXPECT_THAT(text, AllOf(HasSubstr(blanksOf(printed)), Not(HasSubstr(absent))));
     }
 }
