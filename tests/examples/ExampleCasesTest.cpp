@@ -513,3 +513,17 @@ TEST_F(ExampleCases, TheNumbersOfTheTaxOfficesNotesKeepApartFromTheirText) {
         EXPECT_GE(numbers, 5);
     }
 }
+
+TEST_F(ExampleCases, IncomeTaxHtmlDrawsTheLineToSignOnlyWhereThePdfDoes) {
+    for (const bool signiert : {false, true}) {
+        SCOPED_TRACE(signiert ? "signed" : "unsigned");
+        const auto change = [signiert](nlohmann::json& fall) { fall["signiert"] = signiert; };
+        const PdfDocument document(printChanged("einkommensteuer", change, "pdf"));
+        const bool inPdf = !document.pagesOf("Unterschriften").empty();
+        printChanged("einkommensteuer", change, "html");
+        EXPECT_EQ(folder.read("log"), "");
+        ASSERT_TRUE(run("xmllint --html --xpath 'count(//p[@class=\"linie\"])' out/changed.html >count 2>/dev/null"));
+        EXPECT_EQ(folder.read("count"), inPdf ? "1\n" : "0\n");
+        EXPECT_EQ(inPdf, !signiert);
+    }
+}
