@@ -395,21 +395,38 @@ TEST_F(ExampleCases, EveryKindPrintsItsAdviserHoweverMuchOfItTheCaseHas) {
     }
 }
 
-TEST_F(ExampleCases, ThePartnershipReturnHasItsDeclarationSignedOrNot) {
+// The partnership and the trade-tax returns have a second line under the line to sign.
+TEST_F(ExampleCases, EachDeclarationWithASecondLineToSignHasItSignedOrNot) {
+    constexpr const char* trade = "Bei Gesellschaften unterschreibt, wer zur Vertretung befugt ist.";
     const struct {
+        const char* name;
         bool signiert;
         std::vector<const char*> present, absent;
     } cases[] = {
-        {true, {"Die Erklärung ist elektronisch signiert."}, {"Ich versichere", "Ort, Datum, Unterschrift"}},
-        {false,
+        {"feststellung",
+         true,
+         {"Die Erklärung ist elektronisch signiert."},
+         {"Ich versichere", "Ort, Datum, Unterschrift", "Für die Gemeinschaft"}},
+        {"feststellung",
+         false,
          {"Ich versichere, die Angaben", "Ort, Datum, Unterschrift",
           "Für die Gemeinschaft unterschreibt, wer zu ihrer Vertretung befugt ist."},
          {"elektronisch signiert"}},
+        {"gewerbesteuer", true, {"Die Erklärung ist elektronisch signiert."}, {"Ort, Datum, Unterschrift", trade}},
+        {"gewerbesteuer", false, {"Ich versichere, die Angaben", "Ort, Datum, Unterschrift", trade}, {"signiert"}},
+        {"gewerbesteuer-zerlegung",
+         true,
+         {"Die Erklärung ist elektronisch signiert."},
+         {"Ort, Datum, Unterschrift", trade}},
+        {"gewerbesteuer-zerlegung",
+         false,
+         {"Ich versichere, die Angaben", "Ort, Datum, Unterschrift", trade},
+         {"signiert"}},
     };
-    for (const auto& [signiert, present, absent] : cases) {
-        SCOPED_TRACE(signiert ? "signed" : "unsigned");
+    for (const auto& [name, signiert, present, absent] : cases) {
+        SCOPED_TRACE(std::string(name) + (signiert ? " signed" : " unsigned"));
         const auto change = [signiert](nlohmann::json& fall) { fall["signiert"] = signiert; };
-        const std::string text = printedText(printChanged("feststellung", change, "pdf"), "pdf", *this);
+        const std::string text = printedText(printChanged(name, change, "pdf"), "pdf", *this);
         EXPECT_EQ(folder.read("log"), "");
         for (const char* words : present) {
             EXPECT_THAT(text, HasSubstr(blanksOf(words)));
