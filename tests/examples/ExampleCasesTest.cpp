@@ -544,3 +544,24 @@ TEST_F(ExampleCases, IncomeTaxHtmlDrawsTheLineToSignOnlyWhereThePdfDoes) {
         EXPECT_EQ(inPdf, !signiert);
     }
 }
+
+TEST_F(ExampleCases, IncomeTaxHtmlLeavesNoEmptyLineInTheAdvisersBlock) {
+    // A break followed by nothing but blanks up to the next break or the block's end is an empty line, and so is a
+    // bold name without a letter.
+    const std::regex emptyLine(R"(<br\s*/?>\s*(<br|</p>|</div>)|<b>\s*</b>)");
+    const std::set<std::string> variants[] = {{"0102601"}, {"0102701"}, {"0102601", "0102701"}, {"0102401", "0102501"}};
+    for (const std::set<std::string>& lacks : variants) {
+        std::string without = "without";
+        for (const std::string& kennung : lacks) {
+            without += " " + kennung;
+        }
+        SCOPED_TRACE(without);
+        const auto change = [&](nlohmann::json& fall) { eraseFields(fall, lacks); };
+        const std::string html = printChanged("einkommensteuer", change, "html");
+        EXPECT_EQ(folder.read("log"), "");
+        const std::size_t begin = html.find("mitgewirkt:");
+        ASSERT_NE(begin, std::string::npos);
+        const std::string block = html.substr(begin, html.find("</article>", begin) - begin);
+        EXPECT_FALSE(std::regex_search(block, emptyLine)) << block;
+    }
+}
