@@ -141,6 +141,8 @@ TEST_F(ExampleCases, EveryDeclarationHasItsLongText) {
         {"gewerbesteuer-zerlegung", true, signed_},
         {"umsatzsteuer", false, unsigned_},
         {"umsatzsteuer", true, signed_},
+        {"euer", false, unsigned_},
+        {"euer", true, "Die Einnahmenüberschussrechnung ist elektronisch signiert und übermittelt."},
     };
     for (const auto& [name, signiert, text] : cases) {
         SCOPED_TRACE(name);
@@ -371,6 +373,7 @@ TEST_F(ExampleCases, EveryKindPrintsItsAdviserHoweverMuchOfItTheCaseHas) {
         {"gewerbesteuer-zerlegung", "", {"4103101", "4103201", "4103301", "4103401"}},
         {"koerperschaftsteuer", "", {"8019910", "8019911", "8019912", "8019913"}},
         {"feststellung", "--client server", {"9750080", "9750081", "9750082", "9750084"}},
+        {"euer", "", {"0102401", "0102501", "0102601", "0102701"}},
     };
     const struct {
         std::set<std::size_t> lacks;  ///< positions in `adviser`
