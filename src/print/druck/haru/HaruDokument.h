@@ -75,6 +75,8 @@ private:
     /// In such a plan, an element counted from the end yields on each page of the count that the plan ends with where
     /// the flow meets its ink; what the flow covers is what the other fixed elements draw there.
     void weicheDemFluss(Plan& plan);
+    /// The plan lacks pages, and so does the plan of every count above its own.
+    bool mitteBleibtLeer(const Plan& plan) const;
     /// Finds a count between `zuWenig`, whose plan ends with more pages, and `genug`, whose plan `oben` ends with no
     /// more, that holds, or else the one that comes nearest.
     Plan suche(std::int32_t zuWenig, Plan oben);
