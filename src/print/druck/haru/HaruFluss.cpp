@@ -7,7 +7,7 @@
 namespace vemo::print::druck::haru {
 namespace {
 
-constexpr float TOLERANZ = 0.001F;
+constexpr float TOLERANZ = HaruBereich::TOLERANZ;
 
 }  // namespace
 

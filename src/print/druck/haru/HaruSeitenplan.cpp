@@ -37,10 +37,9 @@ struct Kanten {
         }
     }
 
-    /// As HaruBereich::ueberschneidet for one of the blots at least where it is true for any.
+    /// True for one of the blots at least where HaruBereich::ueberschneidet is true for any.
     bool koennteTreffen(const HaruBereich& fest) const {
-        return std::min(rechts, fest.rechts()) - std::max(links, fest.x) > TOLERANZ &&
-               std::min(unten, fest.unten()) - std::max(oben, fest.y) > TOLERANZ;
+        return HaruBereich::ueberschneiden(links, oben, rechts, unten, fest);
     }
 };
 
