@@ -64,11 +64,15 @@ private:
     Plan plane();
     /// The plan of the fewest pages whose count holds, by a search over the count.
     Plan sucheZahl();
-    /// The plan for a document that ends up with `seitenGesamt` pages. `jedeZahl`: as HaruSeitenplan has it. The flow
-    /// does not keep clear of the elements of the indices `ohne`.
-    /// `vomEndeNurTinte`: as HaruSeitenplan has it.
-    Plan plane(std::int32_t seitenGesamt, bool jedeZahl = false, std::span<const std::size_t> ohne = {},
-               bool vomEndeNurTinte = false);
+    /// How a plan keeps the flow clear of the fixed elements.
+    struct Planung {
+        bool jedeZahl = false;                ///< as HaruSeitenplan has it
+        std::span<const std::size_t> ohne{};  ///< the indices of elements that the flow does not keep clear of
+        bool vomEndeNurTinte = false;         ///< as HaruSeitenplan has it
+    };
+    /// The plan for a document that ends up with `seitenGesamt` pages.
+    Plan plane(std::int32_t seitenGesamt, const Planung& wie);
+    Plan plane(std::int32_t seitenGesamt) { return plane(seitenGesamt, Planung{}); }
     /// Where no count holds, `naechster` coming nearest: the plan in which the flow keeps clear of fixed elements on
     /// every page on which they may stand, for the count that it ends with. It logs the one ERROR that says so.
     Plan ohneSeitenzahl(const Plan& naechster);

@@ -42,7 +42,7 @@ HaruDokument::Plan HaruDokument::plane() {
     // The last page holds no flow: it exists as the flow did not end on the page before it for that count, where an
     // element counted from the end took the room that the flow needed beside it by the centre rule. Where the flow
     // ends on that page when it keeps clear of the ink of such elements alone, that count holds without an empty page.
-    Plan kuerzer = plane(plan.seitenGesamt - 1, false, {}, true);
+    Plan kuerzer = plane(plan.seitenGesamt - 1, {.vomEndeNurTinte = true});
     const auto ueberdeckt = [](const Plan& von) {
         return std::ranges::count_if(von.fluss, [](const HaruPlatz& platz) { return !platz.befund.frei(); });
     };
@@ -169,9 +169,9 @@ HaruDokument::Plan HaruDokument::ohneSeitenzahl(const Plan& naechster) {
     // the count by their length, which a few plans settle.
     const auto planeFuerJedeZahl = [&](std::span<const std::size_t> ohne) {
         constexpr int plaene = 3;
-        Plan plan = plane(naechster.seitenGesamt, true, ohne);
+        Plan plan = plane(naechster.seitenGesamt, {.jedeZahl = true, .ohne = ohne});
         for (int versuch = 1; versuch < plaene && plan.abweichung() != 0; ++versuch) {
-            plan = plane(plan.seitenGesamt, true, ohne);
+            plan = plane(plan.seitenGesamt, {.jedeZahl = true, .ohne = ohne});
         }
         weicheDemFluss(plan);
         return plan;
@@ -203,14 +203,13 @@ HaruDokument::Plan HaruDokument::ohneSeitenzahl(const Plan& naechster) {
     return plan;
 }
 
-HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt, bool jedeZahl, std::span<const std::size_t> ohne,
-                                       bool vomEndeNurTinte) {
-    HaruSeitenplan seiten(neueSeite(), feste(ohne), seitenGesamt, jedeZahl, vomEndeNurTinte);
+HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt, const Planung& wie) {
+    HaruSeitenplan seiten(neueSeite(), feste(wie.ohne), seitenGesamt, wie.jedeZahl, wie.vomEndeNurTinte);
     HaruFluss fluss(elemente_, seiten);
     std::vector<HaruPlatz> plaetze = fluss.plane();
     std::int32_t seitenAnzahl = std::max(fluss.getSeitenAnzahl(), mindestSeiten());
     // What stands on the last page makes it exist; kept clear of on every page, it stands on the last of the flow.
-    if (!jedeZahl && std::ranges::any_of(feste_, [this](std::size_t index) {
+    if (!wie.jedeZahl && std::ranges::any_of(feste_, [this](std::size_t index) {
             return HaruSeitenbereich(*elemente_[index]).stehtAufDerLetzten();
         })) {
         seitenAnzahl = std::max(seitenAnzahl, seitenGesamt);

@@ -81,9 +81,13 @@ private:
     std::optional<Ort> amKopf(HaruElement& element, const Ort& heute);
     /// It lies on the paper and ends in the content area, on fixed ink or not.
     bool aufDemPapier(const Ort& ort) const;
-    /// The element at the height that the flow has reached on this page, in the free area or across the content area,
-    /// with what its ink finds there.
-    Ort setze(HaruElement& element, const HaruPlatz& vorlage, bool breit, bool nurGewisse = false);
+    /// How an element is set where the flow has reached.
+    struct Setzung {
+        bool breit = false;       ///< across the content area, not in the free area
+        bool nurGewisse = false;  ///< as for HaruSeitenplan::pruefe
+    };
+    /// The element at the height that the flow has reached on this page, as `wie` says, with what its ink finds there.
+    Ort setze(HaruElement& element, const HaruPlatz& vorlage, Setzung wie);
     /// The element at the height that the flow has reached, drawn on `tinte`, unchecked.
     Ort lege(HaruElement& element, const HaruPlatz& vorlage, bool breit, HaruTinte& tinte);
     /// Whether the element leaves ink at `platz` on this page.
