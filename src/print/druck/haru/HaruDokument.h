@@ -22,9 +22,9 @@ namespace vemo::print::druck::haru {
 ///
 /// The layout is planned before anything is drawn, and drawing walks the plan. Where the page count changes what the
 /// pages hold (page numbers in the flow, fixed elements on pages counted from the end or showing the count), plans are
-/// made for counts that a search chooses until one ends with the count that it was made for: a few plans, their number
-/// growing with the logarithm of the count. Where none does, the flow keeps clear of the elements counted from the
-/// end on every page on which they may stand, and is laid out as it can be; such an element is not drawn on a page
+/// made for counts that a search chooses, and the smallest count whose plan ends with it is taken: a few plans, their
+/// number growing with the logarithm of the count. Where none does, the flow keeps clear of the elements counted from
+/// the end on every page on which they may stand, and is laid out as it can be; such an element is not drawn on a page
 /// where the flow meets it even so, and one ERROR says so.
 class HaruDokument {
 public:
