@@ -74,17 +74,16 @@ private:
 
     struct Eintrag {
         HaruSeite seite;
-        std::vector<HaruBereich> tinte;       // of the fixed elements that the flow keeps clear of
-        std::vector<const HaruElement*> von;  // what drew each blot of it
-        std::vector<bool> ungewiss;           // each blot: drawn on this page only for another page count
-        // The same blots by their tops, and the lowest foot of each with those before it, so that a flowing element
-        // meets only the blots across its own height.
-        struct NachOben {
-            HaruBereich fleck;
-            float tiefsterFuss;
-            bool ungewiss;
+        /// A blot of the ink of a fixed element that the flow keeps clear of.
+        struct Fleck {
+            HaruBereich bereich;
+            const HaruElement* von;  // what drew it
+            std::size_t stelle;      // of that element among those the flow keeps clear of
+            bool ungewiss;           // drawn on this page only for another page count
+            float tiefsterFuss;      // the lowest foot of this blot and those before it
         };
-        std::vector<NachOben> nachOben;
+        /// By their tops, so that a flowing element meets only the blots across its own height.
+        std::vector<Fleck> flecken;
     };
 
     Eintrag& eintrag(std::int32_t nummer);
