@@ -45,7 +45,7 @@ struct HaruPlatz {
 class HaruFluss {
 public:
     /// `elemente` are all top-level elements of the document, flowing or not.
-    HaruFluss(std::span<const std::unique_ptr<HaruElement>> elemente, HaruSeitenplan& seiten)
+    HaruFluss(std::span<const std::unique_ptr<HaruElement>> elemente, const HaruSeitenplan& seiten)
         : elemente_(elemente), seiten_(seiten) {}
 
     /// Places every flowing element, in order.
@@ -113,7 +113,7 @@ private:
     float rest() const { return bahn(false).hoehe - stand_.benutzt; }
 
     std::span<const std::unique_ptr<HaruElement>> elemente_;
-    HaruSeitenplan& seiten_;
+    const HaruSeitenplan& seiten_;
     std::vector<HaruPlatz> plan_;
     /// Where the flow has reached. A search for a place begins from it and returns to it where it finds none.
     struct Stand {

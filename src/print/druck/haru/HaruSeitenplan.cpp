@@ -77,7 +77,7 @@ HaruSeitenbereich::Seiten HaruSeitenplan::seitenVon(const HaruElement& element) 
     return jedeZahl_ ? bereich.moeglicheSeiten(seitenGesamt_) : bereich.seiten(seitenGesamt_);
 }
 
-HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
+const HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) const {
     const auto [eintrag, neu] = seiten_.try_emplace(nummer, Eintrag{neu_, {}});
     Eintrag& ergebnis = eintrag->second;
     if (neu) {
@@ -128,7 +128,7 @@ HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
     return ergebnis;
 }
 
-std::int32_t HaruSeitenplan::naechsteMitPlatz(std::int32_t nummer) {
+std::int32_t HaruSeitenplan::naechsteMitPlatz(std::int32_t nummer) const {
     for (std::int32_t kandidat = nummer; kandidat <= std::max(nummer, letzteBenannte_ + 1); ++kandidat) {
         if (!seite(kandidat).frei.leer()) {
             return kandidat;
@@ -137,7 +137,7 @@ std::int32_t HaruSeitenplan::naechsteMitPlatz(std::int32_t nummer) {
     return 0;
 }
 
-std::int32_t HaruSeitenplan::ersteDieHaelt(std::int32_t nummer, float hoehe) {
+std::int32_t HaruSeitenplan::ersteDieHaelt(std::int32_t nummer, float hoehe) const {
     // Between two pages on which the fixed elements change, every page is like the first of them.
     const auto haelt = [&](std::int32_t kandidat) { return hoehe <= seite(kandidat).frei.bereich().hoehe; };
     if (haelt(nummer)) {
@@ -151,7 +151,8 @@ std::int32_t HaruSeitenplan::ersteDieHaelt(std::int32_t nummer, float hoehe) {
     return 0;
 }
 
-std::vector<const HaruElement*> HaruSeitenplan::festeUnter(std::int32_t nummer, std::span<const HaruBereich> flecken) {
+std::vector<const HaruElement*> HaruSeitenplan::festeUnter(std::int32_t nummer,
+                                                           std::span<const HaruBereich> flecken) const {
     std::vector<std::pair<std::size_t, const HaruElement*>> getroffen;
     for (const Eintrag::Fleck& fest : eintrag(nummer).flecken) {
         if (std::ranges::any_of(flecken,
@@ -167,7 +168,7 @@ std::vector<const HaruElement*> HaruSeitenplan::festeUnter(std::int32_t nummer, 
 }
 
 HaruBefund HaruSeitenplan::pruefe(std::int32_t nummer, const HaruTinte& tinte, const HaruSeite::Grenzen& erlaubt,
-                                  bool nurGewisse) {
+                                  bool nurGewisse) const {
     using enum HaruBefund::Art;
     const Eintrag& auf = eintrag(nummer);
     const HaruBereich& blatt = auf.seite.blatt;
