@@ -314,6 +314,11 @@ TEST_F(HaruLayout, ThePrintTakesTheSmallestPageCountThatHolds) {
                                      DruckText::HELVETICA)
             .setBreite(mm(60));
     };
+    const auto lowerHalfAndSignature = [&](DruckDokument& document, int count) {
+        box("1-v", 150, 120)(document, count);
+        box("l", 200, 50)(document, count);
+        pageText(document, 265);
+    };
     std::vector<int> some;
     for (int rows = 5; rows <= 200; rows += 14) {
         some.push_back(rows);
@@ -322,6 +327,8 @@ TEST_F(HaruLayout, ThePrintTakesTheSmallestPageCountThatHolds) {
         const char* what;
         std::function<void(DruckDokument&, int)> fixed;
         std::vector<int> rows;
+        bool ownPageText = false;
+        int size = 20;
     } cases[] = {
         {"a box across the middle", box("1-v", 100, 60), some},
         {"a box at the top", box("1-v", 22, 140), some},
@@ -336,28 +343,28 @@ TEST_F(HaruLayout, ThePrintTakesTheSmallestPageCountThatHolds) {
          some},
         {"a box over the lower half", box("1-v", 150, 120), some},
         {"a box over the lower half and a signature box on the last page, the page text in the content area",
-         [&](DruckDokument& document, int count) {
-             box("1-v", 150, 120)(document, count);
-             box("l", 200, 50)(document, count);
-             pageText(document, 265);
-         },
+         lowerHalfAndSignature,
          [&] {
              std::vector<int> more = some;
              for (int rows = 400; rows <= 1000; rows += 600) {
                  more.push_back(rows);
              }
              return more;
-         }()},
+         }(),
+         true},
+        // At 20 points the first estimate lands within a step of the count; smaller rows make the halving take its
+        // steps.
+        {"the same with rows of 9 points", lowerHalfAndSignature, {100, 600, 850, 950}, true, 9},
     };
     const auto describe = [&](DruckDokument& document, std::size_t kind, int rows, int count) {
         document.setRand(mm(18), mm(15), mm(20), mm(20));
         cases[kind].fixed(document, count);
-        if (kind + 1 != std::size(cases)) {
+        if (!cases[kind].ownPageText) {
             pageText(document, 285);
         }
         for (int row = 1; row <= rows; ++row) {
             document
-                .emplace<DruckText>(DruckPosInfo(), "r" + std::to_string(row), 20, DruckText::NORMAL,
+                .emplace<DruckText>(DruckPosInfo(), "r" + std::to_string(row), cases[kind].size, DruckText::NORMAL,
                                     DruckText::HELVETICA)
                 .setBreite(mm(177));
         }
