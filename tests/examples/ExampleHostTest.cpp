@@ -93,7 +93,7 @@ struct ExampleHost : testing::Test {
 };
 
 TEST_F(ExampleHost, PassesItsOptionsOnAndResolvesPathsInTheDataFolder) {
-    folder.write("data/a.csv", "property.feld.kennung\nA\n");
+    folder.write("data/a.csv", "property.feld.kennung;property.feld.wert;property.feld.formatzeichen\nA;1;C\n");
     ASSERT_EQ(printXml("gut.json --client server --mode preview --param 'Gruß=a=ü' --log info"), 0);
     const XmlDump::Node feld = dump("gut").node("feld");
     EXPECT_EQ(feld["vemo.betriebsmodus"], "1");
