@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include <sysexits.h>
 
@@ -214,17 +215,32 @@ void checkSteuernummer(JsonValue& json, const VEmOSteuerFallBase& fall) {
 }
 
 /// The entry of `felder` that gave the value that a lookup of the key finds: the case holds one value for each
-/// entry, in their order.
-std::size_t entryOf(const VEmOSteuerFallBase& fall, const FeldSchluessel& schluessel) {
+/// entry, in their order. Nothing when the case has no value of that key.
+std::optional<std::size_t> entryOf(const VEmOSteuerFallBase& fall, const FeldSchluessel& schluessel) {
     bool found = false;
     const VEmOString& first = fall.getFeldWert(found, schluessel.getUntersachbereich(), schluessel.getFeldkennung(),
                                                schluessel.getLfdNrVordruck(), schluessel.getMzi());
+    if (!found) {
+        return std::nullopt;
+    }
     std::size_t entry = 0;
     for (auto werte = fall.getFeldWerteIterator(); werte->hatWert() && &werte->getWert() != &first;
          werte->naechsterWert()) {
         ++entry;
     }
     return entry;
+}
+
+std::string describe(const FeldSchluessel& schluessel) {
+    return vemo::util::latin9ToUtf8(schluessel.getFeldkennung()) + " (vordruck " +
+           std::to_string(schluessel.getLfdNrVordruck()) + ", mzi " + std::to_string(schluessel.getMzi()) +
+           ", untersachbereich " + std::to_string(schluessel.getUntersachbereich()) + ")";
+}
+
+/// "case.json/felder/3", or what gives the value when the case does not: the page description's data source.
+std::string entryText(const std::string& felder, const VEmOSteuerFallBase& fall, const FeldSchluessel& schluessel) {
+    const auto entry = entryOf(fall, schluessel);
+    return entry ? felder + "/" + std::to_string(*entry) : "the data source of the page description";
 }
 
 /// The library prints the first value of a key and drops any later one, so that one of two values would be lost.
@@ -237,10 +253,7 @@ void readField(const JsonValue& felder, JsonValue& json, VEmOSteuerFallBase& fal
     json.read("mzi", mzi, 1);
     const FeldSchluessel schluessel(untersachbereich, json.at("kennung").text(), vordruck, mzi);
     if (!fall.addFeldWert(schluessel, json.at("wert").text())) {
-        json.fail("gives the field " + vemo::util::latin9ToUtf8(schluessel.getFeldkennung()) + " (vordruck " +
-                  std::to_string(schluessel.getLfdNrVordruck()) + ", mzi " + std::to_string(schluessel.getMzi()) +
-                  ", untersachbereich " + std::to_string(schluessel.getUntersachbereich()) + ") that " +
-                  felder.place() + "/" + std::to_string(entryOf(fall, schluessel)) +
+        json.fail("gives the field " + describe(schluessel) + " that " + entryText(felder.place(), fall, schluessel) +
                   " gives already: only the first would be printed");
     }
     json.warnOfUnknownKeys();
@@ -264,6 +277,18 @@ std::unique_ptr<VEmOSteuerFallBase> readCase(const std::filesystem::path& path, 
     }
     json.warnOfUnknownKeys();
     return fall;
+}
+
+std::string describeSecondValues(const std::filesystem::path& path, const VEmOSteuerFallBase& fall,
+                                 const std::vector<vemo::print::Artefact::SecondValue>& values) {
+    const std::string felder = path.filename().string() + "/felder";
+    std::string text;
+    for (const auto& [first, second] : values) {
+        text += (text.empty() ? "" : "; ") + entryText(felder, fall, second) + " gives the field " + describe(second) +
+                ", which its page description prints at the place of " + describe(first) + " that " +
+                entryText(felder, fall, first) + " gives";
+    }
+    return text + ": only the first of a place would be printed";
 }
 
 void checkKindOfCase(const std::filesystem::path& path, const KindOfCase& kind,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/ruduzaziz/VEmOSteuerFall.h"
+#include "print/IPrintAPI.h"
 
 /// Whether a case is a registration return or a declaration, and what says so.
 struct KindOfCase {
@@ -16,6 +17,10 @@ struct KindOfCase {
 
 /// Throws Failure with EX_DATAERR when the file is unreadable or invalid.
 std::unique_ptr<vemo::data::VEmOSteuerFallBase> readCase(const std::filesystem::path& path, KindOfCase* kind = nullptr);
+
+/// Says which entries of the case's felder give the field at the place of another, which alone would be printed.
+std::string describeSecondValues(const std::filesystem::path& path, const vemo::data::VEmOSteuerFallBase& fall,
+                                 const std::vector<vemo::print::Artefact::SecondValue>& values);
 
 /// Throws Failure with EX_DATAERR when a preparation that the page description calls stops for this kind of case:
 /// the document would lack the tax number, the year and more. Preparations that the library does not ship pass.

@@ -112,8 +112,13 @@ void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact,
 
     VEmOMemoryBuffer buffer;
     artefact.outputBuffer = &buffer;
+    std::vector<vemo::print::Artefact::SecondValue> secondValues;
+    artefact.secondValues = &secondValues;
     ProgressDisplay progress(caseFile.filename());
     const auto result = api.createArtefacts(*fall, {artefact}, isatty(STDERR_FILENO) ? &progress : nullptr, nullptr);
+    if (result == IPrintAPI::RESULT_SECOND_VALUE) {
+        throw Failure(EX_DATAERR, describeSecondValues(caseFile, *fall, secondValues));
+    }
     if (result != IPrintAPI::RESULT_OK) {
         throw Failure(result, describe(result));
     }

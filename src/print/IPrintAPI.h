@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/ruduzaziz/FeldSchluessel.h"
 #include "host/vemoutil/VemoTypedMap.h"
 #include "print/util/RequestVariables.h"
 
@@ -32,6 +33,7 @@ public:
         RESULT_SETUP_FAILED = 9,     ///< the engine or the channel could not be prepared
         RESULT_OUTPUT_FAILED = 10,   ///< the content could not be rendered or handed to the buffer
         RESULT_NO_PAGE_DESCRIPTION = 11,  ///< there is none for the case, or it does not parse
+        RESULT_SECOND_VALUE = 12,         ///< a field would print at the place of another; see Artefact::secondValues
         RESULT_EXCEPTION = 99,            ///< any other failure; the log tells which
     };
 
@@ -62,6 +64,15 @@ struct Artefact {
     IPrintAPI::redaverar_mode_t printMode = IPrintAPI::MODE_LIVE;
     VEmOBuffer* outputBuffer = nullptr;       ///< receives the document; not owned
     vemo::common::VemoTypedMap parameters{};  ///< its texts become variables of the root context
+
+    /// A field that the page description puts at the place of an earlier one, which alone would be printed.
+    struct SecondValue {
+        FeldSchluessel first;
+        FeldSchluessel second;
+    };
+    /// Not owned. When given, a case that holds such a field fails with RESULT_SECOND_VALUE before any output, and
+    /// each one is appended here; otherwise the first of a place is printed, with a warning.
+    std::vector<SecondValue>* secondValues = nullptr;
 };
 
 }  // namespace vemo::print

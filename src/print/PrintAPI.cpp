@@ -2,6 +2,7 @@
 
 #include "host/ruduzaziz/VEmOSteuerFall.h"
 #include "print/data/AbstractDataItemSetFactory.h"
+#include "print/data/DataItemDataField.h"
 #include "print/data/vemodata/DataItemIdFactorySteuerfall.h"
 #include "print/description/PageDescFactoryVEmOData.h"
 #include "print/formatting/FormatEngine.h"
@@ -120,6 +121,12 @@ bool getDataItemSet(const VEmOSteuerFallBase& steuerfall, const FormatEngine& en
         PRINT_TRACE_OMIT_END();
     }
     return failure.empty();
+}
+
+FeldSchluessel keyOf(const BaseIntrusivePtr<AbstractDataItem>& item) {
+    const DataItemDataField field(item);
+    return {static_cast<std::int32_t>(field.getUntersachbereich()), field.getKennung(), field.getLfdNrVordruck(),
+            static_cast<std::uint32_t>(field.getMzi())};
 }
 
 bool hasReached(const FormatEngineState& state, FormatEngineState::state_t expected, std::string_view phase) {
@@ -291,7 +298,14 @@ Result PrintAPI::runEngine(FormatEngine& engine, const VEmOSteuerFallBase& steue
     }
 
     PRINT_INFO("Ausgabe der dynamischen Inhalte beginnt...");
+    state->setRefusesSecondValues(artefact.secondValues != nullptr);
     engine.renderDynamicContent(state.get(), set);
+    if (artefact.secondValues && !state->getSecondValues().empty()) {
+        for (const auto& [first, second] : state->getSecondValues()) {
+            artefact.secondValues->push_back({keyOf(first), keyOf(second)});
+        }
+        return RESULT_SECOND_VALUE;
+    }
     if (!hasReached(*state, FormatEngineState::DYNAMIC_RENDERED, "Ausgabe der dynamischen Inhalte")) {
         return RESULT_OUTPUT_FAILED;
     }

@@ -1,0 +1,163 @@
+// The inputs that offices produce by mistake, given to the example host as a user would: each is refused or said,
+// and none prints another value than was given.
+#include <fstream>
+#include <functional>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "support/PdfDocument.h"
+#include "support/TempDir.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+using Change = std::function<void(std::string&)>;
+
+/// Replaces the first `from`, which must be there.
+Change replace(std::string from, std::string to) {
+    return [from = std::move(from), to = std::move(to)](std::string& text) {
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+}
+
+struct DamagedInputs : testing::Test {
+    DamagedInputs() { EXPECT_EQ(shell("cp -r '" EXAMPLES "/data' data"), 0); }
+
+    int shell(const std::string& command) const {
+        return WEXITSTATUS(std::system(("cd '" + folder.path() + "' && " + command).c_str()));
+    }
+
+    /// The exit status of the host; its log is in "log".
+    int print(const std::string& arguments) const {
+        return shell("'" EXAMPLE_HOST "' --data data --out out " + arguments + " 2>log");
+    }
+
+    void change(const std::string& file, const Change& change) const {
+        std::string text = folder.read(file);
+        change(text);
+        folder.write(file, text);
+    }
+
+    /// The example case `name` as `change` leaves it, as case.json.
+    void writeCase(const std::string& name, const std::function<void(nlohmann::json&)>& change) const {
+        auto fall = nlohmann::json::parse(std::ifstream(EXAMPLES "/cases/" + name + ".json"));
+        change(fall);
+        folder.write("case.json", fall.dump());
+    }
+
+    std::string pdfText(const std::string& name) const {
+        return PdfDocument(folder.read("out/" + name + ".pdf")).text();
+    }
+
+    TempDir folder;
+};
+
+// A copy cut short, a misspelt column, a number that the library reads as another: each printed other amounts at
+// exit 0 without a word.
+TEST_F(DamagedInputs, ACsvSourceIsReadAsItIsGivenOrNotAtAll) {
+    const std::string header = "property.feld.formatzeichen;property.feld.sachbereich";
+    const struct {
+        const char* what;
+        Change change;
+        int status;
+        std::string said;
+        std::string printsNot;
+    } cases[] = {
+        {"cut short", [](std::string& csv) { csv.resize(csv.find("0200301;531") + 11); }, 0,
+         "Zeile 45 von 2010_10.csv hat kein Zeilenende", ""},
+        {"a row of 2 of 8 values", replace("0107601;905;G;52;103;;;", "0107601;905"), 0,
+         "Zeile 13 von 2010_10.csv: 2 Werte fuer 8 Spalten, die Spalten ab >property.feld.formatzeichen< bleiben leer",
+         ""},
+        {"the letter column in capitals", replace(header, "PROPERTY.FELD.FORMATZEICHEN;property.feld.sachbereich"), 1,
+         "Zeile 1 von 2010_10.csv: die Spalte >PROPERTY.FELD.FORMATZEICHEN< ist unbekannt", ""},
+        {"the letter column misspelt", replace(header, "property.feld.formatzeichn;property.feld.sachbereich"), 1,
+         "Zeile 1 von 2010_10.csv: die Kopfzeile nennt die Spalte >property.feld.formatzeichen< nicht", ""},
+        {"a second value column", replace(header, "property.feld.wert;property.feld.sachbereich"), 1,
+         "Zeile 1 von 2010_10.csv: die Kopfzeile nennt die Spalte >property.feld.wert< mehrfach", ""},
+        {"vordruck 0", replace("0200301;5312,50;R;47;140;1;;", "0200301;5312,50;R;47;140;0;;"), 0,
+         "Zeile 45 von 2010_10.csv: der Wert der Spalte >property.feld.vordruck< ist keine Nummer", "5.312,50"},
+        {"vordruck 2^32", replace("0200301;5312,50;R;47;140;1;;", "0200301;5312,50;R;47;140;4294967296;;"), 0,
+         "Zeile 45 von 2010_10.csv: der Wert der Spalte >property.feld.vordruck< ist keine Nummer", "5.312,50"},
+        {"vordruck 2^32 + 1", replace("0200301;5312,50;R;47;140;1;;", "0200301;5312,50;R;47;140;4294967297;;"), 0,
+         "Zeile 45 von 2010_10.csv: der Wert der Spalte >property.feld.vordruck< ist keine Nummer", "5.312,50"},
+        {"vordruck of 20 digits",
+         replace("0200301;5312,50;R;47;140;1;;", "0200301;5312,50;R;47;140;99999999999999999999;;"), 0,
+         "Zeile 45 von 2010_10.csv: der Wert der Spalte >property.feld.vordruck< ist keine Nummer", "5.312,50"},
+        {"mzi 0", replace("Tierheim Musterstadt e. V.;C;;;;1;", "Tierheim Musterstadt e. V.;C;;;;0;"), 0,
+         "Zeile 17 von 2010_10.csv: der Wert der Spalte >property.feld.mzi< ist keine Nummer", "Tierheim"},
+        {"mzi -1", replace("Tierheim Musterstadt e. V.;C;;;;1;", "Tierheim Musterstadt e. V.;C;;;;-1;"), 0,
+         "Zeile 17 von 2010_10.csv: der Wert der Spalte >property.feld.mzi< ist keine Nummer", "Tierheim"},
+        {"mzi 2^31", replace("Tierheim Musterstadt e. V.;C;;;;1;", "Tierheim Musterstadt e. V.;C;;;;2147483648;"), 0,
+         "Zeile 17 von 2010_10.csv: der Wert der Spalte >property.feld.mzi< ist keine Nummer", "Tierheim"},
+        {"a name given twice", replace("0100301;", "0100201;Schulz;C;;;;;\n0100301;"), 0,
+         "Zeile 3 von 2010_10.csv: das Feld 0100201, vordruck 1, mzi 1, untersachbereich 0 steht schon in Zeile 2 - "
+         "nur das erste wird gedruckt",
+         "Schulz"},
+        {"Windows quotes", replace("Tierheim Musterstadt", "\x84Tierheim\x93 Musterstadt"), 0,
+         "Zeile 17 von 2010_10.csv enthaelt Bytes von 0x80 bis 0x9F", ""},
+    };
+    for (const auto& [what, damage, status, said, printsNot] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(shell("rm -rf data out && cp -r '" EXAMPLES "/data' data"), 0);
+        change("data/2010_10.csv", damage);
+        EXPECT_EQ(print("--client vaq '" EXAMPLES "/cases/einkommensteuer.json'"), status);
+        EXPECT_THAT(folder.read("log"), HasSubstr(said));
+        if (status == 0 && !printsNot.empty()) {
+            EXPECT_THAT(PdfDocument(folder.read("out/einkommensteuer.pdf")).text(), Not(HasSubstr(printsNot)));
+        }
+    }
+}
+
+// The library prints the first value of a place and drops the others; the host asks it which fields share one.
+TEST_F(DamagedInputs, AValueAtThePlaceOfAnotherRefusesTheCase) {
+    const struct {
+        const char* what;
+        std::function<void(nlohmann::json&)> change;
+        std::string said;
+    } cases[] = {
+        {"a second workplace on a form without entries",
+         [](nlohmann::json& fall) {
+             fall["felder"].push_back(
+                 {{"kennung", "0203501"}, {"wert", "Filiale Nord, Beispielheim"}, {"vordruck", 1}, {"mzi", 2}});
+         },
+         "case.json/felder/78 gives the field 0203501 (vordruck 1, mzi 2, untersachbereich 0), which its page "
+         "description prints at the place of 0203501 (vordruck 1, mzi 1, untersachbereich 0) that case.json/felder/46 "
+         "gives: only the first of a place would be printed"},
+        {"a second bank in a sub-area",
+         [](nlohmann::json& fall) {
+             fall["felder"].push_back({{"kennung", "0102002"}, {"wert", "Zweitbank"}, {"untersachbereich", 2}});
+         },
+         "case.json/felder/78 gives the field 0102002 (vordruck 1, mzi 1, untersachbereich 2), which its page "
+         "description prints at the place of 0102002 (vordruck 1, mzi 1, untersachbereich 0) that case.json/felder/34 "
+         "gives"},
+        {"properties numbered as entries",
+         [](nlohmann::json& fall) {
+             for (auto& feld : fall["felder"]) {
+                 if (feld.contains("untersachbereich")) {
+                     feld["mzi"] = feld["untersachbereich"];
+                     feld.erase("untersachbereich");
+                 }
+             }
+         },
+         "case.json/felder/73 gives the field 0700101 (vordruck 1, mzi 2, untersachbereich 0), which its page "
+         "description prints at the place of 0700101 (vordruck 1, mzi 1, untersachbereich 0) that case.json/felder/68 "
+         "gives"},
+    };
+    for (const auto& [what, damage, said] : cases) {
+        SCOPED_TRACE(what);
+        writeCase("einkommensteuer", damage);
+        for (const char* format : {"pdf", "html", "xml"}) {
+            EXPECT_EQ(print(std::string("--format ") + format + " case.json"), 65);
+            EXPECT_THAT(folder.read("log"), HasSubstr(said));
+            EXPECT_FALSE(std::filesystem::exists(folder.path("out/case.") + format));
+        }
+    }
+}
+
+}  // namespace
