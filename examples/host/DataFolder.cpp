@@ -1,5 +1,7 @@
 #include "DataFolder.h"
 
+#include <cctype>
+
 #include "Failure.h"
 #include "JsonValue.h"
 #include "host/ruduzaziz/FeldFormat.h"
@@ -97,18 +99,27 @@ void collectPreparations(const XMLConfigObject& element, std::vector<VEmOString>
     }
 }
 
-std::vector<VEmOString> preparationsOf(const std::string& path, std::string_view description) {
+void parseDescription(const std::string& path, std::string_view description, std::vector<VEmOString>& preparations,
+                      DescriptionFiles& files) {
     XDParser parser;
     try {
         parser.parseString(description, "ISO-8859-15");
     } catch (const PrintException& e) {
         throw Failure(IPrintAPI::RESULT_NO_PAGE_DESCRIPTION, path + ": " + vemo::util::latin9ToUtf8(e.what()));
     }
-    std::vector<VEmOString> preparations;
     if (const XDConfig* root = parser.getConfigurationRoot()) {
         collectPreparations(*root, preparations);
+        files.collect(*root);
     }
-    return preparations;
+}
+
+/// "2010_10" of "2010_10.xml": a year, and any Unterfallart.
+bool isDescriptionName(const std::filesystem::path& file) {
+    const std::string stem = file.stem().string();
+    const auto underscore = stem.find('_');
+    return file.extension() == ".xml" && underscore != std::string::npos && underscore > 0 &&
+           underscore + 1 < stem.size() && vemo::util::isNumeric(stem.substr(0, underscore)) &&
+           std::isdigit(static_cast<unsigned char>(stem[0]));
 }
 
 }  // namespace
@@ -131,8 +142,34 @@ const std::vector<VEmOString>& DataFolder::preparations(const Unterfallart& ua, 
     return entry(ua, vz).preparations;
 }
 
+const DescriptionFiles& DataFolder::files(const Unterfallart& ua, const Veranlagungszeitraum& vz) {
+    return entry(ua, vz).files;
+}
+
+DescriptionFiles DataFolder::allFiles() {
+    DescriptionFiles all;
+    std::error_code error;
+    for (std::filesystem::directory_iterator file(folder_, error), end; !error && file != end; file.increment(error)) {
+        if (!isDescriptionName(file->path())) {
+            continue;
+        }
+        try {
+            const DescriptionFiles& files = entry((folder_ / file->path().stem()).string()).files;
+            all.readFiles.insert(all.readFiles.end(), files.readFiles.begin(), files.readFiles.end());
+            all.readFolders.insert(all.readFolders.end(), files.readFolders.begin(), files.readFolders.end());
+            all.written.insert(all.written.end(), files.written.begin(), files.written.end());
+        } catch (const Failure&) {
+            continue;  // said when a case needs it
+        }
+    }
+    return all;
+}
+
 DataFolder::Loaded& DataFolder::entry(const Unterfallart& ua, const Veranlagungszeitraum& vz) {
-    const std::string stem = folder_ / (std::to_string(vz.jahr) + "_" + vemo::util::latin9ToUtf8(ua.getName()));
+    return entry(folder_ / (std::to_string(vz.jahr) + "_" + vemo::util::latin9ToUtf8(ua.getName())));
+}
+
+DataFolder::Loaded& DataFolder::entry(const std::string& stem) {
     Loaded& entry = loaded_[stem];
     if (!entry.daten) {
         auto daten = std::make_shared<UfaVzDaten>();
@@ -140,8 +177,10 @@ DataFolder::Loaded& DataFolder::entry(const Unterfallart& ua, const Veranlagungs
         if (vemo::util::fileExists(stem + ".json")) {
             readMeta(stem + ".json", *daten);
         }
-        entry.preparations = preparationsOf(stem + ".xml", *daten->seitenbeschreibung);
-        entry.daten = std::move(daten);
+        Loaded loaded;
+        parseDescription(stem + ".xml", *daten->seitenbeschreibung, loaded.preparations, loaded.files);
+        loaded.daten = std::move(daten);
+        entry = std::move(loaded);
     }
     return entry;
 }

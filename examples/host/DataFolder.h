@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "DescriptionFiles.h"
 #include "host/ruduzaziz/InMemoryDatenService.h"
 
 class DataFolder {
@@ -25,11 +26,21 @@ public:
     /// the description first, and throws as `load` does, also when it does not parse.
     const std::vector<VEmOString>& preparations(const Unterfallart& ua, const Veranlagungszeitraum& vz);
 
+    /// What the description reads and writes besides itself. Loads it first, and throws as `load` does.
+    const DescriptionFiles& files(const Unterfallart& ua, const Veranlagungszeitraum& vz);
+
+    /// What every description of the folder, <jahr>_<unterfallart>.xml, reads and writes. One that cannot be loaded
+    /// adds nothing; its cases fail with their own message.
+    DescriptionFiles allFiles();
+
 private:
     struct Loaded {
         std::shared_ptr<const vemo::service::UfaVzDaten> daten;
         std::vector<VEmOString> preparations;
+        DescriptionFiles files;
     };
+
+    Loaded& entry(const std::string& stem);
 
     Loaded& entry(const Unterfallart& ua, const Veranlagungszeitraum& vz);
 

@@ -63,13 +63,25 @@ private:
 };
 
 /// Hands out the names of the documents, so that none takes the place of a file that is still needed: a case of this
-/// run, or a file that the data folder holds or leads to.
+/// run, a file that the data folder holds or leads to, or one that a page description reads.
 class DocumentNames {
 public:
     /// Throws Failure when the documents may not go into the folder of --out at all.
-    explicit DocumentNames(const Options& options) : options_(options), inputs_(options.data, options.cases) {
+    DocumentNames(const Options& options, DataFolder& data)
+        : options_(options), inputs_(options.data, options.cases, data.allFiles()) {
         if (const auto why = inputs_.whyNotInto(options.out)) {
             throw Failure(EX_IOERR, *why);
+        }
+    }
+
+    /// Throws Failure when the page description has the library write an input itself, which it would do before the
+    /// case fails for want of a document.
+    void checkWritten(const DescriptionFiles& files) const {
+        for (const auto& [typ, client, file] : files.written) {
+            if (typ == options_.format && client == options_.client && inputs_.isInput(options_.data / file)) {
+                throw Failure(EX_IOERR, "the page description has an AssembledOutputWriterFile write " + file.string() +
+                                            ", which is an input file that a print may read");
+            }
         }
     }
 
@@ -104,11 +116,12 @@ int exitStatusOf(const std::exception& e) {
     return failure ? failure->exitStatus : IPrintAPI::RESULT_EXCEPTION;
 }
 
-void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact, const fs::path& caseFile,
-               DocumentFile& document) {
+void printCase(IPrintAPI& api, DataFolder& data, const DocumentNames& names, vemo::print::Artefact artefact,
+               const fs::path& caseFile, DocumentFile& document) {
     KindOfCase kind;
     const auto fall = readCase(caseFile, &kind);
     checkKindOfCase(caseFile, kind, data.preparations(fall->getUnterfallart(), fall->getVeranlagungszeitraum()));
+    names.checkWritten(data.files(fall->getUnterfallart(), fall->getVeranlagungszeitraum()));
 
     VEmOMemoryBuffer buffer;
     artefact.outputBuffer = &buffer;
@@ -135,15 +148,15 @@ void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact,
 int printAll(const Options& options) {
     Logger::setLevel(options.logLevel);
     fs::current_path(options.data);  // the library opens the files that a description names as they are named
-    DocumentNames names(options);
     DataFolder data(options.data);
-    const Library library;
+    const Library library;  // which knows every element of a page description
+    DocumentNames names(options, data);
 
     int exitStatus = EX_OK;
     for (const fs::path& caseFile : options.cases) {
         try {
             DocumentFile document(names.claim(caseFile));
-            printCase(*library.api, data, options.artefact, caseFile, document);
+            printCase(*library.api, data, names, options.artefact, caseFile, document);
         } catch (const std::exception& failure) {
             std::cerr << "redaverar-print: " << caseFile.string() << " is not printed: " << failure.what() << '\n';
             exitStatus = exitStatus == EX_OK ? exitStatusOf(failure) : exitStatus;

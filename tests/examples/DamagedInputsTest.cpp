@@ -160,4 +160,66 @@ TEST_F(DamagedInputs, AValueAtThePlaceOfAnotherRefusesTheCase) {
     }
 }
 
+// A document in the place of a file that a description reads would be printed into every later document.
+TEST_F(DamagedInputs, NoDocumentGoesWhereADescriptionReads) {
+    namespace fs = std::filesystem;
+    const auto shareFragments = [this] {
+        fs::create_directory(folder.path("gemeinsam"));
+        fs::rename(folder.path("data/fragments"), folder.path("gemeinsam/fragments"));
+        change("data/2010_10.xml",
+               replace(R"(fragmentBaseDirectory="fragments/")", R"(fragmentBaseDirectory="../gemeinsam/fragments/")"));
+        change("data/2010_10.xml",
+               replace(R"(abbrev.file.path="fragments/)", R"(abbrev.file.path="../gemeinsam/fragments/)"));
+    };
+    const auto writeAFragment = [this] {
+        change("data/2010_10.xml",
+               replace(R"(klassenname="AssembledOutputWriterByteBuffer")",
+                       R"(klassenname="AssembledOutputWriterFile" dateiname="fragments/erklaerung.html")"));
+    };
+    const auto linkTo = [this](const char* target) {
+        return [this, target] { fs::create_symlink(target, folder.path("data/ausgabe")); };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> setup;
+        std::string arguments;
+        std::string input;  // keeps its content, or stays absent
+        int status;
+        std::string said;
+    } cases[] = {
+        {"out is a shared folder of fragments", shareFragments, "--format html --out gemeinsam/fragments",
+         "gemeinsam/fragments/erklaerung.html", 74, "/gemeinsam/fragments: it is in the data folder"},
+        {"out is below it", shareFragments, "--format html --out gemeinsam/fragments/neu",
+         "gemeinsam/fragments/neu/erklaerung.html", 74, "/gemeinsam/fragments/neu: it is in the data folder"},
+        {"out is beside it", shareFragments, "--format html --out gemeinsam", "gemeinsam/fragments/erklaerung.html", 0,
+         ""},
+        {"a file channel writes a fragment", writeAFragment, "--format html --out out",
+         "data/fragments/erklaerung.html", 74,
+         "the page description has an AssembledOutputWriterFile write fragments/erklaerung.html, which is an input"},
+        {"a file channel of another format", writeAFragment, "--format pdf --out out", "data/fragments/erklaerung.html",
+         0, ""},
+        {"a link leads to out, which is not there yet", linkTo("../out"), "--out out", "out/erklaerung.pdf", 74,
+         "/out: it is in the data folder"},
+        {"a link leads to the document", linkTo("../out/erklaerung.pdf"), "--out out", "out/erklaerung.pdf", 74,
+         "out/erklaerung.pdf is the name of an input file"},
+    };
+    for (const auto& [what, setup, arguments, input, status, said] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(shell("rm -rf data out gemeinsam && cp -r '" EXAMPLES "/data' data && cp '" EXAMPLES
+                        "/cases/einkommensteuer.json' erklaerung.json"),
+                  0);
+        setup();
+        const auto content = [&] { return fs::exists(folder.path(input)) ? folder.read(input) : "absent"; };
+        const std::string before = content();
+        // The second run meets what the first may have left: every run alike.
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_EQ(shell("'" EXAMPLE_HOST "' --data data " + arguments + " erklaerung.json 2>log"), status);
+            EXPECT_THAT(folder.read("log"), HasSubstr(said));
+            if (status != 0) {
+                EXPECT_EQ(content(), before);
+            }
+        }
+    }
+}
+
 }  // namespace
