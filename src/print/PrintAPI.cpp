@@ -106,7 +106,9 @@ VEmOString loadDataItemSet(const VEmOSteuerFallBase& steuerfall, const FormatEng
         return "Kann ID des Nutzdatensatzes nicht ermitteln";
     }
     if (!setFactory->getDataItemSet(id, set)) {
-        return PRINT_MESSAGE("Kann Nutzdatensatz mit ID=%s nicht ermitteln", id->toString());
+        // Not by the id, whose text holds the tax number.
+        return PRINT_MESSAGE("Kann Nutzdatensatz fuer Unterfallart >%s< und Veranlagungszeitraum >%s< nicht ermitteln",
+                             steuerfall.getUnterfallartText(), steuerfall.getVeranlagungszeitraum().getText());
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
+#include "host/vemoutil/Latin9.h"
 #include "support/PdfDocument.h"
 #include "support/TempDir.h"
 
@@ -220,6 +221,85 @@ TEST_F(DamagedInputs, NoDocumentGoesWhereADescriptionReads) {
             }
         }
     }
+}
+
+/// The values of a case that the log must not hold: those long enough not to be found by chance.
+std::vector<std::string> valuesOf(const nlohmann::json& fall) {
+    std::vector<std::string> values{fall.value("stnr", "")};
+    for (const auto& feld : fall.value("felder", nlohmann::json::array())) {
+        values.push_back(feld.at("wert"));
+    }
+    std::erase_if(values, [](const std::string& value) { return value.size() < 5; });
+    return values;
+}
+
+// A tax case is personal data, and logs go where such data must not: a field is named by its key and entry.
+TEST_F(DamagedInputs, TheLogHoldsNoValueOfACase) {
+    std::vector<std::string> examples;
+    for (const auto& file : std::filesystem::directory_iterator(EXAMPLES "/cases")) {
+        examples.push_back(file.path().stem());
+    }
+    const auto expectNoValue = [this](const std::string& what, const std::vector<std::string>& values) {
+        const std::string log = folder.read("log");
+        for (const std::string& value : values) {
+            EXPECT_THAT(log, Not(HasSubstr(value))) << what;
+        }
+    };
+    for (const std::string& name : examples) {
+        writeCase(name, [](nlohmann::json&) {});
+        const auto values = valuesOf(nlohmann::json::parse(folder.read("case.json")));
+        for (const char* format : {"pdf", "html", "xml"}) {
+            print(std::string("--log info --format ") + format + " case.json");  // not every case has every format
+            expectNoValue(name + " " + format, values);
+        }
+    }
+
+    // What is said of a value must not quote it either: a date of the wrong form, an amount that is no number, a
+    // second value at a place.
+    change("data/2010_10.json", replace(R"("0101001": {"format": "D")", R"("0101001": {"format": "K")"));
+    writeCase("einkommensteuer", [](nlohmann::json& fall) {
+        for (auto& feld : fall["felder"]) {
+            if (feld["kennung"] == "0107601") {
+                feld["wert"] = "5.840,00";
+            }
+        }
+    });
+    auto values = valuesOf(nlohmann::json::parse(folder.read("case.json")));
+    EXPECT_EQ(print("--log info case.json"), 0);
+    EXPECT_THAT(folder.read("log"), HasSubstr("Der Wert von Feld 0107601 (vordruck 1, mzi 1, untersachbereich 0) ist "
+                                              "keine Zahl"));
+    EXPECT_THAT(folder.read("log"), HasSubstr("Der Wert von Feld 0101001 (vordruck 1, mzi 1, untersachbereich 0) ist "
+                                              "kein Datum der Form MM"));
+    expectNoValue("damaged case", values);
+    writeCase("einkommensteuer", [](nlohmann::json& fall) {
+        fall["felder"].push_back(
+            {{"kennung", "0203501"}, {"wert", "Filiale Nord, Beispielheim"}, {"vordruck", 1}, {"mzi", 2}});
+    });
+    EXPECT_EQ(print("--log info case.json"), 65);
+    expectNoValue("a second value at a place", valuesOf(nlohmann::json::parse(folder.read("case.json"))));
+
+    // And of the CSV source: a value that keeps its quotation mark, a format letter in the place of a value, a row
+    // of no place, a row cut short.
+    change("data/2010_10.csv", replace("0100201;M\xFC"
+                                       "ller;C",
+                                       "0100201;\"M\xFC"
+                                       "ller;C"));
+    change("data/2010_10.csv", replace("0100301;J\xF6rg;C", "0100301;C;J\xF6rg"));
+    change("data/2010_10.csv", replace("Tierheim Musterstadt e. V.;C;;;;1;", "Tierheim Musterstadt e. V.;C;;;;0;"));
+    change("data/2010_10.csv", [](std::string& csv) { csv.resize(csv.find("0200301;5312,50;R") + 13); });
+    values.clear();
+    const std::string csv = folder.read("data/2010_10.csv");
+    for (std::string_view rest = std::string_view(csv).substr(csv.find('\n') + 1); !rest.empty();) {
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+        const auto begin = line.find(';') + 1;
+        if (const std::string value(line.substr(begin, line.find(';', begin) - begin)); value.size() >= 5) {
+            values.push_back(vemo::util::latin9ToUtf8(value));
+        }
+    }
+    EXPECT_EQ(print("--log info --client vaq '" EXAMPLES "/cases/einkommensteuer.json'"), 0);
+    EXPECT_THAT(folder.read("log"), HasSubstr("von seinem Anfuehrungszeichen"));
+    expectNoValue("damaged CSV source", values);
 }
 
 }  // namespace
