@@ -1,6 +1,8 @@
 #include "DataFolder.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iostream>
 
 #include "Failure.h"
 #include "JsonValue.h"
@@ -21,6 +23,25 @@ using vemo::service::UfaVzDaten;
 
 namespace {
 
+void warn(const std::string& path, const std::string& complaint) {
+    std::cerr << "redaverar-print: warning: " << path << ' ' << complaint << '\n';
+}
+
+/// Written in UTF-8 but declared in an encoding of single bytes, each umlaut would print as two letters.
+void warnOfUtf8(const std::string& path, std::string_view xml, std::string_view encoding) {
+    if (!XmlUtils::isSingleByteEncoding(encoding)) {
+        return;
+    }
+    std::vector<VEmOString> lines;
+    vemo::util::splitLines(xml, lines);
+    const auto utf8 =
+        std::ranges::find_if(lines, [](const VEmOString& line) { return vemo::util::looksLikeUtf8(line); });
+    if (utf8 != lines.end()) {
+        warn(path, "line " + std::to_string(utf8 - lines.begin() + 1) + " looks like UTF-8, but the page description " +
+                       "declares " + std::string(encoding) + ": each of its umlauts prints as two letters");
+    }
+}
+
 /// The library takes page descriptions in Latin-9; the files may be in whatever encoding they declare. One that
 /// declares none is UTF-8 if it can be.
 VEmOString readDescription(const std::string& path) {
@@ -31,7 +52,14 @@ VEmOString readDescription(const std::string& path) {
     }
     try {
         const VEmOString encoding = XmlUtils::getDeclaredEncoding(xml, vemo::util::isUtf8(xml) ? "UTF-8" : latin9);
-        return XmlUtils::convertXmlEncoding(latin9, xml, encoding);
+        warnOfUtf8(path, xml, encoding);
+        std::vector<std::size_t> lossyLines;
+        VEmOString converted = XmlUtils::convertXmlEncoding(latin9, xml, encoding, &lossyLines);
+        for (const std::size_t line : lossyLines) {
+            warn(path,
+                 "line " + std::to_string(line) + " has characters that Latin-9 lacks; they are printed as \"?\"");
+        }
+        return converted;
     } catch (const vemo::exception::VemoException& e) {
         throw Failure(IPrintAPI::RESULT_NO_PAGE_DESCRIPTION, path + ": " + vemo::util::latin9ToUtf8(e.getText()));
     }

@@ -223,6 +223,69 @@ TEST_F(DamagedInputs, NoDocumentGoesWhereADescriptionReads) {
     }
 }
 
+/// The line of the first `part` in the file, counted from 1.
+std::string lineOf(const std::string& text, const std::string& part) {
+    return std::to_string(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find(part)), '\n') +
+                          1);
+}
+
+// A file in another encoding than it declares, or a character that Latin-9 lacks, printed other letters without a word.
+TEST_F(DamagedInputs, AnEncodingThatPrintsOtherLettersIsSaid) {
+    const std::string description = folder.read("data/2010_10.xml");
+    const std::string subtitle = R"(untertitel="Hauptvordruck, Zusammenveranlagung")";
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        std::string format;
+        std::string said;
+    } cases[] = {
+        {"a fragment in UTF-8",
+         [this] {
+             folder.write("data/fragments/abschnitt.html",
+                          "<p>Stra\xC3\x9F"
+                          "e</p>\n");
+         },
+         "html", "Zeile 1 von fragments/abschnitt.html sieht nach UTF-8 aus; das Fragment wird als Latin-9 gelesen"},
+        {"a fragment of Windows-1252",
+         [this] {
+             folder.write("data/fragments/abschnitt.html",
+                          "\n<p>\x84"
+                          "a\x93</p>\n");
+         },
+         "html", "Zeile 2 von fragments/abschnitt.html enthaelt Bytes von 0x80 bis 0x9F"},
+        {"a description in UTF-8 that declares Latin-9",
+         [this] { change("data/2010_10.xml", replace(R"(encoding="UTF-8")", R"(encoding="ISO-8859-15")")); }, "pdf",
+         "2010_10.xml line " + lineOf(description, "\xC3") +
+             " looks like UTF-8, but the page description declares "
+             "ISO-8859-15"},
+        {"characters that Latin-9 lacks",
+         [&] {
+             change("data/2010_10.xml",
+                    replace(subtitle, "untertitel=\"\xE2\x80\x9EHaupt\xE2\x80\x9C \xC2\xBD \xE2\x89\xA5\""));
+         },
+         "pdf", "2010_10.xml line " + lineOf(description, subtitle) + " has characters that Latin-9 lacks"},
+    };
+    for (const auto& [what, damage, format, said] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(shell("rm -rf data out && cp -r '" EXAMPLES "/data' data"), 0);
+        damage();
+        EXPECT_EQ(print("--format " + format + " '" EXAMPLES "/cases/einkommensteuer.json'"), 0);
+        EXPECT_THAT(folder.read("log"), HasSubstr(said));
+    }
+
+    // A description in UTF-16 that declares it is read as it declares, with and without its byte order mark.
+    for (const char* encoding : {"UTF-16", "UTF-16LE", "UTF-16BE"}) {
+        SCOPED_TRACE(encoding);
+        EXPECT_EQ(shell("rm -rf data out && cp -r '" EXAMPLES "/data' data && sed '1s/UTF-8/UTF-16/' '" EXAMPLES
+                        "/data/2010_10.xml' | iconv -f UTF-8 -t " +
+                        std::string(encoding) + " >data/2010_10.xml"),
+                  0);
+        EXPECT_EQ(print("'" EXAMPLES "/cases/einkommensteuer.json'"), 0);
+        EXPECT_EQ(folder.read("log"), "");
+        EXPECT_THAT(pdfText("einkommensteuer"), HasSubstr("Einkommensteuererklärung 2010"));
+    }
+}
+
 /// The values of a case that the log must not hold: those long enough not to be found by chance.
 std::vector<std::string> valuesOf(const nlohmann::json& fall) {
     std::vector<std::string> values{fall.value("stnr", "")};

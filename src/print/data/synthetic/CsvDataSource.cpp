@@ -66,16 +66,6 @@ bool keepsItsQuotationMark(std::string_view value) {
     return value.size() >= 2 && value.starts_with('"') && !value.ends_with('"');
 }
 
-bool isAscii(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-/// Latin-9 has control characters there, where cp1252 has its typographic quotes and the euro sign.
-bool holdsControlBytes(std::string_view text) {
-    return std::ranges::any_of(
-        text, [](char c) { return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) <= 0x9F; });
-}
-
 }  // namespace
 
 std::int32_t CsvDataSource::cell_t::asInteger() const {
@@ -253,7 +243,7 @@ void CsvDataSource::warnOfFewerValuesThanColumns(std::size_t given, const Positi
 }
 
 void CsvDataSource::warnOfControlBytes(std::string_view line, const Position& position) {
-    if (holdsControlBytes(line)) {
+    if (vemo::util::holdsControlCharacters(line) && !vemo::util::looksLikeUtf8(line)) {
         PRINT_WARN(
             "Zeile %u von %s enthaelt Bytes von 0x80 bis 0x9F, fuer die Latin-9 kein Zeichen hat (wie die "
             "Anfuehrungszeichen von Windows-1252); sie werden als >?< gedruckt",
@@ -263,7 +253,7 @@ void CsvDataSource::warnOfControlBytes(std::string_view line, const Position& po
 
 /// Once in a file: its every umlaut would print as two letters, "MÃ¼ller".
 void CsvDataSource::warnIfUtf8(std::string_view line, const Position& position) {
-    if (!utf8Said_ && !isAscii(line) && vemo::util::isUtf8(line)) {
+    if (!utf8Said_ && vemo::util::looksLikeUtf8(line)) {
         PRINT_WARN("Zeile %u von %s sieht nach UTF-8 aus; die Datei wird als Latin-9 gelesen", position.line,
                    position.path);
         utf8Said_ = true;
