@@ -63,6 +63,16 @@ struct DamagedInputs : testing::Test {
 // exit 0 without a word.
 TEST_F(DamagedInputs, ACsvSourceIsReadAsItIsGivenOrNotAtAll) {
     const std::string header = "property.feld.formatzeichen;property.feld.sachbereich";
+    // The husband's wage tax on his form 1, and the first donation as entry 1.
+    const auto vordruck = [](const std::string& number) {
+        return replace("0200301;5312,50;R;47;140;1;;", "0200301;5312,50;R;47;140;" + number + ";;");
+    };
+    const auto mzi = [](const std::string& number) {
+        return replace("Tierheim Musterstadt e. V.;C;;;;1;", "Tierheim Musterstadt e. V.;C;;;;" + number + ";");
+    };
+    const std::string vordruckSaid =
+        "Zeile 45 von 2010_10.csv: der Wert der Spalte >property.feld.vordruck< ist keine Nummer";
+    const std::string mziSaid = "Zeile 17 von 2010_10.csv: der Wert der Spalte >property.feld.mzi< ist keine Nummer";
     const struct {
         const char* what;
         Change change;
@@ -81,21 +91,13 @@ TEST_F(DamagedInputs, ACsvSourceIsReadAsItIsGivenOrNotAtAll) {
          "Zeile 1 von 2010_10.csv: die Kopfzeile nennt die Spalte >property.feld.formatzeichen< nicht", ""},
         {"a second value column", replace(header, "property.feld.wert;property.feld.sachbereich"), 1,
          "Zeile 1 von 2010_10.csv: die Kopfzeile nennt die Spalte >property.feld.wert< mehrfach", ""},
-        {"vordruck 0", replace("0200301;5312,50;R;47;140;1;;", "0200301;5312,50;R;47;140;0;;"), 0,
-         "Zeile 45 von 2010_10.csv: der Wert der Spalte >property.feld.vordruck< ist keine Nummer", "5.312,50"},
-        {"vordruck 2^32", replace("0200301;5312,50;R;47;140;1;;", "0200301;5312,50;R;47;140;4294967296;;"), 0,
-         "Zeile 45 von 2010_10.csv: der Wert der Spalte >property.feld.vordruck< ist keine Nummer", "5.312,50"},
-        {"vordruck 2^32 + 1", replace("0200301;5312,50;R;47;140;1;;", "0200301;5312,50;R;47;140;4294967297;;"), 0,
-         "Zeile 45 von 2010_10.csv: der Wert der Spalte >property.feld.vordruck< ist keine Nummer", "5.312,50"},
-        {"vordruck of 20 digits",
-         replace("0200301;5312,50;R;47;140;1;;", "0200301;5312,50;R;47;140;99999999999999999999;;"), 0,
-         "Zeile 45 von 2010_10.csv: der Wert der Spalte >property.feld.vordruck< ist keine Nummer", "5.312,50"},
-        {"mzi 0", replace("Tierheim Musterstadt e. V.;C;;;;1;", "Tierheim Musterstadt e. V.;C;;;;0;"), 0,
-         "Zeile 17 von 2010_10.csv: der Wert der Spalte >property.feld.mzi< ist keine Nummer", "Tierheim"},
-        {"mzi -1", replace("Tierheim Musterstadt e. V.;C;;;;1;", "Tierheim Musterstadt e. V.;C;;;;-1;"), 0,
-         "Zeile 17 von 2010_10.csv: der Wert der Spalte >property.feld.mzi< ist keine Nummer", "Tierheim"},
-        {"mzi 2^31", replace("Tierheim Musterstadt e. V.;C;;;;1;", "Tierheim Musterstadt e. V.;C;;;;2147483648;"), 0,
-         "Zeile 17 von 2010_10.csv: der Wert der Spalte >property.feld.mzi< ist keine Nummer", "Tierheim"},
+        {"vordruck 0", vordruck("0"), 0, vordruckSaid, "5.312,50"},
+        {"vordruck 2^32", vordruck("4294967296"), 0, vordruckSaid, "5.312,50"},
+        {"vordruck 2^32 + 1", vordruck("4294967297"), 0, vordruckSaid, "5.312,50"},
+        {"vordruck of 20 digits", vordruck("99999999999999999999"), 0, vordruckSaid, "5.312,50"},
+        {"mzi 0", mzi("0"), 0, mziSaid, "Tierheim"},
+        {"mzi -1", mzi("-1"), 0, mziSaid, "Tierheim"},
+        {"mzi 2^31", mzi("2147483648"), 0, mziSaid, "Tierheim"},
         {"a name given twice", replace("0100301;", "0100201;Schulz;C;;;;;\n0100301;"), 0,
          "Zeile 3 von 2010_10.csv: das Feld 0100201, vordruck 1, mzi 1, untersachbereich 0 steht schon in Zeile 2 - "
          "nur das erste wird gedruckt",
