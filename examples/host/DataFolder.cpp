@@ -178,11 +178,15 @@ DescriptionFiles DataFolder::allFiles() {
     DescriptionFiles all;
     std::error_code error;
     for (std::filesystem::directory_iterator file(folder_, error), end; !error && file != end; file.increment(error)) {
-        if (!isDescriptionName(file->path())) {
+        VEmOString bytes;
+        const std::string stem = (folder_ / file->path().stem()).string();
+        if (!isDescriptionName(file->path()) ||
+            (!loaded_.contains(stem) && vemo::util::readStringFromFile(file->path().string(), bytes) &&
+             !DescriptionFiles::mayName(bytes))) {
             continue;
         }
         try {
-            const DescriptionFiles& files = entry((folder_ / file->path().stem()).string()).files;
+            const DescriptionFiles& files = entry(stem).files;
             all.readFiles.insert(all.readFiles.end(), files.readFiles.begin(), files.readFiles.end());
             all.readFolders.insert(all.readFolders.end(), files.readFolders.begin(), files.readFolders.end());
             all.written.insert(all.written.end(), files.written.begin(), files.written.end());

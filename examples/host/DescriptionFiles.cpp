@@ -1,5 +1,7 @@
 #include "DescriptionFiles.h"
 
+#include <algorithm>
+
 #include "host/vemoutil/Latin9.h"
 #include "print/description/xml/XDKonfigurationen.h"
 #include "print/description/xml/XDTagId.h"
@@ -51,6 +53,14 @@ void collectComponent(const XDKonfiguration& konfiguration, const XDKomponente& 
 }
 
 }  // namespace
+
+bool DescriptionFiles::mayName(std::string_view description) {
+    constexpr std::string_view signs[] = {READ_FILES[0], READ_FILES[1],
+                                          FRAGMENT_BASE, "AssembledOutputWriterFile",
+                                          "<!ENTITY",    std::string_view("\0", 1)};
+    return std::ranges::any_of(signs,
+                               [&](std::string_view sign) { return description.find(sign) != std::string_view::npos; });
+}
 
 void DescriptionFiles::collect(const XMLConfigObject& element) {
     if (const auto* konfiguration = dynamic_cast<const XDKonfiguration*>(&element)) {

@@ -22,4 +22,8 @@ struct DescriptionFiles {
 
     /// Adds what the element and those below it name.
     void collect(const XMLConfigObject& element);
+
+    /// False when the bytes of a description show that it names no such file, which spares its parse: it names none
+    /// of the parameters, declares no entity, and is no UTF-16 or UTF-32, whose names the bytes do not show.
+    static bool mayName(std::string_view description);
 };
