@@ -342,6 +342,13 @@ TEST_F(DamagedInputs, TheLogHoldsNoValueOfACase) {
     });
     EXPECT_EQ(print("--log info case.json"), 65);
     expectNoValue("a second value at a place", valuesOf(nlohmann::json::parse(folder.read("case.json"))));
+    // A text that is no UTF-8, which the JSON parser would quote.
+    folder.write("case.json",
+                 R"({"unterfallart": "10", "jahr": 2010, "felder": [{"kennung": "0100201", "wert": "Geheim)"
+                 "\xFC"
+                 R"("}]})");
+    EXPECT_EQ(print("case.json"), 65);
+    expectNoValue("a case of no UTF-8", {"Geheim"});
 
     // And of the CSV source: a value that keeps its quotation mark, a format letter in the place of a value, a row
     // of no place, a row cut short.

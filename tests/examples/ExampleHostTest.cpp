@@ -398,7 +398,8 @@ TEST_F(ExampleHost, ReadsRegistrationReturnsAndTheirPeriods) {
 TEST_F(ExampleHost, NamesThePlaceWhereACaseIsInvalid) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "fall.json is no valid JSON"},
-        {"\"stnr\": \"Kä\""_latin9, "last read: '\"Kä"},
+        {"\"stnr\": \"Kä\""_latin9,
+         "fall.json is no valid JSON: [json.exception.parse_error.101] parse error at line 1"},
         {R"("jahr": null)", "fall.json lacks \"jahr\""},
         {R"("jahr": "2010")", "fall.json/jahr must be a whole number"},
         {R"("unterfallart": "10/../../x")", "fall.json/unterfallart must be"},
