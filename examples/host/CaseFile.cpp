@@ -23,18 +23,6 @@ namespace {
 constexpr std::string_view REGISTRATION_KINDS[] = {"KapEStA", "KapEStInvStG", "ZMDO"};
 constexpr std::int32_t ANMELDETYPEN[] = {56, 57, 58, 64};  // the only ones that the library prints
 
-/// The preparations of the library, and the kind of case that each reads; it stops at any other.
-struct Preparation {
-    std::string_view klassenname;
-    bool takesRegistrations;
-};
-constexpr Preparation PREPARATIONS[] = {
-    {"AnmStVorbereitung", true},      {"EStVorbereitung", false},      {"KStVorbereitung", false},
-    {"GewStVorbereitung", false},     {"GewStZerVorbereitung", false}, {"UStVorbereitung", false},
-    {"EUERVorbereitung", false},      {"BilanzVorbereitung", false},   {"FeinVorbereitung", false},
-    {"Anlage34aVorbereitung", false},
-};
-
 constexpr std::pair<std::string_view, VEmOString SteuerFallAngaben::*> CASE_TEXTS[] = {
     {"steuernummerTyp", &SteuerFallAngaben::steuernummerTyp},
     {"transferTicket", &SteuerFallAngaben::transferTicket},
@@ -292,19 +280,20 @@ std::string describeSecondValues(const std::filesystem::path& path, const VEmOSt
 }
 
 void checkKindOfCase(const std::filesystem::path& path, const KindOfCase& kind,
-                     const std::vector<VEmOString>& preparations) {
-    for (const VEmOString& preparation : preparations) {
-        const auto shipped = std::ranges::find(PREPARATIONS, preparation, &Preparation::klassenname);
-        if (shipped == std::end(PREPARATIONS) || shipped->takesRegistrations == kind.isRegistration) {
+                     const std::vector<IPrintAPI::Preparation>& preparations) {
+    const auto wanted = kind.isRegistration ? IPrintAPI::CASE_REGISTRATION : IPrintAPI::CASE_DECLARATION;
+    for (const auto& [klassenname, reads] : preparations) {
+        if (reads == wanted) {
             continue;
         }
         const std::string what = kind.isRegistration ? "a registration return" : "a declaration";
         const std::string chosenBy = kind.key == "unterfallart" && !kind.isRegistration
                                          ? R"( has neither "anmeldeTyp" nor "art", and is so )" + what
                                          : "/" + kind.key + " makes it " + what;
-        throw Failure(EX_DATAERR, path.filename().string() + chosenBy + ", but its page description prepares " +
-                                      (shipped->takesRegistrations ? "a registration return" : "a declaration") +
-                                      " with " + preparation +
-                                      ", which would stop: the document would lack the tax number, the year and more");
+        throw Failure(EX_DATAERR,
+                      path.filename().string() + chosenBy + ", but its page description prepares " +
+                          (reads == IPrintAPI::CASE_REGISTRATION ? "a registration return" : "a declaration") +
+                          " with " + klassenname +
+                          ", which would stop: the document would lack the tax number, the year and more");
     }
 }

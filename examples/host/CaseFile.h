@@ -23,6 +23,6 @@ std::string describeSecondValues(const std::filesystem::path& path, const vemo::
                                  const std::vector<vemo::print::Artefact::SecondValue>& values);
 
 /// Throws Failure with EX_DATAERR when a preparation that the page description calls stops for this kind of case:
-/// the document would lack the tax number, the year and more. Preparations that the library does not ship pass.
+/// the document would lack the tax number, the year and more. The library lists them (IPrintAPI::readPageDescription).
 void checkKindOfCase(const std::filesystem::path& path, const KindOfCase& kind,
-                     const std::vector<VEmOString>& preparations);
+                     const std::vector<IPrintAPI::Preparation>& preparations);

@@ -8,15 +8,15 @@
 #include "JsonValue.h"
 #include "host/ruduzaziz/FeldFormat.h"
 #include "host/ruduzaziz/SteuerFallId.h"
+#include "host/ruduzaziz/VEmOSteuerFall.h"
 #include "host/vemoutil/FileUtil.h"
 #include "host/vemoutil/Latin9.h"
 #include "host/vemoutil/StringUtil.h"
 #include "host/vemoutil/VemoException.h"
 #include "host/vemoxml/XmlUtils.h"
 #include "print/IPrintAPI.h"
+#include "print/PageDescriptionFiles.h"
 #include "print/data/synthetic/SyntheticFormats.h"
-#include "print/description/xml/XDParser.h"
-#include "print/description/xml/XDTagId.h"
 #include "print/util/PrintException.h"
 
 using vemo::service::UfaVzDaten;
@@ -118,29 +118,6 @@ void readMeta(const std::string& path, UfaVzDaten& daten) {
     json.warnOfUnknownKeys();
 }
 
-void collectPreparations(const XMLConfigObject& element, std::vector<VEmOString>& preparations) {
-    if (element.getTagId() == TAG_FIXIERUNGSKLASSE) {
-        preparations.push_back(element.getParameterAsString("klassenname"));
-    }
-    for (const auto& child : element.getChildren()) {
-        collectPreparations(*child, preparations);
-    }
-}
-
-void parseDescription(const std::string& path, std::string_view description, std::vector<VEmOString>& preparations,
-                      DescriptionFiles& files) {
-    XDParser parser;
-    try {
-        parser.parseString(description, "ISO-8859-15");
-    } catch (const PrintException& e) {
-        throw Failure(IPrintAPI::RESULT_NO_PAGE_DESCRIPTION, path + ": " + vemo::util::latin9ToUtf8(e.what()));
-    }
-    if (const XDConfig* root = parser.getConfigurationRoot()) {
-        collectPreparations(*root, preparations);
-        files.collect(*root);
-    }
-}
-
 /// "2010_10" of "2010_10.xml": a year, and any Unterfallart.
 bool isDescriptionName(const std::filesystem::path& file) {
     const std::string stem = file.stem().string();
@@ -166,30 +143,46 @@ std::shared_ptr<const UfaVzDaten> DataFolder::load(const Unterfallart& ua, const
     return entry(ua, vz).daten;
 }
 
-const std::vector<VEmOString>& DataFolder::preparations(const Unterfallart& ua, const Veranlagungszeitraum& vz) {
-    return entry(ua, vz).preparations;
+std::string DataFolder::stemOf(const Unterfallart& ua, const Veranlagungszeitraum& vz) const {
+    return folder_ / (std::to_string(vz.jahr) + "_" + vemo::util::latin9ToUtf8(ua.getName()));
 }
 
-const DescriptionFiles& DataFolder::files(const Unterfallart& ua, const Veranlagungszeitraum& vz) {
-    return entry(ua, vz).files;
+const DataFolder::Examined& DataFolder::examine(IPrintAPI& api, const vemo::print::Artefact& artefact,
+                                                const vemo::data::VEmOSteuerFallBase& fall) {
+    Loaded& loaded = entry(fall.getUnterfallart(), fall.getVeranlagungszeitraum());
+    if (!loaded.examined) {
+        IPrintAPI::PageDescriptionUse use;
+        Examined examined;
+        examined.result = api.readPageDescription(fall, artefact, nullptr, use);
+        examined.preparations = std::move(use.preparations);
+        examined.files = DescriptionFiles::of(use);
+        loaded.examined = std::move(examined);
+    }
+    return *loaded.examined;
 }
 
-DescriptionFiles DataFolder::allFiles() {
+DescriptionFiles DataFolder::allFiles(IPrintAPI& api, const vemo::print::Artefact& artefact) {
     DescriptionFiles all;
     std::error_code error;
     for (std::filesystem::directory_iterator file(folder_, error), end; !error && file != end; file.increment(error)) {
         VEmOString bytes;
-        const std::string stem = (folder_ / file->path().stem()).string();
+        const std::string name = file->path().stem().string();
         if (!isDescriptionName(file->path()) ||
-            (!loaded_.contains(stem) && vemo::util::readStringFromFile(file->path().string(), bytes) &&
-             !DescriptionFiles::mayName(bytes))) {
+            (!loaded_.contains((folder_ / name).string()) &&
+             vemo::util::readStringFromFile(file->path().string(), bytes) && !vemo::print::mayNameFiles(bytes))) {
             continue;
         }
+        const auto underscore = name.find('_');
+        const vemo::data::VEmOErklSteuerFall fall(
+            SteuerFallId("", Unterfallart(vemo::util::utf8ToLatin9(name.substr(underscore + 1))),
+                         Veranlagungszeitraum::ofJahr(vemo::util::string2Int(name.substr(0, underscore)))));
+        if (stemOf(fall.getUnterfallart(), fall.getVeranlagungszeitraum()) != (folder_ / name).string()) {
+            continue;  // a name that no case leads to
+        }
         try {
-            const DescriptionFiles& files = entry(stem).files;
-            all.readFiles.insert(all.readFiles.end(), files.readFiles.begin(), files.readFiles.end());
-            all.readFolders.insert(all.readFolders.end(), files.readFolders.begin(), files.readFolders.end());
-            all.written.insert(all.written.end(), files.written.begin(), files.written.end());
+            if (const Examined& examined = examine(api, artefact, fall); examined.result == IPrintAPI::RESULT_OK) {
+                all.add(examined.files);
+            }
         } catch (const Failure&) {
             continue;  // said when a case needs it
         }
@@ -198,7 +191,7 @@ DescriptionFiles DataFolder::allFiles() {
 }
 
 DataFolder::Loaded& DataFolder::entry(const Unterfallart& ua, const Veranlagungszeitraum& vz) {
-    return entry(folder_ / (std::to_string(vz.jahr) + "_" + vemo::util::latin9ToUtf8(ua.getName())));
+    return entry(stemOf(ua, vz));
 }
 
 DataFolder::Loaded& DataFolder::entry(const std::string& stem) {
@@ -209,10 +202,7 @@ DataFolder::Loaded& DataFolder::entry(const std::string& stem) {
         if (vemo::util::fileExists(stem + ".json")) {
             readMeta(stem + ".json", *daten);
         }
-        Loaded loaded;
-        parseDescription(stem + ".xml", *daten->seitenbeschreibung, loaded.preparations, loaded.files);
-        loaded.daten = std::move(daten);
-        entry = std::move(loaded);
+        entry.daten = std::move(daten);
     }
     return entry;
 }

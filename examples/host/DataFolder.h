@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "DescriptionFiles.h"
 #include "host/ruduzaziz/InMemoryDatenService.h"
+#include "print/IPrintAPI.h"
 
 class DataFolder {
 public:
@@ -21,28 +23,39 @@ public:
     /// Throws Failure when the description is missing or a file is invalid. Calling it before a request gives that
     /// failure its own message and exit status.
     std::shared_ptr<const vemo::service::UfaVzDaten> load(const Unterfallart& ua, const Veranlagungszeitraum& vz);
+    /// The file of the page description, for messages.
+    std::filesystem::path descriptionFile(const Unterfallart& ua, const Veranlagungszeitraum& vz) const {
+        return stemOf(ua, vz) + ".xml";
+    }
 
-    /// The klassenname of each fixierungsklasse in the description: the preparations that read the tax case. Loads
-    /// the description first, and throws as `load` does, also when it does not parse.
-    const std::vector<VEmOString>& preparations(const Unterfallart& ua, const Veranlagungszeitraum& vz);
+    /// What the library found when it read a page description: its result, and when that is RESULT_OK, what the
+    /// description runs, reads and writes.
+    struct Examined {
+        IPrintAPI::print_result_t result = IPrintAPI::RESULT_OK;
+        std::vector<IPrintAPI::Preparation> preparations;
+        DescriptionFiles files;
+    };
 
-    /// What the description reads and writes besides itself. Loads it first, and throws as `load` does.
-    const DescriptionFiles& files(const Unterfallart& ua, const Veranlagungszeitraum& vz);
+    /// Has the library read the description of the case once in this run, for the format and client of `artefact`,
+    /// which are those of every request of the run: the library keeps what it parsed for the print that follows.
+    /// Loads the description first, and throws as `load` does.
+    const Examined& examine(IPrintAPI& api, const vemo::print::Artefact& artefact,
+                            const vemo::data::VEmOSteuerFallBase& fall);
 
-    /// What every description of the folder, <jahr>_<unterfallart>.xml, reads and writes. One that cannot be loaded
-    /// adds nothing; its cases fail with their own message.
-    DescriptionFiles allFiles();
+    /// What every description of the folder, <jahr>_<unterfallart>.xml, reads and writes, as `examine` finds it. One
+    /// whose text shows that it names no such file is not parsed; one that cannot be used adds nothing, and its cases
+    /// fail with their own message.
+    DescriptionFiles allFiles(IPrintAPI& api, const vemo::print::Artefact& artefact);
 
 private:
     struct Loaded {
         std::shared_ptr<const vemo::service::UfaVzDaten> daten;
-        std::vector<VEmOString> preparations;
-        DescriptionFiles files;
+        std::optional<Examined> examined;
     };
 
     Loaded& entry(const std::string& stem);
-
     Loaded& entry(const Unterfallart& ua, const Veranlagungszeitraum& vz);
+    std::string stemOf(const Unterfallart& ua, const Veranlagungszeitraum& vz) const;
 
     std::filesystem::path folder_;
     std::map<std::string, Loaded> loaded_;

@@ -1,11 +1,11 @@
-// The files that a page description reads and writes besides itself.
+// The files that a page description reads and writes besides itself, as the library finds them.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-class XMLConfigObject;
+#include "print/IPrintAPI.h"
 
 /// As the description names them: a relative path starts at the data folder.
 struct DescriptionFiles {
@@ -20,10 +20,9 @@ struct DescriptionFiles {
     std::vector<std::filesystem::path> readFolders;  ///< the folders of the fragments
     std::vector<Written> written;
 
-    /// Adds what the element and those below it name.
-    void collect(const XMLConfigObject& element);
+    /// Those that the library found in one description.
+    static DescriptionFiles of(const IPrintAPI::PageDescriptionUse& use);
 
-    /// False when the bytes of a description show that it names no such file, which spares its parse: it names none
-    /// of the parameters, declares no entity, and is no UTF-16 or UTF-32, whose names the bytes do not show.
-    static bool mayName(std::string_view description);
+    /// Adds those of another description.
+    void add(const DescriptionFiles& other);
 };

@@ -20,7 +20,8 @@ Prints each tax case to <out>/<name of the case>.<format>.
   --format FORMAT    what kind of document to print (default: pdf)
   --client CLIENT    whose configuration of the page description to use (default: swhersteller)
   --mode MODE        the print mode (default: live)
-  --param KEY=VALUE  a variable for the page description, such as vemo.print.hersteller.fusstext
+  --param KEY=VALUE  a variable for the page description, such as vemo.print.hersteller.fusstext, the footer
+                     text that the income-tax example prints
   --log LEVEL        what to log on standard error (default: warn)
   --help             shows this text
 

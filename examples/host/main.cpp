@@ -67,8 +67,8 @@ private:
 class DocumentNames {
 public:
     /// Throws Failure when the documents may not go into the folder of --out at all.
-    DocumentNames(const Options& options, DataFolder& data)
-        : options_(options), inputs_(options.data, options.cases, data.allFiles()) {
+    DocumentNames(const Options& options, const DescriptionFiles& described)
+        : options_(options), inputs_(options.data, options.cases, described) {
         if (const auto why = inputs_.whyNotInto(options.out)) {
             throw Failure(EX_IOERR, *why);
         }
@@ -120,8 +120,14 @@ void printCase(IPrintAPI& api, DataFolder& data, const DocumentNames& names, vem
                const fs::path& caseFile, DocumentFile& document) {
     KindOfCase kind;
     const auto fall = readCase(caseFile, &kind);
-    checkKindOfCase(caseFile, kind, data.preparations(fall->getUnterfallart(), fall->getVeranlagungszeitraum()));
-    names.checkWritten(data.files(fall->getUnterfallart(), fall->getVeranlagungszeitraum()));
+    const DataFolder::Examined& description = data.examine(api, artefact, *fall);
+    if (description.result != IPrintAPI::RESULT_OK) {
+        // The library's ERROR, when it read the description, said where in it.
+        const fs::path file = data.descriptionFile(fall->getUnterfallart(), fall->getVeranlagungszeitraum());
+        throw Failure(description.result, file.string() + ": " + describe(description.result));
+    }
+    checkKindOfCase(caseFile, kind, description.preparations);
+    names.checkWritten(description.files);
 
     VEmOMemoryBuffer buffer;
     artefact.outputBuffer = &buffer;
@@ -150,7 +156,7 @@ int printAll(const Options& options) {
     fs::current_path(options.data);  // the library opens the files that a description names as they are named
     DataFolder data(options.data);
     const Library library;  // which knows every element of a page description
-    DocumentNames names(options, data);
+    DocumentNames names(options, data.allFiles(*library.api, options.artefact));
 
     int exitStatus = EX_OK;
     for (const fs::path& caseFile : options.cases) {

@@ -48,6 +48,36 @@ public:
                                            const std::vector<vemo::print::Artefact>& artefacts,
                                            DruckStatusBeobachter* observer, PageDescFactory* source) = 0;
 
+    /// The kind of tax case that a preparation reads; it stops at any other.
+    enum case_kind_t : std::int32_t { CASE_DECLARATION = 1, CASE_REGISTRATION = 2 };
+    struct Preparation {
+        VEmOString klassenname;
+        case_kind_t reads;
+    };
+
+    /// A file that a channel of the description writes, with the output type and client of its configuration.
+    struct WrittenFile {
+        VEmOString typ;
+        VEmOString client;
+        VEmOString file;
+    };
+    /// What a page description runs, reads and writes besides itself. Paths are in Latin-9 as the description names
+    /// them; a relative one is the host's to place, as it places the description.
+    struct PageDescriptionUse {
+        std::vector<Preparation> preparations;  ///< the library's, in their order; a class it does not ship is left out
+        std::vector<VEmOString> readFiles;      ///< the abbreviation file, the CSV source
+        std::vector<VEmOString> readFolders;    ///< the folders of the fragments
+        std::vector<WrittenFile> writtenFiles;  ///< of each configuration, whatever format and client it is for
+    };
+
+    /// Fills `use` with what the page description for `steuerfall` runs when it prints `artefact`, and with what it
+    /// reads and writes. The description is read as createArtefacts reads it, and kept for it, so that a print of the
+    /// same kind that follows does not parse it again. `source` is as there. Never throws; `use` is empty unless the
+    /// result is RESULT_OK.
+    virtual print_result_t readPageDescription(const vemo::data::VEmOSteuerFallBase& steuerfall,
+                                               const vemo::print::Artefact& artefact, PageDescFactory* source,
+                                               PageDescriptionUse& use) = 0;
+
 protected:
     IPrintAPI() = default;
 };

@@ -1,10 +1,15 @@
 #include "print/PrintAPI.h"
 
+#include <algorithm>
+
 #include "host/ruduzaziz/VEmOSteuerFall.h"
+#include "print/PageDescriptionFiles.h"
 #include "print/data/AbstractDataItemSetFactory.h"
 #include "print/data/DataItemDataField.h"
 #include "print/data/vemodata/DataItemIdFactorySteuerfall.h"
 #include "print/description/PageDescFactoryVEmOData.h"
+#include "print/description/xml/XDParser.h"
+#include "print/description/xml/XDTagId.h"
 #include "print/formatting/FormatEngine.h"
 #include "print/formatting/FormatEngineFactory.h"
 #include "print/output/OutputChannelException.h"
@@ -171,6 +176,29 @@ Result resultOfCurrentException() {
     return IPrintAPI::RESULT_EXCEPTION;
 }
 
+/// The preparations of the library, and the kind of case that each reads.
+constexpr std::pair<std::string_view, IPrintAPI::case_kind_t> PREPARATIONS[] = {
+    {"AnmStVorbereitung", IPrintAPI::CASE_REGISTRATION},   {"EStVorbereitung", IPrintAPI::CASE_DECLARATION},
+    {"KStVorbereitung", IPrintAPI::CASE_DECLARATION},      {"GewStVorbereitung", IPrintAPI::CASE_DECLARATION},
+    {"GewStZerVorbereitung", IPrintAPI::CASE_DECLARATION}, {"UStVorbereitung", IPrintAPI::CASE_DECLARATION},
+    {"EUERVorbereitung", IPrintAPI::CASE_DECLARATION},     {"BilanzVorbereitung", IPrintAPI::CASE_DECLARATION},
+    {"FeinVorbereitung", IPrintAPI::CASE_DECLARATION},     {"Anlage34aVorbereitung", IPrintAPI::CASE_DECLARATION},
+};
+
+void collectPreparations(const XMLConfigObject& element, std::vector<IPrintAPI::Preparation>& preparations) {
+    if (element.getTagId() == TAG_FIXIERUNGSKLASSE) {
+        const VEmOString klassenname = element.getParameterAsString("klassenname");
+        const auto* shipped =
+            std::ranges::find(PREPARATIONS, klassenname, [](const auto& entry) { return entry.first; });
+        if (shipped != std::end(PREPARATIONS)) {
+            preparations.push_back({klassenname, shipped->second});
+        }
+    }
+    for (const auto& child : element.getChildren()) {
+        collectPreparations(*child, preparations);
+    }
+}
+
 /// False when an exception got in the way.
 bool removeListener(PrintAPI& api, const BaseIntrusivePtr<PrintAPI::PrintStateListener>& listener) {
     try {
@@ -217,6 +245,36 @@ Result PrintAPI::createArtefacts(const VEmOSteuerFallBase& steuerfall, const std
 } catch (...) {
     // Even reporting a failure has failed, as it does without memory.
     return RESULT_EXCEPTION;
+}
+
+Result PrintAPI::readPageDescription(const VEmOSteuerFallBase& steuerfall, const Artefact& artefact,
+                                     PageDescFactory* source, PageDescriptionUse& use) try {
+    PRINT_TRACE("PrintAPI::readPageDescription");
+    use = {};
+    if (!objectFactory) {
+        return RESULT_NOT_INITIALIZED;
+    }
+    std::string_view type;
+    std::string_view client;
+    if (!getOutputTypeAndClient(artefact, type, client)) {
+        return RESULT_NO_CHANNEL;
+    }
+    PageDescFactoryVEmOData dataService(&steuerfall);
+    const Borrowed<PageDescFactory> borrowed{source ? source : &dataService};
+    BaseIntrusivePtr<DataItemSetId> id;
+    DataItemIdFactorySteuerfall().createDataItemSetId(&steuerfall, id);
+    const auto description = formatEngineFactory_->getParsedPageDesc(id.get(), type, client, *borrowed.object);
+    if (!description) {
+        return RESULT_NO_PAGE_DESCRIPTION;
+    }
+    if (const XDConfig* root = description->getConfigurationRoot()) {
+        collectPreparations(*root, use.preparations);
+        vemo::print::collectDescriptionFiles(*root, use);
+    }
+    return RESULT_OK;
+} catch (...) {
+    use = {};
+    return resultOfCurrentException();
 }
 
 Result PrintAPI::createArtefact(const VEmOSteuerFallBase& steuerfall, const Artefact& artefact,

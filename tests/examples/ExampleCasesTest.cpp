@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -139,6 +141,8 @@ TEST_F(ExampleCases, EveryDeclarationHasItsLongText) {
         {"gewerbesteuer-zerlegung", true, signed_},
         {"umsatzsteuer", false, unsigned_},
         {"umsatzsteuer", true, signed_},
+        {"euer", false, unsigned_},
+        {"euer", true, "Die Einnahmenüberschussrechnung ist elektronisch signiert und übermittelt."},
     };
     for (const auto& [name, signiert, text] : cases) {
         SCOPED_TRACE(name);
@@ -172,9 +176,10 @@ TEST_F(ExampleCases, PrintOfALineWhatTheCaseHasAndNothingOfWhatItLacks) {
         {"lohnsteuer-anmeldung", "pdf", "", "uebermittlungsZeitpunkt",
          "Dieser Ausdruck ist für Ihre Unterlagen bestimmt. Seite 1 von 1", ""},
         {"einkommensteuer", "pdf", "", "0102701", "Rita Ratgeber Am Probeplatz 3 Seite", ""},
-        {"einkommensteuer", "html", "", "0102701", "Rita Ratgeber Am Probeplatz 3 Anlage", "${export.mitwirkung.ort}"},
-        {"einkommensteuer", "html", "", "0102401", "mitgewirkt: Rita Am Probeplatz 3 12345 Musterstadt",
-         "${export.mitwirkung.nachname}"},
+        {"einkommensteuer", "html", "", "0102701", "Rita Ratgeber Am Probeplatz 3 Anlage", ""},
+        {"einkommensteuer", "html", "", "0102401", "mitgewirkt: Rita Am Probeplatz 3 12345 Musterstadt", ""},
+        {"einkommensteuer", "pdf", "", "0102501", "mitgewirkt: Ratgeber Am Probeplatz 3 12345 Musterstadt", ""},
+        {"einkommensteuer", "html", "", "0102501", "mitgewirkt: Ratgeber Am Probeplatz 3 12345 Musterstadt", ""},
     };
     for (const auto& [name, format, options, lacks, printed, warning] : cases) {
         SCOPED_TRACE(std::string(name) + " without " + lacks);
@@ -280,3 +285,277 @@ TEST_F(ExampleCases, IncomeTaxDumpKeepsTheOrderOfFormsSubAreasAndEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The text of a printed example, PDF or HTML, with its words between single blanks.
+std::string printedText(const std::string& document, const std::string& format, ExampleCases& cases) {
+    if (format == "html") {
+        EXPECT_TRUE(cases.run("xmllint --html --xpath 'string(//body)' out/changed.html >text 2>/dev/null"));
+        return blanksOf(cases.folder.read("text"));
+    }
+    return blanksOf(PdfDocument(document).run("pdftotext -raw {} -"));
+}
+
+void eraseFields(nlohmann::json& fall, const std::set<std::string>& kennungen, int vordruck = 0) {
+    auto& felder = fall["felder"];
+    felder.erase(std::remove_if(felder.begin(), felder.end(),
+                                [&](const nlohmann::json& feld) {
+                                    return kennungen.contains(feld["kennung"]) ||
+                                           (vordruck != 0 && feld.value("vordruck", 1) == vordruck);
+                                }),
+                 felder.end());
+}
+
+}  // namespace
+
+TEST_F(ExampleCases, IncomeTaxIsWordedForOnePersonOrACouple) {
+    const std::set<std::string> spouse{"0100801", "0100082", "0101001", "0101002", "0100701"};
+    const struct {
+        bool couple;
+        bool langtext;
+        std::vector<const char*> present, absent;
+    } cases[] = {
+        {true,
+         false,
+         {"Hauptvordruck, Zusammenveranlagung", "Wir versichern, dass wir", "Datum, Unterschriften beider Ehegatten",
+          "Anlage N (Ehemann)", "Anlage N (Ehefrau)"},
+         {"Ich versichere"}},
+        {true, true, {"Uns ist bekannt,"}, {"Mir ist bekannt"}},
+        {false,
+         false,
+         {"Hauptvordruck An", "Ich versichere, dass ich die Angaben", "gemacht habe.", "Ich habe den Ausdruck",
+          "Datum, Unterschrift"},
+         {"Zusammenveranlagung", "Wir versichern", "beider Ehegatten", "Ehemann", "Ehefrau", "Ehegatte"}},
+        {false, true, {"Mir ist bekannt,"}, {"Uns ist bekannt"}},
+    };
+    for (const char* format : {"pdf", "html"}) {
+        for (const auto& [couple, langtext, present, absent] : cases) {
+            SCOPED_TRACE(std::string(format) + (couple ? " couple" : " single") + (langtext ? " long" : ""));
+            const auto change = [&](nlohmann::json& fall) {
+                if (!couple) {
+                    eraseFields(fall, spouse, 2);
+                }
+                if (langtext) {
+                    fall["langtextMerkmal"] = "J";
+                }
+            };
+            const std::string text = printedText(printChanged("einkommensteuer", change, format), format, *this);
+            EXPECT_EQ(folder.read("log"), "");
+            for (const char* words : present) {
+                EXPECT_THAT(text, HasSubstr(blanksOf(words)));
+            }
+            for (const char* words : absent) {
+                EXPECT_THAT(text, Not(HasSubstr(words)));
+            }
+        }
+    }
+}
+
+TEST_F(ExampleCases, EveryKindPrintsItsAdviserHoweverMuchOfItTheCaseHas) {
+    const struct {
+        const char* name;
+        const char* options;
+        std::vector<std::string> adviser;  ///< surname, first name, street, town
+    } kinds[] = {
+        {"einkommensteuer", "", {"0102401", "0102501", "0102601", "0102701"}},
+        {"umsatzsteuer", "", {"3002501", "3002502", "3002503", "3002504"}},
+        {"gewerbesteuer", "", {"4001610", "4001611", "4001612", "4001613"}},
+        {"gewerbesteuer-zerlegung", "", {"4103101", "4103201", "4103301", "4103401"}},
+        {"koerperschaftsteuer", "", {"8019910", "8019911", "8019912", "8019913"}},
+        {"feststellung", "--client server", {"9750080", "9750081", "9750082", "9750084"}},
+        {"euer", "", {"0102401", "0102501", "0102601", "0102701"}},
+    };
+    const struct {
+        std::set<std::size_t> lacks;  ///< positions in `adviser`
+        const char* printed;
+    } variants[] = {
+        {{}, "mitgewirkt: Rita Ratgeber Am Probeplatz 3 12345 Musterstadt"},
+        {{1}, "mitgewirkt: Ratgeber Am Probeplatz 3 12345 Musterstadt"},
+        {{2, 3}, "mitgewirkt: Rita Ratgeber"},
+    };
+    for (const auto& [name, options, adviser] : kinds) {
+        for (const auto& [lacks, printed] : variants) {
+            SCOPED_TRACE(std::string(name) + " without " + std::to_string(lacks.size()) + " parts");
+            std::set<std::string> kennungen;
+            for (const std::size_t part : lacks) {
+                kennungen.insert(adviser[part]);
+            }
+            const auto change = [&](nlohmann::json& fall) { eraseFields(fall, kennungen); };
+            const std::string text = printedText(printChanged(name, change, "pdf", options), "pdf", *this);
+            EXPECT_EQ(folder.read("log"), "");
+            EXPECT_THAT(text, HasSubstr(blanksOf(printed)));
+        }
+    }
+}
+
+// The partnership and the trade-tax returns have a second line under the line to sign.
+TEST_F(ExampleCases, EachDeclarationWithASecondLineToSignHasItSignedOrNot) {
+    constexpr const char* trade = "Bei Gesellschaften unterschreibt, wer zur Vertretung befugt ist.";
+    const struct {
+        const char* name;
+        bool signiert;
+        std::vector<const char*> present, absent;
+    } cases[] = {
+        {"feststellung",
+         true,
+         {"Die Erklärung ist elektronisch signiert."},
+         {"Ich versichere", "Ort, Datum, Unterschrift", "Für die Gemeinschaft"}},
+        {"feststellung",
+         false,
+         {"Ich versichere, die Angaben", "Ort, Datum, Unterschrift",
+          "Für die Gemeinschaft unterschreibt, wer zu ihrer Vertretung befugt ist."},
+         {"elektronisch signiert"}},
+        {"gewerbesteuer", true, {"Die Erklärung ist elektronisch signiert."}, {"Ort, Datum, Unterschrift", trade}},
+        {"gewerbesteuer", false, {"Ich versichere, die Angaben", "Ort, Datum, Unterschrift", trade}, {"signiert"}},
+        {"gewerbesteuer-zerlegung",
+         true,
+         {"Die Erklärung ist elektronisch signiert."},
+         {"Ort, Datum, Unterschrift", trade}},
+        {"gewerbesteuer-zerlegung",
+         false,
+         {"Ich versichere, die Angaben", "Ort, Datum, Unterschrift", trade},
+         {"signiert"}},
+    };
+    for (const auto& [name, signiert, present, absent] : cases) {
+        SCOPED_TRACE(std::string(name) + (signiert ? " signed" : " unsigned"));
+        const auto change = [signiert](nlohmann::json& fall) { fall["signiert"] = signiert; };
+        const std::string text = printedText(printChanged(name, change, "pdf"), "pdf", *this);
+        EXPECT_EQ(folder.read("log"), "");
+        for (const char* words : present) {
+            EXPECT_THAT(text, HasSubstr(blanksOf(words)));
+        }
+        for (const char* words : absent) {
+            EXPECT_THAT(text, Not(HasSubstr(words)));
+        }
+    }
+}
+
+TEST_F(ExampleCases, IncomeTaxPrintsTheDenominationThatKey10Names) {
+    const auto change = [](nlohmann::json& fall) {
+        for (auto& feld : fall["felder"]) {
+            if (feld["kennung"] == "0100402" || feld["kennung"] == "0101002") {
+                feld["wert"] = "10";
+            }
+        }
+        fall["felder"].push_back({{"kennung", "0100422"}, {"wert", "Freireligiöse Gemeinde"}});
+        fall["felder"].push_back({{"kennung", "0101022"}, {"wert", "Unitarier"}});
+    };
+    for (const char* format : {"pdf", "html"}) {
+        SCOPED_TRACE(format);
+        const std::string text = printedText(printChanged("einkommensteuer", change, format), format, *this);
+        EXPECT_EQ(folder.read("log"), "");
+        EXPECT_THAT(text, AllOf(HasSubstr(" Religion Freireligiöse Gemeinde "), HasSubstr(" Religion Unitarier ")));
+    }
+}
+
+TEST_F(ExampleCases, EachSenderBlockKeepsItsHeadingAndNoHeadingStandsAlone) {
+    const nlohmann::json berater = nlohmann::json::array({{{"kennung", "BERATER_NACHNAME"}, {"wert", "Beraterhaus"}},
+                                                          {{"kennung", "BERATER_ORT"}, {"wert", "Musterstadt"}}});
+    const struct {
+        const char* name;
+        bool datenLieferant, unternehmer, mitBerater;
+        const char* printed;
+        const char* absent;
+    } cases[] = {
+        {"euer", false, true, false, "", "Erstellt von"},
+        {"bilanz", false, true, false, "", "Erstellt von"},
+        {"euer", true, true, false, "Erstellt von Steuerbüro Rita Ratgeber", "~"},
+        {"lohnsteuer-anmeldung", false, true, false, "Arbeitgeber Musterwerk", "Übermittelt von"},
+        {"lohnsteuer-anmeldung", true, true, true, "Berater Beraterhaus", "~"},
+        {"lohnsteuer-anmeldung", true, false, true, "Berater Übermittelt von Beraterhaus", "Arbeitgeber"},
+    };
+    for (const auto& [name, datenLieferant, unternehmer, mitBerater, printed, absent] : cases) {
+        SCOPED_TRACE(std::string(name) + (datenLieferant ? "" : " without sender") +
+                     (unternehmer ? "" : " without employer") + (mitBerater ? " with adviser" : ""));
+        const auto change = [&](nlohmann::json& fall) {
+            if (!datenLieferant) {
+                fall.erase("datenLieferant");
+            }
+            auto& felder = fall["felder"];
+            if (!unternehmer) {
+                felder.erase(std::remove_if(felder.begin(), felder.end(),
+                                            [](const nlohmann::json& feld) {
+                                                return feld["kennung"].get<std::string>().starts_with("UNTERNEHMER_");
+                                            }),
+                             felder.end());
+            }
+            if (mitBerater) {
+                felder.insert(felder.end(), berater.begin(), berater.end());
+            }
+        };
+        const std::string document = printChanged(name, change, "pdf");
+        const std::string text = blanksOf(PdfDocument(document).text());
+        EXPECT_EQ(folder.read("log"), "");
+        EXPECT_THAT(text, AllOf(HasSubstr(blanksOf(printed)), Not(HasSubstr(absent))));
+    }
+}
+
+TEST_F(ExampleCases, TheNumbersOfTheTaxOfficesNotesKeepApartFromTheirText) {
+    const std::regex number(R"(\d{1,2}\.)");
+    const std::regex glued(R"(\d{1,2}\.[^\d\s].*)");
+    for (const auto& [name, options] : {std::pair("einkommensteuer", ""),
+                                        {"koerperschaftsteuer", ""},
+                                        {"gewerbesteuer", ""},
+                                        {"gewerbesteuer-zerlegung", ""},
+                                        {"feststellung", "--client server"}}) {
+        SCOPED_TRACE(name);
+        const PdfDocument document = pdf(name, options);
+        const int page = document.pagesOf("Verfügung").at(0);
+        int numbers = 0;
+        for (const PdfDocument::Word& word : document.words()) {
+            if (word.page != page) {
+                continue;
+            }
+            EXPECT_FALSE(std::regex_match(word.text, glued)) << word;
+            if (!std::regex_match(word.text, number)) {
+                continue;
+            }
+            // The nearest word to the right on the same line, which may be a check box's neighbour.
+            double gap = 1000;
+            for (const PdfDocument::Word& next : document.words()) {
+                if (next.page == page && std::abs(next.top - word.top) < 0.5 && next.left >= word.right) {
+                    gap = std::min(gap, next.left - word.right);
+                }
+            }
+            EXPECT_GE(gap, 1.0) << word;
+            ++numbers;
+        }
+        EXPECT_GE(numbers, 5);
+    }
+}
+
+TEST_F(ExampleCases, IncomeTaxHtmlDrawsTheLineToSignOnlyWhereThePdfDoes) {
+    for (const bool signiert : {false, true}) {
+        SCOPED_TRACE(signiert ? "signed" : "unsigned");
+        const auto change = [signiert](nlohmann::json& fall) { fall["signiert"] = signiert; };
+        const PdfDocument document(printChanged("einkommensteuer", change, "pdf"));
+        const bool inPdf = !document.pagesOf("Unterschriften").empty();
+        printChanged("einkommensteuer", change, "html");
+        EXPECT_EQ(folder.read("log"), "");
+        ASSERT_TRUE(run("xmllint --html --xpath 'count(//p[@class=\"linie\"])' out/changed.html >count 2>/dev/null"));
+        EXPECT_EQ(folder.read("count"), inPdf ? "1\n" : "0\n");
+        EXPECT_EQ(inPdf, !signiert);
+    }
+}
+
+TEST_F(ExampleCases, IncomeTaxHtmlLeavesNoEmptyLineInTheAdvisersBlock) {
+    // A break followed by nothing but blanks up to the next break or the block's end is an empty line, and so is a
+    // bold name without a letter.
+    const std::regex emptyLine(R"(<br\s*/?>\s*(<br|</p>|</div>)|<b>\s*</b>)");
+    const std::set<std::string> variants[] = {{"0102601"}, {"0102701"}, {"0102601", "0102701"}, {"0102401", "0102501"}};
+    for (const std::set<std::string>& lacks : variants) {
+        std::string without = "without";
+        for (const std::string& kennung : lacks) {
+            without += " " + kennung;
+        }
+        SCOPED_TRACE(without);
+        const auto change = [&](nlohmann::json& fall) { eraseFields(fall, lacks); };
+        const std::string html = printChanged("einkommensteuer", change, "html");
+        EXPECT_EQ(folder.read("log"), "");
+        const std::size_t begin = html.find("mitgewirkt:");
+        ASSERT_NE(begin, std::string::npos);
+        const std::string block = html.substr(begin, html.find("</article>", begin) - begin);
+        EXPECT_FALSE(std::regex_search(block, emptyLine)) << block;
+    }
+}

@@ -113,6 +113,58 @@ TEST_F(PrintRequest, StopsAtTheFirstArtefactThatFails) {
     EXPECT_THAT(observer.reports, IsEmpty());
 }
 
+// The host checks the kind of case against the preparations before it prints, and the description is parsed once.
+TEST_F(PrintRequest, FindsThePreparationsOfTheDescriptionThatItPrintsWith) {
+    describe(R"(<fixierungen><fixierungsklasse klassenname="AnmStVorbereitung"/>
+                <fixierungsklasse klassenname="EigeneVorbereitung"/><fixierungsklasse klassenname="EStVorbereitung"/>
+                </fixierungen><laufdaten/>)");
+    artefact.outputFormat = FORMAT_XML;
+    IPrintAPI::PageDescriptionUse found;
+    found.preparations = {{"alt", IPrintAPI::CASE_DECLARATION}};
+    found.readFiles = {"alt"};
+    ASSERT_EQ(api->readPageDescription(*fall, artefact, nullptr, found), 0);
+    EXPECT_THAT(found.preparations, ElementsAre(testing::FieldsAre("AnmStVorbereitung", IPrintAPI::CASE_REGISTRATION),
+                                                testing::FieldsAre("EStVorbereitung", IPrintAPI::CASE_DECLARATION)));
+    EXPECT_THAT(found.readFiles, IsEmpty());
+
+    describe("<laufdaten/>");
+    ASSERT_EQ(api->readPageDescription(*fall, artefact, nullptr, found), 0);
+    EXPECT_THAT(found.preparations, IsEmpty());
+    daten->seitenbeschreibung = "<redaverar>";
+    EXPECT_EQ(print(FORMAT_XML).result, 0) << "the print parses the description again";
+
+    describe("<laufdaten>");
+    found.readFolders = {"alt"};
+    EXPECT_EQ(api->readPageDescription(*fall, artefact, nullptr, found), IPrintAPI::RESULT_NO_PAGE_DESCRIPTION);
+    EXPECT_THAT(found.preparations, IsEmpty());
+    EXPECT_THAT(found.readFolders, IsEmpty());
+}
+
+// The host keeps its documents from the files that a description reads, and from those that its channels write.
+TEST_F(PrintRequest, FindsTheFilesThatTheDescriptionReadsAndWrites) {
+    describe(R"(<konfigurationen>
+          <konfiguration typ="html" klienten="vaq">
+            <komponente name="a" klassenname="FormatIdToFragmentIdFile" fragmentBaseDirectory="../gemeinsam/"
+                        fragmentFilenamePrefix="html/f_"/>
+            <komponente name="b" klassenname="AbbreviationService" abbrev.file.path="abk.txt"/>
+            <komponente name="c" klassenname="AssembledOutputWriterFile" dateiname="aus/fall.html"/>
+          </konfiguration>
+          <konfiguration>
+            <komponente name="d" klassenname="FormatIdToFragmentIdFile" fragmentBaseDirectory=""/>
+            <komponente name="e" klassenname="DataItemSetFactorySynthetic" csvDatei="/daten/fall.csv"/>
+            <komponente name="f" klassenname="AssembledOutputWriterFile"/>
+            <komponente name="g" klassenname="AssembledOutputWriterByteBuffer" dateiname="nicht.html"/>
+          </konfiguration>
+        </konfigurationen><laufdaten/>)");
+    artefact.outputFormat = FORMAT_XML;
+    IPrintAPI::PageDescriptionUse found;
+    ASSERT_EQ(api->readPageDescription(*fall, artefact, nullptr, found), 0);
+    EXPECT_THAT(found.readFiles, ElementsAre("abk.txt", "/daten/fall.csv"));
+    EXPECT_THAT(found.readFolders, ElementsAre("../gemeinsam/html", "."));
+    EXPECT_THAT(found.writtenFiles, ElementsAre(testing::FieldsAre("html", "vaq", "aus/fall.html"),
+                                                testing::FieldsAre("pdf", "swhersteller", "")));
+}
+
 TEST_F(PrintRequest, LeavesTheCallersSourceOfDescriptionsAlive) {
     PageDescFactoryDEBUG source(folder.write("own.xml", *daten->seitenbeschreibung), "");
     daten->seitenbeschreibung.reset();

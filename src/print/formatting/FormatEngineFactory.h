@@ -37,14 +37,17 @@ public:
     /// components keep the state of a run.
     util::XMLConfigComponentReader* getXmlConfigReader() { return &configReader_; }
 
+    /// The page description that an engine for the same arguments is made with, from the cache or parsed and cached;
+    /// null, with the reason logged, when there is none that parses.
+    BaseIntrusivePtr<XDParser> getParsedPageDesc(const DataItemSetId* dataSetId, std::string_view outputType,
+                                                 std::string_view client, PageDescFactory& source);
+
 private:
     /// Gives the engine the components that <konfigurationen> lists for the output type and client, and a default for
     /// each that it does not list. Only "pdf" has a default channel. The section is read from `configurationOverride`
     /// unless that is null.
     void configureFormatEngine(FormatEngine& engine, const XDParser& description, std::string_view outputType,
                                std::string_view client, const XDParser* configurationOverride);
-    BaseIntrusivePtr<XDParser> getParsedPageDesc(const DataItemSetId* dataSetId, std::string_view outputType,
-                                                 std::string_view client, PageDescFactory& source);
 
     util::XMLConfigComponentReader configReader_;
     LRUCache<VEmOString, BaseIntrusivePtr<XDParser>> cache_;

@@ -49,7 +49,8 @@ bool DrawnTextLookup::getStringEntryFor(std::string_view name, VariableText& val
     if (verbatim_ && verbatim_->getStringEntryFor(name, value)) {
         return true;
     }
-    return NoValues(PRINT_MESSAGE(">%s<", text_), {}).getStringEntryFor(name, value);
+    const VEmOString where = place_.empty() ? PRINT_MESSAGE(">%s<", text_) : PRINT_MESSAGE(">%s< (%s)", text_, place_);
+    return NoValues(where, {}).getStringEntryFor(name, value);
 }
 
 }  // namespace vemo::print::util

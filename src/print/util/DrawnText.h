@@ -20,8 +20,10 @@ VariableText drawnValue(const VariableText& value, std::string_view name, std::s
 /// drawnValue() prints it; else what `verbatim` knows, as it is; else nothing, with the WARN. Either may be null.
 class DrawnTextLookup final : public StringFormatMap {
 public:
-    DrawnTextLookup(const StringFormatMap* values, const StringFormatMap* verbatim, std::string_view text)
-        : values_(values), verbatim_(verbatim), text_(text) {}
+    /// The WARN names `text`, and `place` where it is not empty.
+    DrawnTextLookup(const StringFormatMap* values, const StringFormatMap* verbatim, std::string_view text,
+                    std::string_view place = {})
+        : values_(values), verbatim_(verbatim), text_(text), place_(place) {}
 
     bool getStringEntryFor(std::string_view name, VariableText& value) const override;
     bool hasEntryFor(std::string_view /*name*/) const override { return true; }
@@ -30,6 +32,7 @@ private:
     const StringFormatMap* values_;
     const StringFormatMap* verbatim_;
     std::string_view text_;
+    std::string_view place_;
 };
 
 }  // namespace vemo::print::util

@@ -12,9 +12,16 @@
 
 namespace {
 
-[[noreturn]] void failWithParserMessage(const XMLCh* message) {
-    PRINT_FATAL("%s", PrintXMLUtil::XercesCHToInternalString(message));
-    PRINT_THROW(IncorrectXMLException, "Ausnahmefehler beim Parsen der XML!");
+/// Where the parser stopped: "Zeile 3, Spalte 7 von Seitenbeschreibung 2010_EUER".
+VEmOString placeOf(const xercesc::SAXParseException& e, std::string_view documentName) {
+    return vemo::util::formatString("Zeile %u, Spalte %u von %s", static_cast<std::size_t>(e.getLineNumber()),
+                                    static_cast<std::size_t>(e.getColumnNumber()), documentName);
+}
+
+[[noreturn]] void failWithParserMessage(const XMLCh* message, std::string_view place) {
+    PRINT_FATAL("%s: %s", place, PrintXMLUtil::XercesCHToInternalString(message));
+    PRINT_THROW(IncorrectXMLException, "Ausnahmefehler beim Parsen der XML! %s: %s", place,
+                PrintXMLUtil::XercesCHToInternalString(message));
 }
 
 /// Otherwise the parser assumes that an entity it does not know is declared in the DTD that it has not read, and drops
@@ -56,7 +63,7 @@ bool XMLConfig::getTagnameToConfigNode(vemo::common::VemoHashmap<VEmOString, All
 XMLConfig::Element XMLConfig::parseString(std::string_view text, std::string_view encoding,
                                           std::string_view documentName) {
     PRINT_TRACE("XMLConfig::parse");
-    documentName_ = documentName;
+    documentName_ = std::make_shared<const VEmOString>(documentName);
     document_ = XmlUtils::convertXmlEncoding("UTF-8", text, encoding);
     declareStandalone(document_);
     return parseInputSource(xercesc::MemBufInputSource(reinterpret_cast<const XMLByte*>(document_.data()),
@@ -96,19 +103,21 @@ std::shared_ptr<xercesc::SAX2XMLReader> XMLConfig::createSAX2Reader(xercesc::Def
 }
 
 void XMLConfig::read(const xercesc::InputSource& source) {
+    // What the handler throws stands at the start tag that it was reading.
+    const auto place = [this] { return vemo::util::formatString("Zeile %u von %s", line_, getDocumentName()); };
     try {
         const auto handler = createDefaultHandler();
         createSAX2Reader(*handler)->parse(source);
     } catch (const xercesc::XMLException& e) {
-        failWithParserMessage(e.getMessage());
+        failWithParserMessage(e.getMessage(), place());
     } catch (const xercesc::SAXParseException& e) {
-        failWithParserMessage(e.getMessage());
+        failWithParserMessage(e.getMessage(), placeOf(e, getDocumentName()));
     } catch (const std::exception& e) {
-        PRINT_FATAL("%s", e.what());
-        PRINT_THROW_NESTED(IncorrectXMLException, e, "Ausnahmefehler beim Parsen der XML!");
+        PRINT_FATAL("%s: %s", place(), e.what());
+        PRINT_THROW_NESTED(IncorrectXMLException, e, "Ausnahmefehler beim Parsen der XML! %s", place());
     } catch (...) {
-        PRINT_FATAL("Unexpected Exception");
-        PRINT_THROW(IncorrectXMLException, "Unbekannter Ausnahmefehler beim Parsen der XML!");
+        PRINT_FATAL("%s: Unexpected Exception", place());
+        PRINT_THROW(IncorrectXMLException, "Unbekannter Ausnahmefehler beim Parsen der XML! %s", place());
     }
 }
 
@@ -130,7 +139,7 @@ void XMLConfig::endParse() {
         element->setXMLConfigInstance(nullptr);
     }
     document_.clear();
-    documentName_.clear();
+    documentName_.reset();
     line_ = 0;
     objectStack_.clear();
     idTable_.clear();
@@ -153,7 +162,9 @@ XMLConfig::Element XMLConfig::pushNewObjectForTag(std::string_view tagName) {
     if (!element) {
         PRINT_FATAL_THROW(IllegalStateException, "Allocation of object failed for tag name: %s", tagName);
     }
+    element->setTagname(tagName);
     element->setTagId(registration.tagId);
+    element->setPlace(documentName_, line_);
     element->setXMLConfigInstance(this);
     createdObjects_.push_back(element);
     objectStack_.push_back(element);

@@ -44,10 +44,11 @@ public:
     /// The text that is being parsed, in UTF-8; empty between parses.
     std::string_view getDocument() const { return document_; }
     /// Where the parse stands, for the log: the name of the text and the line of the start tag that is being read.
-    std::string_view getDocumentName() const { return documentName_; }
+    std::string_view getDocumentName() const { return documentName_ ? *documentName_ : std::string_view(); }
     std::size_t getLine() const { return line_; }
     void setLine(std::size_t line) { line_ = line; }
-    /// Opens an element. Throws IllegalStateException when the tag is unknown or its class makes no object.
+    /// Opens an element, which takes the tag name as written and the place of the current line. Throws
+    /// IllegalStateException when the tag is unknown or its class makes no object.
     virtual Element pushNewObjectForTag(std::string_view tagName);
     bool hasTop() const { return !objectStack_.empty(); }
     /// The innermost open element; empty when there is none.
@@ -97,7 +98,7 @@ private:
 
     // Empty between parses.
     VEmOString document_;
-    VEmOString documentName_;
+    std::shared_ptr<const VEmOString> documentName_;
     std::size_t line_ = 0;
     std::vector<Element> objectStack_;
     vemo::common::VemoHashmap<VEmOString, Element> idTable_;

@@ -1,7 +1,9 @@
 #include "print/util/XMLConfigObject.h"
 
 #include <algorithm>
+#include <cctype>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <ostream>
@@ -54,16 +56,52 @@ bool store(const XMLConfigObject& element, std::string_view name, XMLConfigObjec
     PRINT_THROW(IllegalStateException, "Unsupported parameter type: %d", type);
 }
 
-/// Blanks around it are no part of it.
-bool isNumber(std::string_view text, XMLConfigObject::parameter_type_t type) {
+/// Why a number attribute is not read as written; empty when it is. Blanks around it are no part of it.
+const char* numberFault(std::string_view text, XMLConfigObject::parameter_type_t type) {
     const VEmOString number = vemo::util::trim(text);
     if (type == XMLConfigObject::PARAMETER_INT) {
-        return vemo::util::isNumeric(number);
+        if (vemo::util::isNumeric(number)) {
+            const std::int64_t value = vemo::util::string2Long(number);
+            const bool inRange = value >= std::numeric_limits<std::int32_t>::min() && value < NO_INT;
+            return inRange ? nullptr : "liegt ausserhalb des Zahlenbereichs";
+        }
+        return vemo::util::isFloat(number) ? "ist keine ganze Zahl" : "ist keine Zahl";
     }
     static const locale_t classic = newlocale(LC_ALL_MASK, "C", nullptr);
     char* end = nullptr;
-    strtod_l(number.c_str(), &end, classic);
-    return !number.empty() && end == number.c_str() + number.size();
+    const double value = strtod_l(number.c_str(), &end, classic);
+    if (number.empty() || end != number.c_str() + number.size()) {
+        return "ist keine Zahl";
+    }
+    return std::isfinite(value) && value != NO_DOUBLE ? nullptr : "liegt ausserhalb des Zahlenbereichs";
+}
+
+/// At most one letter added, dropped, changed or swapped with its neighbour, in any case.
+bool isOneEditApart(std::string_view a, std::string_view b) {
+    const auto same = [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    };
+    if (a.size() < b.size()) {
+        std::swap(a, b);
+    }
+    if (a.size() - b.size() > 1) {
+        return false;
+    }
+    std::size_t i = 0;
+    while (i < b.size() && same(a[i], b[i])) {
+        ++i;
+    }
+    if (i == b.size()) {
+        return true;
+    }
+    const auto rest = [&](std::size_t inA, std::size_t inB) {
+        return std::ranges::equal(a.substr(inA), b.substr(inB), same);
+    };
+    if (a.size() != b.size()) {
+        return rest(i + 1, i);
+    }
+    const bool swapped = i + 1 < a.size() && same(a[i], b[i + 1]) && same(a[i + 1], b[i]) && rest(i + 2, i + 2);
+    return swapped || rest(i + 1, i + 1);
 }
 
 std::ostream& dumpValue(std::ostream& os, XMLConfigObject::parameter_type_t type, const void* target) {
@@ -163,9 +201,7 @@ void XMLConfigObject::parseParameter(std::string_view name, parameter_type_t typ
     if (isSet) {
         *isSet = given;
     }
-    if (given) {
-        warnIfNoNumber(name, type, target);
-    }
+    warnIfNoNumber(name, type, target);
 }
 
 /// A position or a size that reads as 0 puts an element where nobody meant it to stand.
@@ -174,16 +210,46 @@ void XMLConfigObject::warnIfNoNumber(std::string_view name, parameter_type_t typ
         return;
     }
     const VEmOString* text = findParameter(name);
-    if (!text || isNumber(*text, type)) {
+    const char* fault = text ? numberFault(*text, type) : nullptr;
+    if (!fault) {
         return;
     }
     std::ostringstream read;
     type == PARAMETER_INT ? read << *static_cast<const std::int32_t*>(target)
                           : read << *static_cast<const double*>(target);
-    const VEmOString where =
-        binder_ ? vemo::util::formatString("Zeile %u von %s: ", binder_->getLine(), binder_->getDocumentName())
-                : VEmOString();
-    PRINT_WARN("%sAttribut %s=\"%s\" ist keine Zahl und wird als %s gelesen", where, name, *text, read.str());
+    PRINT_WARN("%sAttribut %s=\"%s\" %s und wird als %s gelesen", getPlacePrefix(), name, *text, fault, read.str());
+}
+
+VEmOString XMLConfigObject::getPlace() const {
+    return document_ ? vemo::util::formatString("Zeile %u von %s", line_, *document_) : VEmOString();
+}
+
+VEmOString XMLConfigObject::getPlacePrefix() const {
+    return document_ ? getPlace() + ": " : VEmOString();
+}
+
+void XMLConfigObject::warnOfUndeclaredAttributes() const {
+    const other_attributes_t others = otherAttributes();
+    if (others == other_attributes_t::FREE) {
+        return;
+    }
+    for (const auto& [name, value] : parameters_) {
+        const auto declared = [&](const Declaration& declaration) { return declaration.name == name; };
+        if (std::ranges::any_of(declarations_, declared)) {
+            continue;
+        }
+        if (others == other_attributes_t::NONE) {
+            PRINT_WARN("%sElement <%s> kennt kein Attribut %s, es wird nicht gelesen", getPlacePrefix(), tagName_,
+                       name);
+            continue;
+        }
+        const auto close = std::ranges::find_if(
+            declarations_, [&](const Declaration& declaration) { return isOneEditApart(declaration.name, name); });
+        if (close != declarations_.end()) {
+            PRINT_WARN("%sElement <%s> kennt kein Attribut %s, es wird als Variable gelesen; gemeint ist wohl %s",
+                       getPlacePrefix(), tagName_, name, close->name);
+        }
+    }
 }
 
 void XMLConfigObject::setText(std::string_view text) {

@@ -28,6 +28,11 @@ public:
     /// Makes the object for a tag; null when it cannot.
     using AllocateFunction = std::shared_ptr<XMLConfigObject> (*)(std::string_view tagName, const void* userData);
 
+    /// What the attributes that an element does not declare are to it, and what a page-description author is told of
+    /// them: free ones (a condition's parameters) are never questioned; variables are, when one is a single edit from
+    /// a declared name (a misspelt "vorlageRef"); an element without variables warns of each.
+    enum class other_attributes_t : std::uint8_t { FREE, VARIABLES, NONE };
+
     /// The type of the member that receives an attribute: VEmOString, std::int32_t, bool or double.
     enum parameter_type_t : std::int32_t {
         PARAMETER_STRING = 1,
@@ -51,6 +56,15 @@ public:
     std::uint32_t getTagId() const { return tagId_; }
     /// The ID attribute; empty when there is none.
     const VEmOString& getId() const { return id_; }
+    /// Where the start tag ends, for the log: "Zeile 12 von Seitenbeschreibung 2010_EUER"; empty for an element that no
+    /// parse made.
+    VEmOString getPlace() const;
+    /// getPlace() and ": ", to begin a line of the log with; empty when there is no place.
+    VEmOString getPlacePrefix() const;
+
+    virtual other_attributes_t otherAttributes() const { return other_attributes_t::FREE; }
+    /// Warns of the attributes that otherAttributes() questions, naming each, the element and its place.
+    void warnOfUndeclaredAttributes() const;
 
     /// All attributes as written, declared or not, except ID and IDREF.
     const Parameters& getParameters() const { return parameters_; }
@@ -114,6 +128,10 @@ public:
                            bool* const* isSet) const;
 
     void setTagname(std::string_view tagName) { tagName_ = tagName; }
+    void setPlace(std::shared_ptr<const VEmOString> document, std::size_t line) {
+        document_ = std::move(document);
+        line_ = line;
+    }
     void setTagId(std::uint32_t tagId) { tagId_ = tagId; }
     void setId(std::string_view id) { id_ = id; }
     void setText(std::string_view text);
@@ -168,6 +186,8 @@ private:
     VEmOString* textTarget_ = nullptr;
     bool* textIsSet_ = nullptr;
     XMLConfig* binder_ = nullptr;
+    std::shared_ptr<const VEmOString> document_;  // the name of the text that it stands in, shared by its elements
+    std::size_t line_ = 0;
 };
 
 /// A value that the document may give to an element, and whether it did.

@@ -18,6 +18,9 @@ void XMLConfigSAXHandler::startElement(const XMLCh* /*uri*/, const XMLCh* /*loca
 
     const VEmOString tagName = PrintXMLUtil::XercesCHToInternalString(qName);
     PRINT_DEBUG("Element erhalten: %s", tagName);
+    if (locator_) {
+        config_.setLine(static_cast<std::size_t>(locator_->getLineNumber()));
+    }
     const XMLConfig::Element element = config_.pushNewObjectForTag(tagName);
 
     XMLConfigObject::Parameters parameters;
@@ -35,10 +38,8 @@ void XMLConfigSAXHandler::startElement(const XMLCh* /*uri*/, const XMLCh* /*loca
             parameters[name] = std::move(value);
         }
     }
-    if (locator_) {
-        config_.setLine(static_cast<std::size_t>(locator_->getLineNumber()));
-    }
     element->setParameters(std::move(parameters));
+    element->warnOfUndeclaredAttributes();
 }
 
 void XMLConfigSAXHandler::characters(const XMLCh* characters, XMLSize_t length) {
@@ -71,6 +72,8 @@ void XMLConfigSAXHandler::internalEntityDecl(const XMLCh* name, const XMLCh* val
 }
 
 void XMLConfigSAXHandler::error(const xercesc::SAXParseException& exception) {
-    PRINT_ERROR("Got a SAX exception in line %u, message: %s", exception.getLineNumber(),
+    // The place as the parse errors that stop the parse begin with it, then the message as it has always read.
+    PRINT_ERROR("Zeile %u, Spalte %u von %s: Got a SAX exception in line %u, message: %s", exception.getLineNumber(),
+                exception.getColumnNumber(), config_.getDocumentName(), exception.getLineNumber(),
                 PrintXMLUtil::XercesCHToInternalString(exception.getMessage()));
 }

@@ -78,6 +78,7 @@ TEST_F(DeclarationPreparation, EachKindExportsExactlyItsVariables) {
         {"steuernummer_oder_ordnungsbegriff_seite2ff", "StNr resolved: 143/113/10010"},
     };
     const Texts names{{"export.steuernamen", "Muster${a}"}};
+    const Texts single{{"export.steuerfall.mitEhegatte", "nein"}};
     const Texts signature{
         {"export.block1029.text", "Vollmacht"},
         {"export.block1030.unterschriftlinie", "Unterschrift"},
@@ -98,13 +99,13 @@ TEST_F(DeclarationPreparation, EachKindExportsExactlyItsVariables) {
     };
     const Texts periodInWords{{"export.meta.veranlagungszeitraum", "Kalenderjahr 2010"}};
     const std::map<std::string, std::vector<Texts>> kinds{
-        {"EStVorbereitung", {yearly, names, signature}},
-        {"UStVorbereitung", {yearly, names, signature}},
-        {"KStVorbereitung", {yearly, names, signature}},
-        {"GewStVorbereitung", {yearly, names, signature, secondLine, place}},
-        {"GewStZerVorbereitung", {yearly, names, signature, secondLine, place}},
-        {"FeinVorbereitung", {yearly, names, signature, secondLine}},
-        {"EUERVorbereitung", {yearly, names, signature, sender}},
+        {"EStVorbereitung", {yearly, names, single, signature}},
+        {"UStVorbereitung", {yearly, names, single, signature}},
+        {"KStVorbereitung", {yearly, names, single, signature}},
+        {"GewStVorbereitung", {yearly, names, single, signature, secondLine, place}},
+        {"GewStZerVorbereitung", {yearly, names, single, signature, secondLine, place}},
+        {"FeinVorbereitung", {yearly, names, single, signature, secondLine}},
+        {"EUERVorbereitung", {yearly, names, single, signature, sender}},
         {"Anlage34aVorbereitung", {yearly}},
         {"BilanzVorbereitung", {names, periodInWords, sender}},
     };
@@ -255,16 +256,19 @@ TEST_F(DeclarationPreparation, JoinsTheNamesOfTheTaxpayers) {
                   {"feldid.stpfl1.vorname", "V1"},
                   {"feldid.stpfl2.nachname", "N2"},
                   {"feldid.stpfl2.vorname", "V2"}};
-    const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{"N1", "V1", "N2", "V2"}, "N1 V1 und N2 V2"},
-        {{"V1"}, "V1"},
-        {{"N1", "V2"}, "N1 und V2"},
-        {{"N2", "V2"}, UNSET},
+    const std::tuple<std::vector<std::string>, const char*, const char*> cases[] = {
+        {{"N1", "V1", "N2", "V2"}, "N1 V1 und N2 V2", "ja"},
+        {{"V1"}, "V1", "nein"},
+        {{"N1", "V2"}, "N1 und V2", "ja"},
+        {{"N1", "N2"}, "N1 und N2", "ja"},
+        {{"N2", "V2"}, UNSET, "ja"},
     };
-    for (const auto& [ids, expected] : cases) {
+    for (const auto& [ids, expected, mitEhegatte] : cases) {
         newErklaerung();
         addIds(ids);
-        EXPECT_EQ(prepare("EStVorbereitung")["export.steuernamen"], expected);
+        auto prepared = prepare("EStVorbereitung");
+        EXPECT_EQ(prepared["export.steuernamen"], expected);
+        EXPECT_EQ(prepared["export.steuerfall.mitEhegatte"], mitEhegatte);
     }
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr(">N1< oder >V1< muss im Nutzdatensatz vorhanden sein")));
 

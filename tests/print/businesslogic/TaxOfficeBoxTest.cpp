@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 #include <sstream>
 
 #include "print/businesslogic/est/haru/DruckESt7.h"
@@ -64,7 +65,7 @@ struct Box {
     int lines;
     int rectangles;
     Extent extent;
-    /// A text that is centred on its y begins 2 mm above it. A two-digit number touches its text.
+    /// A text that is centred on its y begins 2 mm above it. A two-digit number keeps the gap of a one-digit one.
     std::string words;
 };
 
@@ -77,7 +78,7 @@ const Box BOXES[] = {
      "verfuegung@3,2/8 1.@24,4 text1@27,4 erledigt@32,17 erledigt@141,17 2.@4,21 text2@11,21 3.@4,26 text3@11,26 "
      "4.@4,31 text4@11,31 5.@4,36 text5@11,36 6.@64,21 text6@67,21 text6a@69,31 nein@84,27 ja@94,27 text6b@71,44 "
      "ja@84,37 nein@94,37 text6c@71,51 7.@104,21 text7@107,21 8.@104,26 text8@111,26 9.@104,31 text9@111,31 "
-     "10.text10@103,36 erfasst@3,43/8 datum@39,59 sachgebietsleiter@69,59 bearbeiter@118,59 kontrollzahl@134,43/8"},
+     "10.@103,36 text10@107,36 erfasst@3,43/8 datum@39,59 sachgebietsleiter@69,59 bearbeiter@118,59 kontrollzahl@134,43/8"},
     {"VerfuegungKSt",
      eachItsOwnName(VerfuegungKSt::ATTRIBUTE),
      33,
@@ -86,9 +87,9 @@ const Box BOXES[] = {
      "verfuegung@3,2/8 1.@4,8 text1@7,8 erledigt@54,28 erledigt@136,28 2.@4,33 text2@11,33 3.@4,38 text3a@11,38 "
      "text3b@12,43 4.@4,48 text4@11,48 5.@4,53 text5@11,53 6.@4,58 text6@11,58 7.@4,63 text7@7,63 text7a@12,68 "
      "text7b@12,73 text7c@12,78 text7d@12,83 text7e@12,93 text7f@12,103 8.@4,113 text8@7,113 9.@85,33 text9@88,33 "
-     "10.text10@85,38 11.text11a@85,53 ja@89,58 nein@109,58 text11b@89,63 text11c@89,68 ja@89,73 nein@109,73 "
-     "text11d@89,78 ja@89,83 nein@109,83 12.text12@85,88 text12a@101,98 text12b@101,103 13.text13@85,108 14.@85,113 "
-     "text14@92,113 15.text15@85,118 16.text16@85,123 erfasst@3,131 datum@39,141 sachgebietsleiter@69,141 "
+     "10.@85,38 text10@89,38 11.@85,53 text11a@89,53 ja@89,58 nein@109,58 text11b@89,63 text11c@89,68 ja@89,73 nein@109,73 "
+     "text11d@89,78 ja@89,83 nein@109,83 12.@85,88 text12@89,88 text12a@101,98 text12b@101,103 13.@85,108 text13@89,108 14.@85,113 "
+     "text14@93,113 15.@85,118 text15@89,118 16.@85,123 text16@89,123 erfasst@3,131 datum@39,141 sachgebietsleiter@69,141 "
      "bearbeiter@118,141 kontrollzahl@145,131"},
     {"VerfuegungGewSt",
      eachItsOwnName(VerfuegungGewSt::ATTRIBUTE),
@@ -107,7 +108,7 @@ const Box BOXES[] = {
      "verfuegung@3,2/8 1.@24,4 text1@27,4 erledigt@32,17 erledigt@141,17 2.@4,21 text2@11,21 3.@4,26 text3@11,26 "
      "4.@4,31 text4@11,31 5.@4,36 text5@11,36 6.@64,21 text6@67,21 text6a@69,31 nein@84,27 ja@94,27 text6b@71,44 "
      "ja@84,37 nein@94,37 text6c@71,51 7.@104,21 text7@107,21 8.@104,26 text8@111,26 9.@104,31 text9@111,31 "
-     "10.@104,36 text10@111,36 11.@104,41 text11@111,41 12.text12@103,46 erfasst@3,53/8 datum@39,69 "
+     "10.@104,36 text10@112,36 11.@104,41 text11@112,41 12.@103,46 text12@107,46 erfasst@3,53/8 datum@39,69 "
      "sachgebietsleiter@69,69 bearbeiter@118,69 kontrollzahl@134,53/8"},
     {"VerfuegungGewStZer",
      eachItsOwnName(VerfuegungGewStZer::ATTRIBUTE),
@@ -206,6 +207,38 @@ TEST_F(TaxOfficeBox, DrawsThickAndThinLinesAndCheckBoxesWithoutAnyText) {
         IsSupersetOf({IsLine(1, 21.15, 172, 21.15, 0.3), IsLine(172.15, 21, 172.15, 62, 0.3),
                       IsLine(24, 79.05, 132, 79.05, 0.1), IsRectangle(7, 41, 9, 43), IsRectangle(80, 47, 82, 49)}));
     EXPECT_THAT(document.words(), SizeIs(10 + 4 + 1));  // the numbers, "ja" and "nein" twice, and "Ende"
+}
+
+// The second row's code boxes stand where the first row has its first pair, which is 25 mm wide: two boxes of 8 mm
+// end where the next pair begins, and from there on each edge of the second row meets an edge of the first.
+TEST_F(TaxOfficeBox, TheTradeTaxGridsRowsMeetWhereTheirCellsLineUp) {
+    describeTemplate("GewStErlaeuterungstexte",
+                     "<kasten xpos='10' ueberschriftErlaeuterungstexte='T' "
+                     "ueberschriftAngaben='A' ergaenzungAngaben='Z'/>");
+    const PdfDocument document(pdf());
+    std::set<long> above;  // the edges of the first row's entry cells, in tenths of a millimetre from the box
+    std::vector<std::pair<double, double>> below;
+    for (const PdfDocument::Stroke& stroke : document.strokes(1)) {
+        const double top = std::min(stroke.y1, stroke.y2) - TOP;
+        if (!stroke.isRectangle) {
+            continue;
+        }
+        if (std::abs(top - 8) < 0.1) {
+            above.insert({std::lround((stroke.x1 - XPOS) * 10), std::lround((stroke.x2 - XPOS) * 10)});
+        } else if (std::abs(top - 16) < 0.1) {
+            below.emplace_back(stroke.x1 - XPOS, stroke.x2 - XPOS);
+        }
+    }
+    std::ranges::sort(below);
+    ASSERT_THAT(below, SizeIs(2 + 2 * 4));
+    EXPECT_THAT(below.front().first, NearMm(56));  // "99", as the grid is drawn from
+    EXPECT_THAT(below[1].second, NearMm(72));      // "37"
+    for (std::size_t cell = 0; cell + 1 < below.size(); ++cell) {
+        EXPECT_THAT(below[cell + 1].first, NearMm(below[cell].second)) << "a gap or an overlap after cell " << cell;
+    }
+    for (std::size_t cell = 1; cell < below.size(); ++cell) {
+        EXPECT_TRUE(above.contains(std::lround(below[cell].second * 10))) << "the edge after cell " << cell;
+    }
 }
 
 TEST_F(TaxOfficeBox, TextsWrapWithinTheirWidthAndKnowNoVariables) {

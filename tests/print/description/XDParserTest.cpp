@@ -1,4 +1,5 @@
 #include "DescriptionTest.h"
+#include "host/vemoutil/FormattedString.h"
 #include "print/description/xml/XDIndexierterBlock.h"
 #include "print/description/xml/XDLaufdaten.h"
 #include "print/description/xml/XDRegisterTagClass.h"
@@ -19,6 +20,13 @@ struct Box : XDBase {
     Box() : XDBase("box") {}
 };
 using AllocatorBox = Allocator<Box>;
+// As the PDF elements are: every attribute is declared.
+struct Figure : XDBase {
+    Figure() : XDBase("figure") {}
+    other_attributes_t otherAttributes() const override { return other_attributes_t::NONE; }
+    StringAttribute farbe{*this, "farbe"};
+};
+using AllocatorFigure = Allocator<Figure>;
 using AllocatorNoElement = Allocator<BaseObject>;
 
 TEST_F(XDParserTest, KeepsTheLastTreeThatParsed) {
@@ -126,6 +134,38 @@ TEST_F(XDParserTest, ARegistrationNeedsAnElementClassAndABinder) {
     EXPECT_EQ(log.errors().at(0), "Did not get instance of XMLConfigObject for element with tagname=x");
     EXPECT_THROW(parse("<registrierklasse klassenname='Unknown' elementname='x'/><x/>"), IncorrectXMLException);
     EXPECT_THROW(XDRegisterTagClass("registrierklasse").setParameters({}), IllegalStateException);
+}
+
+// The other attributes of a field are its variables, so only a name that is one slip from a declared one is a mistake.
+TEST_F(XDParserTest, AnAttributeOneSlipFromADeclaredNameIsSaidWithItsPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"vorlagRef", "vorlageRef"},   {"vorlageref", "vorlageRef"}, {"vorlaegRef", "vorlageRef"},
+        {"vorlageRefs", "vorlageRef"}, {"vorlageRif", "vorlageRef"}, {"nmae", "name"},
+        {"feldtext", nullptr},         {"vorlage", nullptr},         {"euro", nullptr},
+    };
+    for (const auto& [attribute, meant] : cases) {
+        log.clear();
+        parse(std::string("\n<block>\n<feld id='a' ") + attribute + "='x'/></block>");
+        if (meant) {
+            EXPECT_THAT(log.warnings(), ElementsAre(vemo::util::formatString(
+                                            "Zeile 3 von XML: Element <feld> kennt kein Attribut %s, es wird als "
+                                            "Variable gelesen; gemeint ist wohl %s",
+                                            attribute, meant)));
+        } else {
+            EXPECT_THAT(log.warnings(), testing::IsEmpty()) << attribute;
+        }
+    }
+}
+
+TEST_F(XDParserTest, AnElementWithoutVariablesSaysEachAttributeThatItDoesNotDeclare) {
+    PRINT_REGISTER(&factory, AllocatorFigure);
+    parse(
+        "<registrierklasse klassenname='Figure' elementname='kreis'/>\n<kreis farbe='rot' name='n' farb='x' "
+        "Farbe='y'/>");
+    EXPECT_THAT(log.warnings(),
+                testing::UnorderedElementsAre(
+                    "Zeile 2 von XML: Element <kreis> kennt kein Attribut farb, es wird nicht gelesen",
+                    "Zeile 2 von XML: Element <kreis> kennt kein Attribut Farbe, es wird nicht gelesen"));
 }
 
 }  // namespace

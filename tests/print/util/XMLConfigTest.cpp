@@ -159,6 +159,23 @@ TEST_F(XMLConfigTest, BadInputThrowsAndLeavesTheBinderUsable) {
     EXPECT_EQ(parse("<b/>")->getTagname(), "b");
 }
 
+// An author finds the mistake by its line; the parser's column is said where the parser knows it.
+TEST_F(XMLConfigTest, ATextThatDoesNotParseIsRefusedWithItsPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<a>\n<b word='x'\n<b/></a>", "Zeile 3, Spalte 1 von beschreibung: "},
+        {"<a>\n\n<b></a>", "Zeile 3, Spalte 6 von beschreibung: "},
+        {"<a>\n<b/>\n<c/></a>", "Zeile 3 von beschreibung"},
+        {"<a>\n<b/>", "Zeile 2, Spalte 5 von beschreibung: "},
+    };
+    for (const auto& [text, place] : cases) {
+        log.clear();
+        EXPECT_THAT([&] { binder.parseString(text, "UTF-8", "beschreibung"); },
+                    ThrowsMessage<IncorrectXMLException>(HasSubstr(place)))
+            << text;
+        EXPECT_THAT(log.errors(), testing::Contains(HasSubstr(place))) << text;
+    }
+}
+
 TEST_F(XMLConfigTest, ReadsNothingOutsideTheText) {
     const TempDir dir;
     const std::string secret = dir.write("secret.txt", "secret");
@@ -272,21 +289,45 @@ TEST(XMLConfigObject, ConvertsIntAttributes) {
 }
 
 // A position that reads as 0 draws its element over another: what is read is said, with the line of its element.
+// So is a number beyond the range that it is stored in, which reads as the largest one or as not given.
 TEST_F(XMLConfigTest, AnAttributeThatIsNoNumberIsReadAsTheNumberItBeginsWithAndSaid) {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"number", "abc", "0"},    {"number", " 12px", "12"},  {"number", "", "0"},       {"number", "1.5", "1"},
-        {"real", "1,5", "1"},      {"real", "abc", "0"},       {"real", "", "0"},         {"number", " 12 ", nullptr},
-        {"number", "-7", nullptr}, {"real", "2.5e1", nullptr}, {"real", " -3 ", nullptr},
+    constexpr const char* noNumber = "ist keine Zahl";
+    constexpr const char* fraction = "ist keine ganze Zahl";
+    constexpr const char* outOfRange = "liegt ausserhalb des Zahlenbereichs";
+    const struct {
+        const char* name;
+        const char* value;
+        const char* read;  // null when it is read as written
+        const char* fault = noNumber;
+    } cases[] = {
+        {"number", "abc", "0"},
+        {"number", " 12px", "12"},
+        {"number", "", "0"},
+        {"number", "1.5", "1", fraction},
+        {"real", "1,5", "1"},
+        {"real", "abc", "0"},
+        {"real", "", "0"},
+        {"number", " 12 ", nullptr},
+        {"number", "-7", nullptr},
+        {"real", "2.5e1", nullptr},
+        {"real", " -3 ", nullptr},
+        {"number", "2147483646", nullptr},
+        {"number", "-2147483648", nullptr},
+        {"number", "2147483647", "-1", outOfRange},
+        {"number", "99999999999", "-1", outOfRange},
+        {"number", "-99999999999", "-2147483648", outOfRange},
+        {"real", "1e999", "inf", outOfRange},
+        {"real", "1.7976931348623157e308", "-1", outOfRange},
     };
     std::string xml = "<a>\n";
     std::vector<std::string> warnings;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const auto& [name, value, read] = cases[i];
+        const auto& [name, value, read, fault] = cases[i];
         xml += std::string("<b\n ") + name + "='" + value + "'/>\n";
         if (read) {
-            warnings.push_back(vemo::util::formatString(
-                "Zeile %u von beschreibung: Attribut %s=\"%s\" ist keine Zahl und wird als %s gelesen", 2 * i + 3, name,
-                value, read));
+            warnings.push_back(
+                vemo::util::formatString("Zeile %u von beschreibung: Attribut %s=\"%s\" %s und wird als %s gelesen",
+                                         2 * i + 3, name, value, fault, read));
         }
     }
     const auto root = binder.parseString(xml + "</a>", "ISO-8859-15", "beschreibung");

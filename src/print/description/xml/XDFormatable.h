@@ -20,4 +20,6 @@ private:
 class XDBaseFormatable : public XDBase, public XDFormatable {
 public:
     explicit XDBaseFormatable(std::string_view tagName) : XDBase(tagName), XDFormatable(static_cast<XDBase&>(*this)) {}
+
+    other_attributes_t otherAttributes() const override { return other_attributes_t::VARIABLES; }
 };

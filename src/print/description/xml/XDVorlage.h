@@ -1,6 +1,8 @@
 // The format templates, and the conditions that choose among them. The format finder reads them.
 #pragma once
 
+#include <memory>
+
 #include "print/description/xml/XDBase.h"
 
 /// "formatvorlagen"
@@ -21,6 +23,18 @@ class XDVorlage : public XMLConfigObject {
 public:
     static constexpr AllocateFunction allocate = allocateElement<XDVorlage>;
     using XMLConfigObject::XMLConfigObject;
+
+    /// A template that shares the attributes and children of `format`, under the id `id`.
+    static std::unique_ptr<XDVorlage> copyAs(const XDVorlage& format, std::string_view id) {
+        auto copy = std::make_unique<XDVorlage>(format.getTagname());
+        copy->setTagId(format.getTagId());
+        copy->setId(id);
+        copy->setParameters(format.getParameters());
+        for (const auto& child : format.getChildren()) {
+            copy->addChild(child);
+        }
+        return copy;
+    }
 };
 
 /// "bedingtevorlage": a template that stands for one of its "alternativen".

@@ -28,7 +28,8 @@ BaseIntrusivePtr<Predicate> createPredicate(const XDBedingung& condition) {
     return predicate;
 }
 
-BaseIntrusivePtr<FormatAssignmentEvaluation> createFromAlternatives(const XDAlternativen& alternatives) {
+BaseIntrusivePtr<FormatAssignmentEvaluation> createFromAlternatives(const XDAlternativen& alternatives,
+                                                                    std::string_view id) {
     PRINT_TRACE("FormatFinder::createFormatAssignmentEvalFor");
     auto evaluation = makeIntrusive<FormatConditionalAssignmentEvaluation>();
     for (const XDAlternative* alternative : alternatives.getChildrenByTagname<XDAlternative>("alternative")) {
@@ -39,7 +40,8 @@ BaseIntrusivePtr<FormatAssignmentEvaluation> createFromAlternatives(const XDAlte
                 "incomplete conditional format specification: condition and/or format specification is missing. "
                 "Please check pager description section beginning with <alternative>");
         } else if (auto predicate = createPredicate(*condition)) {
-            evaluation->addConditionalAssignment(std::move(predicate), format);
+            evaluation->addConditionalAssignment(
+                std::move(predicate), XDVorlage::copyAs(*format, format->getId().empty() ? id : format->getId()));
         }
     }
     return evaluation;
@@ -55,7 +57,7 @@ BaseIntrusivePtr<FormatAssignmentEvaluation> createConditional(const XDVorlage& 
         PRINT_ERROR("Got empty alternative block for bedingtevorlage with id=%s", element.getId());
         return nullptr;
     }
-    return createFromAlternatives(*alternatives);
+    return createFromAlternatives(*alternatives, element.getId());
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ const XDVorlage* FormatConditionalAssignmentEvaluation::getFormat(FormatEngineSt
     PRINT_TRACE("FormatConditionalAssignmentEvaluation::getFormat");
     for (const auto& [predicate, format] : alternatives_) {
         if (predicate->evaluate(state->getFormatState(), nullptr)) {
-            return format;
+            return format.get();
         }
     }
     return nullptr;

@@ -1,13 +1,14 @@
 // How one format id turns into a format template. The templates belong to the page description.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "print/description/xml/XDVorlage.h"
 #include "print/formatting/finder/FormatConditionalAssignmentPredicate.h"
 #include "print/util/BaseIntrusivePtr.h"
 
 class FormatEngineState;
-class XDVorlage;
 
 class FormatAssignmentEvaluation : public BaseObject {
 public:
@@ -26,14 +27,16 @@ private:
     const XDVorlage* format_;
 };
 
-/// <bedingtevorlage>: the template of the first alternative whose condition holds. Conditions may have side effects,
+/// <bedingtevorlage>: the template of the first alternative whose condition holds; one without an id of its own has
+/// that of the <bedingtevorlage>. Conditions may have side effects,
 /// so they are asked anew each time, and none after the first that holds.
 class FormatConditionalAssignmentEvaluation final : public FormatAssignmentEvaluation {
 public:
     using Predicate = vemo::print::formatting::finder::FormatConditionalAssignmentPredicate;
 
-    void addConditionalAssignment(BaseIntrusivePtr<Predicate> predicate, const XDVorlage* format) {
-        alternatives_.push_back({std::move(predicate), format});
+    /// The format is kept, so that what prints it knows it by the id of the conditional template.
+    void addConditionalAssignment(BaseIntrusivePtr<Predicate> predicate, std::unique_ptr<const XDVorlage> format) {
+        alternatives_.push_back({std::move(predicate), std::move(format)});
     }
 
     const XDVorlage* getFormat(FormatEngineState* state) const override;
@@ -41,7 +44,7 @@ public:
 private:
     struct Alternative {
         BaseIntrusivePtr<Predicate> predicate;
-        const XDVorlage* format;
+        std::unique_ptr<const XDVorlage> format;
     };
 
     std::vector<Alternative> alternatives_;

@@ -71,13 +71,7 @@ const XDVorlage* FormatFinder::findFormat(FormatEngineState* state, std::string_
 XDVorlage& FormatFinder::ownCopyOf(const XDVorlage& format) {
     std::unique_ptr<XDVorlage>& copy = copies_[&format];
     if (!copy) {
-        copy = std::make_unique<XDVorlage>(format.getTagname());
-        copy->setTagId(format.getTagId());
-        copy->setId(format.getId());
-        copy->setParameters(format.getParameters());
-        for (const auto& child : format.getChildren()) {
-            copy->addChild(child);
-        }
+        copy = XDVorlage::copyAs(format, format.getId());
     }
     return *copy;
 }

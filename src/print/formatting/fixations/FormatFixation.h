@@ -11,6 +11,8 @@ class FormatFixation : public XDBase {
 public:
     using XDBase::XDBase;
 
+    other_attributes_t otherAttributes() const override { return other_attributes_t::VARIABLES; }
+
     /// The two bracket the fixation's output; finalize leaves the context stack as evaluate found it.
     virtual void evaluate(FormatEngineState* state) const = 0;
     virtual void finalize(FormatEngineState* state) const = 0;

@@ -5,6 +5,14 @@
 
 namespace vemo::print::output::pdf {
 
+void XMLHaruBaseText::setParameters(Parameters parameters) {
+    XMLHaruBasePlaceable::setParameters(std::move(parameters));
+    if (fontgroesse_.isSet() && !isGroesse(fontgroesse_.get())) {
+        PRINT_WARN("%sAttribut fontgroesse=\"%s\" ist keine Schriftgroesse von 1 bis 600 Punkt, es gilt %d",
+                   getPlacePrefix(), getParameterAsString("fontgroesse"), STANDARDGROESSE);
+    }
+}
+
 bool XMLHaruBaseText::requireInhalt() const {
     if (!inhalt_.isSet()) {
         PRINT_ERROR("no content variable specified - ignoring field...");

@@ -15,14 +15,24 @@ protected:
     const VEmOString& getInhalt() const { return inhalt_.get(); }
     bool ignoriertKeinInhalt() const { return ignoriereKeinInhalt_.get(); }
 
-    /// A negative size becomes a huge one, which fails the output.
-    float getGroesse() const { return static_cast<float>(static_cast<std::uint32_t>(fontgroesse_.get())); }
+    /// In whole points; a size that the PDF cannot take is the default one, as the parse has said.
+    float getGroesse() const {
+        return static_cast<float>(isGroesse(fontgroesse_.get()) ? fontgroesse_.get() : STANDARDGROESSE);
+    }
     /// Sets weight and colour.
     void applySchrift(DruckText& text) const;
 
+public:
+    /// Warns of a "fontgroesse" that the PDF cannot take.
+    void setParameters(Parameters parameters) override;
+
 private:
+    static constexpr std::int32_t STANDARDGROESSE = 8;
+    /// What a PDF takes.
+    static bool isGroesse(std::int32_t punkte) { return punkte >= 1 && punkte <= 600; }
+
     StringAttribute inhalt_{*this, "inhalt"};
-    IntAttribute fontgroesse_{*this, "fontgroesse", 8};
+    IntAttribute fontgroesse_{*this, "fontgroesse", STANDARDGROESSE};
     StringAttribute farbe_{*this, "farbe"};
     BoolAttribute fett_{*this, "fett"};
     BoolAttribute ignoriereKeinInhalt_{*this, "ignoriereKeinInhalt"};

@@ -17,6 +17,9 @@ class XMLHaruBaseXMLConfigObject : public XDBase {
 public:
     using XDBase::XDBase;
 
+    /// Every attribute is a declared one; the others are mistakes.
+    other_attributes_t otherAttributes() const override { return other_attributes_t::NONE; }
+
     /// Adds print elements to the container; the context of the node holds the variables. An element that cannot be
     /// printed logs why and adds nothing. Exceptions pass.
     virtual void render(OutputChannelPDF& channel, DruckContainer& container, const OutputNode& node) const = 0;
@@ -32,14 +35,15 @@ protected:
                         const char* unknownElementMessage) const;
 };
 
-/// Calls `action` for each PDF element, and logs the message as an ERROR for each other element.
+/// Calls `action` for each PDF element, and logs the message as an ERROR for each other element, with its tag and
+/// place.
 template <class Action>
 void forEachPdfElement(const XMLConfigObject::Elements& elements, const char* unknownElementMessage, Action action) {
     for (const auto& element : elements) {
         if (const auto* pdfElement = dynamic_cast<const XMLHaruBaseXMLConfigObject*>(element.get())) {
             action(*pdfElement);
         } else {
-            PRINT_ERROR("%s", unknownElementMessage);
+            PRINT_ERROR("%s%s <%s>", element->getPlacePrefix(), unknownElementMessage, element->getTagname());
         }
     }
 }

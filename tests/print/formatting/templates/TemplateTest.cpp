@@ -195,7 +195,8 @@ const Example examples[] = {
      "<block id='B'><mzi id='M'><feld id='a'/><index><feld id='x'/></index><feld id='b'/></mzi></block>",
      {{"a", "1"}, {"x", "lost"}, {"b", "2"}},
      "L(B(M(a=1 b=2)))",
-     {"Element >index< unbekannt oder ungueltig an aktueller Stelle im Laufdatenbereich - Element wird ignoriert",
+     {"Zeile 1 von XML: Element >index< unbekannt oder ungueltig an aktueller Stelle im Laufdatenbereich - Element "
+      "wird ignoriert",
       "Kann Template fuer Datum mit ID=x nicht finden - wird ignoriert"}},
     {"of two items for one place the first prints, and the other is reported",
      "<feld id='a'/>",

@@ -216,12 +216,13 @@ TEST_F(Assembled, LeavesOutChildrenWhoseFragmentIsMissingOrMalformedAndTriesThem
     EXPECT_EQ(html(), "ab(drei)");
 }
 
-TEST_F(Assembled, ParsesAMalformedFragmentOncePerRequestAndReportsEveryLostNode) {
+// A fragment that every field uses would otherwise fill the log with one line for each.
+TEST_F(Assembled, ParsesAMalformedFragmentOncePerRequestAndReportsItOnce) {
     addFragment("root", "@@@<includeChildren/>@@@@@@<includeChildren/>@@@");
     addFragment("b", "b@@@</if/>@@@");
     EXPECT_EQ(html(), "(eins)(drei)(eins)(drei)");
-    EXPECT_THAT(log.errors(), Contains(HasSubstr("Fehler bei der Interpretation")).Times(1));
-    EXPECT_THAT(log.errors(), Contains(HasSubstr("Kann Fragment fuer Fragment-Id=\"b\"")).Times(2));
+    EXPECT_THAT(log.errors(), Contains(HasSubstr("fragments/b.html: Fehler bei der Interpretation")).Times(1));
+    EXPECT_THAT(log.errors(), Contains(HasSubstr("Kann Fragment fuer Fragment-Id=\"b\"")).Times(1));
 }
 
 TEST_F(Assembled, ASmallCacheForgetsFragments) {

@@ -85,8 +85,10 @@ TEST(TextParser, ReportsWhatItCannotRead) {
             (parser.*expected.setter)(expected.pattern);
         }
         Pieces pieces;
-        EXPECT_FALSE(parser.parseText(expected.text, pieces));
+        std::size_t fault = 0;
+        EXPECT_FALSE(parser.parseText(std::string("Text\n") + expected.text, pieces, &fault));
         EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr(expected.error)));
+        EXPECT_EQ(fault, 5) << expected.text << ": where the command stands, which the author is told by its line";
     }
 }
 

@@ -102,6 +102,16 @@ TEST_F(DumpChannel, LeavesOutWhatIsSwitchedOff) {
     EXPECT_THAT(dump().node("feld").variables, testing::IsEmpty());
 }
 
+// A node whose template is misspelt shows its parent's; one whose template a condition chose must show that one.
+TEST_F(DumpChannel, NamesTheTemplateOfEveryNodeAlsoOneThatAConditionChose) {
+    addField("B", "2");
+    describe(R"(<formatvorlagen><vorlage id="block"/>
+                  <bedingtevorlage id="wahl"><alternativen><alternative><bedingung auswerten="Bedingung_istWahr"/>
+                    <vorlage/></alternative></alternativen></bedingtevorlage></formatvorlagen>
+                <laufdaten><block vorlageRef="block"><feld id="A" vorlageRef="wahl"/><feld id="B"/></block></laufdaten>)");
+    EXPECT_THAT(dump().vorlagen(), ElementsAre("block", "wahl", "block"));
+}
+
 TEST_F(DumpChannel, TurnsVariablesThatAreXmlNamesIntoElements) {
     configure(R"(variablesAsOpeningTagnames="außen,redaverar.framework.mode,schlecht,innen")");
     EXPECT_THAT(paths(), ElementsAre("staticOutput/container/fixation", "dynamicOutput/container/complexNode",

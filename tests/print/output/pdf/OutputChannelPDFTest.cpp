@@ -103,7 +103,7 @@ TEST_F(PdfChannel, ControlCharactersOfTheCaseStandAsQuestionMarksAndBreaksAsBlan
 TEST_F(PdfChannel, WhatCannotBecomeAPdfFailsTheRequest) {
     const std::pair<std::string, IPrintAPI::print_result_t> cases[] = {
         {"", IPrintAPI::RESULT_NOT_FINALIZED},
-        {text("a", "fontgroesse='-1' textumbruch='true'"), IPrintAPI::RESULT_EXCEPTION},
+        {"<linie xpos='0' laenge='10' dicke='-1'/>", IPrintAPI::RESULT_EXCEPTION},
         {text("a", "nichtVorSeite='2000000000'"), IPrintAPI::RESULT_EXCEPTION},
     };
     for (const auto& [elements, result] : cases) {

@@ -54,6 +54,7 @@ void EStVorbereitung::evaluate(FormatState* state, const ExportNames& /*exportNa
     BaseFixation::exportBetriebsModus(rootVariables);
     exportIstSigniert(rootVariables, fall);
     exportNamenSteuerpflichtige(service, in, out);
+    exportMitEhegatte(service, in, out);
     if (!BaseFixation::istSteuerfallSigniert(fall)) {
         exportDataField(state, FELD_UNTERSCHRIFTENDATUM, out, EXPORT_UNTERSCHRIFTENDATUM, /*quiet=*/true);
     }

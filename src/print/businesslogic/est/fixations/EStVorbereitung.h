@@ -30,6 +30,8 @@ public:
         "export.meta.veranlagungszeitraum.kurzform";
     static constexpr std::string_view EXPORT_meta_vorgang = "export.meta.vorgang";
     static constexpr std::string_view EXPORT_steuernamen = "export.steuernamen";
+    /// "ja" where the case names a second taxpayer, so that a description can choose its wording for a couple.
+    static constexpr std::string_view EXPORT_SCHLUESSEL_STEUERFALL_MITEHEGATTE = "export.steuerfall.mitEhegatte";
 
     static constexpr std::string_view INPUT_FELDID_STPFL1_NACHNAME = "feldid.stpfl1.nachname";
     static constexpr std::string_view INPUT_FELDID_STPFL1_VORNAME = "feldid.stpfl1.vorname";
@@ -53,6 +55,8 @@ public:
     /// Writes to the root scope, where the first value of a run stays. Throws PrintException without a case.
     static void exportIstSigniert(const Variables& rootVariables, const vemo::data::VEmOSteuerFallBase* fall);
     static void exportNamenSteuerpflichtige(const Service& service, const SimplyTypedMap* in, SimplyTypedMap* out);
+    /// Whether the case has a field named by `feldid.stpfl2.nachname` or `feldid.stpfl2.vorname`.
+    static void exportMitEhegatte(const Service& service, const SimplyTypedMap* in, SimplyTypedMap* out);
     static void exportVeranlagungszeitraumAlsJahr(const Veranlagungszeitraum& zeitraum, SimplyTypedMap* out);
     static void exportTestfall(const Service& service, SimplyTypedMap* out);
     /// The office's number stands in for a name that the host does not know.

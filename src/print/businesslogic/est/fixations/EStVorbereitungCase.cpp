@@ -112,6 +112,16 @@ void EStVorbereitung::exportNamenSteuerpflichtige(const Service& service, const 
     out->setStringVariable(EXPORT_steuernamen, literalText(vemo::util::trim(namen)));
 }
 
+void EStVorbereitung::exportMitEhegatte(const Service& service, const SimplyTypedMap* in, SimplyTypedMap* out) {
+    PRINT_TRACE("EStVorbereitung::exportMitEhegatte");
+    bool mitEhegatte = false;
+    for (const std::string_view input : {INPUT_FELDID_STPFL2_NACHNAME, INPUT_FELDID_STPFL2_VORNAME}) {
+        const VEmOString feldId = getParameter(in, input).str();
+        mitEhegatte = mitEhegatte || (!feldId.empty() && getFeldWert(service, feldId));
+    }
+    out->setStringVariable(EXPORT_SCHLUESSEL_STEUERFALL_MITEHEGATTE, mitEhegatte ? EXPORT_WERT_JA : EXPORT_WERT_NEIN);
+}
+
 /// Surname and first name as far as the case has them, each after one blank.
 VEmOString EStVorbereitung::getName(const Service& service, std::string_view nachnameId, std::string_view vornameId) {
     VEmOString name;

@@ -1,5 +1,7 @@
 #include "print/businesslogic/shared/haru/Kasten.h"
 
+#include <algorithm>
+
 #include "print/druck/DruckRechteck.h"
 
 namespace vemo::print::businesslogic {
@@ -7,7 +9,17 @@ namespace {
 
 constexpr int CHECKBOX_SEITE = 2;
 constexpr int CHECKBOX_SPALTE = 4;
+/// Holds a number of one digit and its point, with a gap before the text.
 constexpr int NUMMER_SPALTE = 3;
+/// Helvetica draws every digit this wide, in ems.
+constexpr double ZIFFER_BREITE = 0.556;
+constexpr double MM_PRO_PUNKT = 25.4 / 72;
+
+/// How much wider than a number of one digit `nummer` is drawn: each further digit adds one digit's width.
+double mehrBreite(std::string_view nummer, int groesse) {
+    const auto ziffern = std::ranges::count_if(nummer, [](char c) { return c >= '0' && c <= '9'; });
+    return ziffern > 1 ? static_cast<double>(ziffern - 1) * ZIFFER_BREITE * groesse * MM_PRO_PUNKT : 0.0;
+}
 
 DruckPosInfo at(double x, double y) {
     return {DruckPosInfoSeite(), DruckPosInfo::ABSOLUT, DruckPosition(x), DruckPosition(y)};
@@ -47,8 +59,11 @@ void Kasten::checkbox(double x, double y) {
 
 void Kasten::nummerierterText(double x, double y, std::string_view nummer, std::string_view text, double breite,
                               bool mitCheckbox) {
-    write(x, y, nummer, NUMMER_SPALTE, fontsmall);
-    x += NUMMER_SPALTE;
+    // A longer number moves its text right, which keeps its right edge, so that the two never touch.
+    const double mehr = mehrBreite(nummer, fontsmall);
+    write(x, y, nummer, NUMMER_SPALTE + mehr, fontsmall);
+    x += NUMMER_SPALTE + mehr;
+    breite -= mehr;
     if (mitCheckbox) {
         checkbox(x, y);
         x += CHECKBOX_SPALTE;

@@ -29,7 +29,8 @@ protected:
     /// The text wraps within `breite`.
     void write(double x, double y, std::string_view text, double breite, int groesse);
     void checkbox(double x, double y);
-    /// `breite` is that of the text alone.
+    /// `breite` is that of the text alone where the number has one digit; a longer number starts its text further
+    /// right, by the width of its further digits, and takes that from `breite`.
     void nummerierterText(double x, double y, std::string_view nummer, std::string_view text, double breite,
                           bool mitCheckbox);
 

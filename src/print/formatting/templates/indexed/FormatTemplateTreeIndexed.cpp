@@ -18,7 +18,8 @@ void FormatTemplateTreeIndexed::createTemplateTree(const XDConfig* root) {
     PRINT_TRACE("FormatTemplateTreeIndexed::createTemplateTree");
     const auto sections = root->getChildrenByTagname<XDLaufdaten>("laufdaten");
     if (sections.empty()) {
-        PRINT_DEBUG("No page descriptions for dynamic content (laufdaten) available");
+        PRINT_ERROR("%sdie Seitenbeschreibung hat keine <laufdaten>, in denen die Felder stehen",
+                    root->getPlacePrefix());
         return;
     }
     // The registry is kept only with a finished tree, because its templates point to their parents.

@@ -23,6 +23,12 @@ using description::xml::XDIndexierterBlock;
 using strategy::select::SelectStrategyStaticBlock;
 using TemplatePtr = TemplateTreeBuilder::TemplatePtr;
 
+void reportIgnored(const XMLConfigObject& element) {
+    PRINT_ERROR(
+        "%sElement >%s< unbekannt oder ungueltig an aktueller Stelle im Laufdatenbereich - Element wird ignoriert",
+        element.getPlacePrefix(), element.getTagname());
+}
+
 void announce(const char* what, const XDBase& element) {
     PRINT_DEBUG("Generiere %s fuer %s: %s", what, element.getTagname(), element.getId());
 }
@@ -129,10 +135,7 @@ TemplatePtr TemplateTreeBuilder::createTemplateForTag(const XDBase& element, For
         case TAG_TEXTVARIABLE:
             return nullptr;
         default:
-            PRINT_ERROR(
-                "Element >%s< unbekannt oder ungueltig an aktueller Stelle im Laufdatenbereich - "
-                "Element wird ignoriert",
-                element.getTagname());
+            reportIgnored(element);
             return nullptr;
     }
 }
@@ -179,8 +182,12 @@ TemplatePtr TemplateTreeBuilder::createIndexedGroup(const XDBase& element) {
 
 void TemplateTreeBuilder::createTemplateGroup(FormatTemplateGroup& group) {
     PRINT_TRACE("FormatTemplateTreeIndexed::createTemplateGroup");
-    for (const XDBase* element : group.getXMLConfigObject()->getChildrenPtr<XDBase>()) {
-        createTemplateGroupChild(*element, group);
+    for (const auto& child : group.getXMLConfigObject()->getChildren()) {
+        if (const auto* element = dynamic_cast<const XDBase*>(child.get())) {
+            createTemplateGroupChild(*element, group);
+        } else if (child->getTagId() != TAG_REGISTRIERKLASSE) {  // which has done its work in the parse
+            reportIgnored(*child);
+        }
     }
 }
 

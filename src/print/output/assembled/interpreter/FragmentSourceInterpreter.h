@@ -15,8 +15,9 @@ public:
         snippetFactoryRegistry_ = std::move(registry);
     }
 
-    /// False, with `snippets` unchanged, for a syntax error. Throws IllegalStateException for an unknown command.
-    virtual bool parse(std::string_view text, snippet::SnippetList& snippets) = 0;
+    /// False, with `snippets` unchanged, for a syntax error. Throws IllegalStateException for an unknown command. The
+    /// log, and each snippet's place, name the text as `source`.
+    virtual bool parse(std::string_view text, std::string_view source, snippet::SnippetList& snippets) = 0;
 
     /// Around the texts of one output. They drop the notes that a parse left behind because it threw.
     void prepareInterpretationSession() { cleanUpPostprocessing(); }

@@ -46,11 +46,17 @@ TextParser::TextParser()
       commandName_(DEFAULT_COMMAND_NAME_PATTERN, scanCommandNames),
       commandParameter_(DEFAULT_COMMAND_PARAMTER_PATTERN, scanParameters) {}
 
-bool TextParser::parseText(std::string_view text, std::vector<snippet_string_t>& pieces) const {
-    return extractSnippetStrings(text, pieces) && extractCommandInfo(pieces);
+bool TextParser::parseText(std::string_view text, std::vector<snippet_string_t>& pieces, std::size_t* fault) const {
+    std::size_t at = 0;
+    const bool understood = extractSnippetStrings(text, pieces, at) && extractCommandInfo(pieces, at);
+    if (!understood && fault) {
+        *fault = at;
+    }
+    return understood;
 }
 
-bool TextParser::extractSnippetStrings(std::string_view text, std::vector<snippet_string_t>& pieces) const {
+bool TextParser::extractSnippetStrings(std::string_view text, std::vector<snippet_string_t>& pieces,
+                                       std::size_t& fault) const {
     std::size_t position = 0;
     const auto addStaticTextUpTo = [&](std::size_t end) {
         if (end > position) {
@@ -60,6 +66,8 @@ bool TextParser::extractSnippetStrings(std::string_view text, std::vector<snippe
 
     bool understood = true;
     for (const Match& match : command_.findAll(text)) {
+        const auto start = static_cast<std::size_t>(match.front().data() - text.data());
+        fault = start;
         understood = match.size() > TRAILING_SLASH;
         if (!understood) {
             PRINT_ERROR(
@@ -68,7 +76,6 @@ bool TextParser::extractSnippetStrings(std::string_view text, std::vector<snippe
                 command_.text, excerpt(match));
             break;
         }
-        const auto start = static_cast<std::size_t>(match.front().data() - text.data());
         addStaticTextUpTo(start);
         position = start + match.front().size();
 
@@ -83,16 +90,20 @@ bool TextParser::extractSnippetStrings(std::string_view text, std::vector<snippe
     return understood;
 }
 
-bool TextParser::extractCommandInfo(std::vector<snippet_string_t>& pieces) const {
+bool TextParser::extractCommandInfo(std::vector<snippet_string_t>& pieces, std::size_t& fault) const {
     bool understood = true;
     for (snippet_string_t& piece : pieces) {
         if (piece.snippetType == STATIC_TEXT) {
             continue;
         }
         if (!extractCommandName(piece)) {
+            fault = piece.startPos;
             return false;
         }
-        understood &= extractParameters(piece);
+        if (!extractParameters(piece) && understood) {
+            fault = piece.startPos;
+            understood = false;
+        }
     }
     return understood;
 }

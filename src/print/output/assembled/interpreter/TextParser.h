@@ -50,8 +50,9 @@ public:
 
     TextParser();
 
-    /// Appends the pieces of the text to `pieces`, which should be empty. False after an ERROR line.
-    bool parseText(std::string_view text, std::vector<snippet_string_t>& pieces) const;
+    /// Appends the pieces of the text to `pieces`, which should be empty. False after an ERROR line; `fault`, unless it
+    /// is null, then holds the position in `text` of the command that could not be read.
+    bool parseText(std::string_view text, std::vector<snippet_string_t>& pieces, std::size_t* fault = nullptr) const;
 
     /// A pattern needs the groups of the default that it replaces. A malformed one throws (see Regex).
     void setCommandPattern(std::string_view pattern) { command_ = SyntaxPattern(pattern); }
@@ -59,8 +60,8 @@ public:
     void setCommandParameterPattern(std::string_view pattern) { commandParameter_ = SyntaxPattern(pattern); }
 
 private:
-    bool extractSnippetStrings(std::string_view text, std::vector<snippet_string_t>& pieces) const;
-    bool extractCommandInfo(std::vector<snippet_string_t>& pieces) const;
+    bool extractSnippetStrings(std::string_view text, std::vector<snippet_string_t>& pieces, std::size_t& fault) const;
+    bool extractCommandInfo(std::vector<snippet_string_t>& pieces, std::size_t& fault) const;
     bool extractCommandName(snippet_string_t& command) const;
     bool extractParameters(snippet_string_t& command) const;
 

@@ -67,7 +67,7 @@ bool FragmentReaderFile::readSnippets(std::string_view filename, snippet::Snippe
     if (!getFragmentSourceInterpreter()) {
         PRINT_FATAL_THROW(IllegalStateException, "FragmentInterpreter nicht installiert - Abbruch");
     }
-    return getFragmentSourceInterpreter()->parse(text, snippets);
+    return getFragmentSourceInterpreter()->parse(text, filename, snippets);
 }
 
 }  // namespace vemo::print::output::assembled::reader

@@ -177,7 +177,10 @@ BaseIntrusivePtr<const Fragment> FragmentSnippetRuntime::findFragment(const Outp
         PRINT_ERROR("Kann fuer Vorlage mit id=\"%s\" keine Fragment-Id zuordnen - Ausgabe wird ignoriert", formatId);
         return nullptr;
     }
-    auto fragment = unloadable_.contains(id->toString()) ? nullptr : cache_->getOrLoadFragment(id, *reader_);
+    if (unloadable_.contains(id->toString())) {
+        return nullptr;  // which has been said
+    }
+    auto fragment = cache_->getOrLoadFragment(id, *reader_);
     if (!fragment) {
         unloadable_.insert(id->toString());
         PRINT_ERROR("Kann Fragment fuer Fragment-Id=\"%s\" nicht lesen - wird ignoriert", id->getFormatId());

@@ -26,11 +26,18 @@ public:
     std::uint32_t getSnippetId() const { return snippetId_; }
     void setSnippetId(std::uint32_t id) { snippetId_ = id; }
 
-    /// Called for each snippet of a fragment in text order, once it has its id and parameters.
+    /// Where it stands, for the log: "Zeile 3 von fragments/zeile.html"; empty for one that no fragment's text gave.
+    const VEmOString& getPlace() const { return place_; }
+    /// getPlace() and ": ", to begin a line of the log with; empty when there is no place.
+    VEmOString getPlacePrefix() const { return place_.empty() ? place_ : place_ + ": "; }
+    void setPlace(VEmOString place) { place_ = std::move(place); }
+
+    /// Called for each snippet of a fragment in text order, once it has its id, place and parameters.
     virtual void postProcessInterpretation(InterpreterMap& /*interpreterMap*/) {}
 
 private:
     std::uint32_t snippetId_ = 0;
+    VEmOString place_;
 };
 
 }  // namespace vemo::print::output::assembled::snippet

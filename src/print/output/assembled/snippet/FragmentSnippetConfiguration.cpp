@@ -29,8 +29,8 @@ VEmOString FragmentSnippetConfiguration::createKeyForRuntimeVariableEnable(std::
 bool FragmentSnippetConfiguration::configureCommand(Runtime& runtime, std::string_view command) const {
     const VEmOString* enable = findParameter(PARAMETER_ENABLE);
     if (!enable) {
-        PRINT_ERROR("Konfigurationskommando fehlerhaft fuer Konfiguration des Kommandos=\"%s\" - wird ignoriert",
-                    command);
+        PRINT_ERROR("%sKonfigurationskommando fehlerhaft fuer Konfiguration des Kommandos=\"%s\" - wird ignoriert",
+                    getPlacePrefix(), command);
         return false;
     }
     setEnableCommand(runtime, command, vemo::util::string2Bool(*enable));

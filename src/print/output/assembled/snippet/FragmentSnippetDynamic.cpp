@@ -48,7 +48,7 @@ VEmOString FragmentSnippetDynamic::drawnParameter(std::string_view name, Runtime
     const std::string_view text = getParameter(name);
     const Lookups lookups(runtime.getRuntimeVariables(), step->getOutputNode().get());
     // What the runtime variables hold is inserted as it is: the tree has not searched it, and some comes from the case.
-    const util::DrawnTextLookup drawn(lookups.context.get(), lookups.runtime.get(), text);
+    const util::DrawnTextLookup drawn(lookups.context.get(), lookups.runtime.get(), text, getPlace());
     VEmOString substituted;
     StringFormat().substitute(text, substituted, &drawn);
     return substituted;

@@ -10,11 +10,11 @@ namespace {
 /// The open "if" commands, the newest first.
 constexpr const char* IF_STACK_KEY = "if.stackOfInstances";
 
-void reportMissingEnd(std::uint32_t id) {
+void reportMissingEnd(const FragmentSnippet& begin, std::uint32_t id) {
     PRINT_ERROR(
-        "Passendes @@@</if>@@@-Element fehlt fuer @@@<if>@@@ mit Runtime-ID=%d "
+        "%sPassendes @@@</if>@@@-Element fehlt fuer @@@<if>@@@ mit Runtime-ID=%d "
         "- ab dem if-Ausdruck bis zum Fragment-Ende werden alle Statements ignoriert",
-        id);
+        begin.getPlacePrefix(), id);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ bool FragmentSnippetIfBegin::execute(Runtime& runtime, const Step& step) const {
 
 void FragmentSnippetIfBegin::processTrueCondition(Runtime& runtime, const Step& step) const {
     if (!matchingEndId_) {
-        reportMissingEnd(getSnippetId());
+        reportMissingEnd(*this, getSnippetId());
     } else if (const Step end = findEndStep(runtime, step)) {
         runtime.removeStep(end);
     } else {
@@ -49,11 +49,11 @@ void FragmentSnippetIfBegin::processTrueCondition(Runtime& runtime, const Step& 
 void FragmentSnippetIfBegin::processFalseCondition(Runtime& runtime, const Step& step) const {
     const Step end = findEndStep(runtime, step);
     if (!matchingEndId_) {
-        reportMissingEnd(step->getRuntimeStepId());
-        PRINT_ERROR("Schliessender IF-Ausdruck nicht vorzufinden fuer Snippet mit ID=%u - wird ignoriert",
-                    getSnippetId());
+        reportMissingEnd(*this, step->getRuntimeStepId());
+        PRINT_ERROR("%sSchliessender IF-Ausdruck nicht vorzufinden fuer Snippet mit ID=%u - wird ignoriert",
+                    getPlacePrefix(), getSnippetId());
     } else if (!end) {
-        reportMissingEnd(step->getRuntimeStepId());
+        reportMissingEnd(*this, step->getRuntimeStepId());
     }
     runtime.removeStepsInRange(step, end ? end : step);
 }
@@ -68,7 +68,7 @@ FragmentSnippetDynamic::Step FragmentSnippetIfBegin::findEndStep(const Runtime& 
 void FragmentSnippetIfEnd::postProcessInterpretation(InterpreterMap& interpreterMap) {
     auto& openIfs = interpreterMap[IF_STACK_KEY];
     if (openIfs.empty()) {
-        PRINT_ERROR("@@@</if>@@@ OHNE oeffnendes @@@<if>@@@ - wird ignoriert");
+        PRINT_ERROR("%s@@@</if>@@@ OHNE oeffnendes @@@<if>@@@ - wird ignoriert", getPlacePrefix());
         return;
     }
     if (const auto begin = dynamicPointerCast<FragmentSnippetIfBegin>(openIfs.front())) {

@@ -7,7 +7,7 @@ namespace vemo::print::output::assembled::snippet {
 bool FragmentSnippetSetVariable::execute(Runtime& runtime, const Step& step) const {
     const std::string_view name = getParameter(PARAMETER_VAR_NAME);
     if (name.empty()) {
-        PRINT_ERROR("Kein Variablenname angegeben! - Operation wird ignoriert");
+        PRINT_ERROR("%sKein Variablenname angegeben! - Operation wird ignoriert", getPlacePrefix());
     } else {
         runtime.getRuntimeVariables().put(name, getParameter(PARAMETER_VAR_VALUE), /*overwrite=*/true);
     }
