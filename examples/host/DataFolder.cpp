@@ -17,7 +17,6 @@
 #include "print/IPrintAPI.h"
 #include "print/PageDescriptionFiles.h"
 #include "print/data/synthetic/SyntheticFormats.h"
-#include "print/util/PrintException.h"
 
 using vemo::service::UfaVzDaten;
 

@@ -74,9 +74,13 @@ bool mayNameFiles(std::string_view description) {
     if (first == std::string_view::npos || description[first] != '<') {
         return first != std::string_view::npos;
     }
-    constexpr std::string_view signs[] = {
-        READ_FILES[0], READ_FILES[1], FormatIdToFragmentIdFile::XML_PARAM_BASE_DIRECTORY,
-        WRITER_FILE,   "<!ENTITY",    "&#"};
+    constexpr std::string_view signs[] = {READ_FILES[0],
+                                          READ_FILES[1],
+                                          FormatIdToFragmentIdFile::XML_PARAM_BASE_DIRECTORY,
+                                          WRITER_FILE,
+                                          "<!ENTITY",
+                                          "&#",
+                                          std::string_view("\0", 1)};
     return std::ranges::any_of(signs,
                                [&](std::string_view sign) { return description.find(sign) != std::string_view::npos; });
 }

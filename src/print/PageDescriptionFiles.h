@@ -13,8 +13,8 @@ namespace vemo::print {
 void collectDescriptionFiles(const XMLConfigObject& element, IPrintAPI::PageDescriptionUse& use);
 
 /// False when the text of a description shows that it names no such file, which spares its parse: the first byte
-/// other than white space is "<", so that the names would show as they stand, and the text holds none of the
-/// parameters, no entity and no character reference that could spell one.
+/// other than white space is "<" and no byte is zero, so that the names would show as they stand (not so in UTF-16 or
+/// EBCDIC), and the text holds none of the parameters, no entity and no character reference that could spell one.
 bool mayNameFiles(std::string_view description);
 
 }  // namespace vemo::print
