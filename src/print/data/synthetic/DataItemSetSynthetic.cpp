@@ -53,11 +53,12 @@ constexpr std::string_view KNOWN_COLUMNS[] = {
 
 /// The numbers that say where a field stands, and the range of those that the library can tell apart: 0 for a form
 /// or an entry would be read as 1, and a number beyond the range as another.
-constexpr struct {
+struct PlaceNumber {
     std::string_view column;
     std::int64_t min;
     std::int64_t max;
-} PLACE_NUMBERS[] = {
+};
+constexpr PlaceNumber PLACE_NUMBERS[] = {
     {FeldProperties::PROPERTY_LFDNR_VORDRUCK, 1, std::numeric_limits<std::uint32_t>::max()},
     {FeldProperties::PROPERTY_MZI, 1, std::numeric_limits<std::int32_t>::max()},
     {FeldProperties::PROPERTY_UNTERSACHBEREICH, 0, std::numeric_limits<std::int32_t>::max()},
@@ -187,6 +188,16 @@ bool DataItemSetSynthetic::hasColumnsToReadBy(const CsvDataSource& source) {
         }
     }
     for (const auto& column : columns) {
+        // Read as text, the number places no field: every row that gives one is lost.
+        const bool isPlaceNumber =
+            std::ranges::find(PLACE_NUMBERS, column.name, &PlaceNumber::column) != std::end(PLACE_NUMBERS);
+        if (isPlaceNumber && column.type != BASIC_TYPE_INTEGER && column.type != BASIC_TYPE_UNSIGNED) {
+            PRINT_ERROR(
+                "Zeile %u von %s: die Kopfzeile nennt die Spalte >%s< ohne den Typ {U} oder {I} - die Datei "
+                "wird nicht gelesen",
+                source.getHeaderLine(), source.getPath(), column.name);
+            complete = false;
+        }
         if (std::ranges::find(KNOWN_COLUMNS, column.name) == std::end(KNOWN_COLUMNS)) {
             PRINT_WARN("Zeile %u von %s: die Spalte >%s< ist unbekannt und wird von nichts gelesen",
                        source.getHeaderLine(), source.getPath(), column.name);

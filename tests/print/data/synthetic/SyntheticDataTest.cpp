@@ -237,6 +237,10 @@ TEST_F(SyntheticData, AHeaderWithoutTheColumnsOfAFieldGivesNoSet) {
         {required + ";property.feld.kennung", {"property.feld.kennung< mehrfach"}, {}},
         {"property.feld.wert;property.feld.formatzeichen", {"property.feld.kennung< nicht"}, {}},
         {required + ";bemerkung", {}, {"bemerkung"}},
+        // A form or entry number read as text places no field.
+        {required + ";property.feld.vordruck;property.feld.mzi{S};property.feld.untersachbereich{I}",
+         {"property.feld.vordruck< ohne den Typ {U} oder {I}", "property.feld.mzi< ohne den Typ {U} oder {I}"},
+         {}},
     };
     for (const auto& [header, errors, unknown] : cases) {
         SCOPED_TRACE(header);
