@@ -180,8 +180,10 @@ bool DataItemSetSynthetic::hasColumnsToReadBy(const CsvDataSource& source) {
         return std::ranges::count(columns, name, &CsvDataSource::column_t::name);
     };
     bool complete = true;
-    for (const std::string_view name : REQUIRED_COLUMNS) {
-        if (const auto given = count(name); given != 1) {
+    // A row holds one value of a name: that of a second column takes the place of the first.
+    for (const std::string_view name : KNOWN_COLUMNS) {
+        const auto given = count(name);
+        if (given > 1 || (given == 0 && std::ranges::find(REQUIRED_COLUMNS, name) != std::end(REQUIRED_COLUMNS))) {
             PRINT_ERROR("Zeile %u von %s: die Kopfzeile nennt die Spalte >%s< %s - die Datei wird nicht gelesen",
                         source.getHeaderLine(), source.getPath(), name, given == 0 ? "nicht" : "mehrfach");
             complete = false;
