@@ -148,6 +148,8 @@ TEST_F(PrintRequest, AnswersAFaultOfDescriptionOrRequestWithItsCode) {
         spoil();
         EXPECT_EQ(print(FORMAT_XML).result, result) << message;
         EXPECT_THAT(log.errors(), Contains(HasSubstr(message)));
+        // No line names the taxpayer by the tax number.
+        EXPECT_THAT(log.messages(), testing::Each(testing::Not(HasSubstr("9143011310010")))) << message;
     }
 }
 
