@@ -100,8 +100,8 @@ struct Artefact {
         FeldSchluessel first;
         FeldSchluessel second;
     };
-    /// Not owned. When given, a case that holds such a field fails with RESULT_SECOND_VALUE before any output, and
-    /// each one is appended here; otherwise the first of a place is printed, with a warning.
+    /// Not owned. When given, a case that holds such a field fails with RESULT_SECOND_VALUE before its fields are
+    /// rendered, and each one is appended here; otherwise the first of a place is printed, with a warning.
     std::vector<SecondValue>* secondValues = nullptr;
 };
 

@@ -200,6 +200,37 @@ TEST_F(PrintRequest, AnswersAFaultOfDescriptionOrRequestWithItsCode) {
         spoil();
         EXPECT_EQ(print(FORMAT_XML).result, result) << message;
         EXPECT_THAT(log.errors(), Contains(HasSubstr(message)));
+        // No line names the taxpayer by the tax number.
+        EXPECT_THAT(log.messages(), testing::Each(testing::Not(HasSubstr("9143011310010")))) << message;
+    }
+}
+
+// The page decides what a place is: without entries or sub-areas, a second mzi or untersachbereich is the same place.
+TEST_F(PrintRequest, NamesTheFieldsAtThePlaceOfAnotherToAHostThatAsks) {
+    addFields({{.kennung = "A", .wert = "2", .mzi = 2}, {.kennung = "A", .wert = "3", .untersachbereich = 4}});
+    const std::string warning =
+        "Datum mit ID=\"A\" kommt an derselben Stelle mehrfach vor - nur das erste wird gedruckt";
+    EXPECT_EQ(print(FORMAT_XML).result, IPrintAPI::RESULT_OK);
+    EXPECT_THAT(log.warnings(), ElementsAre(warning, warning));
+
+    std::vector<Artefact::SecondValue> secondValues;
+    artefact.secondValues = &secondValues;
+    for (const Format format : {FORMAT_XML, FORMAT_PDF}) {
+        log.clear();
+        secondValues.clear();
+        const Printout printout = print(format);
+        EXPECT_EQ(printout.result, IPrintAPI::RESULT_SECOND_VALUE);
+        EXPECT_THAT(printout.document, testing::Not(HasSubstr("dynamicOutput")));  // what stays is discarded
+        const auto keys = [&](const auto& key) {
+            return std::tuple(std::string(key.getFeldkennung()), key.getLfdNrVordruck(), key.getMzi(),
+                              key.getUntersachbereich());
+        };
+        ASSERT_EQ(secondValues.size(), 2U);
+        EXPECT_EQ(keys(secondValues[0].first), std::tuple("A", 1U, 1U, 0));
+        EXPECT_EQ(keys(secondValues[0].second), std::tuple("A", 1U, 2U, 0));
+        EXPECT_EQ(keys(secondValues[1].first), std::tuple("A", 1U, 1U, 0));
+        EXPECT_EQ(keys(secondValues[1].second), std::tuple("A", 1U, 1U, 4));
+        EXPECT_THAT(log.errors(), ElementsAre("2 Daten stehen an der Stelle eines anderen - Ausgabe wird abgebrochen"));
     }
 }
 

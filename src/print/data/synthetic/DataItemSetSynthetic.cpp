@@ -53,11 +53,12 @@ constexpr std::string_view KNOWN_COLUMNS[] = {
 
 /// The numbers that say where a field stands, and the range of those that the library can tell apart: 0 for a form
 /// or an entry would be read as 1, and a number beyond the range as another.
-constexpr struct {
+struct PlaceNumber {
     std::string_view column;
     std::int64_t min;
     std::int64_t max;
-} PLACE_NUMBERS[] = {
+};
+constexpr PlaceNumber PLACE_NUMBERS[] = {
     {FeldProperties::PROPERTY_LFDNR_VORDRUCK, 1, std::numeric_limits<std::uint32_t>::max()},
     {FeldProperties::PROPERTY_MZI, 1, std::numeric_limits<std::int32_t>::max()},
     {FeldProperties::PROPERTY_UNTERSACHBEREICH, 0, std::numeric_limits<std::int32_t>::max()},
@@ -179,14 +180,26 @@ bool DataItemSetSynthetic::hasColumnsToReadBy(const CsvDataSource& source) {
         return std::ranges::count(columns, name, &CsvDataSource::column_t::name);
     };
     bool complete = true;
-    for (const std::string_view name : REQUIRED_COLUMNS) {
-        if (const auto given = count(name); given != 1) {
+    // A row holds one value of a name: that of a second column takes the place of the first.
+    for (const std::string_view name : KNOWN_COLUMNS) {
+        const auto given = count(name);
+        if (given > 1 || (given == 0 && std::ranges::find(REQUIRED_COLUMNS, name) != std::end(REQUIRED_COLUMNS))) {
             PRINT_ERROR("Zeile %u von %s: die Kopfzeile nennt die Spalte >%s< %s - die Datei wird nicht gelesen",
                         source.getHeaderLine(), source.getPath(), name, given == 0 ? "nicht" : "mehrfach");
             complete = false;
         }
     }
     for (const auto& column : columns) {
+        // Read as text, the number places no field: every row that gives one is lost.
+        const bool isPlaceNumber =
+            std::ranges::find(PLACE_NUMBERS, column.name, &PlaceNumber::column) != std::end(PLACE_NUMBERS);
+        if (isPlaceNumber && column.type != BASIC_TYPE_INTEGER && column.type != BASIC_TYPE_UNSIGNED) {
+            PRINT_ERROR(
+                "Zeile %u von %s: die Kopfzeile nennt die Spalte >%s< ohne den Typ {U} oder {I} - die Datei "
+                "wird nicht gelesen",
+                source.getHeaderLine(), source.getPath(), column.name);
+            complete = false;
+        }
         if (std::ranges::find(KNOWN_COLUMNS, column.name) == std::end(KNOWN_COLUMNS)) {
             PRINT_WARN("Zeile %u von %s: die Spalte >%s< ist unbekannt und wird von nichts gelesen",
                        source.getHeaderLine(), source.getPath(), column.name);

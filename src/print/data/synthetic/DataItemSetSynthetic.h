@@ -22,8 +22,9 @@ public:
                          BaseIntrusivePtr<DataItemIdFactorySteuerfall> idFactory, const CsvDataSource& source);
 
     BaseIntrusivePtr<ItemIterator> allDataItems() const override;
-    /// False, with an ERROR for each, when the header lacks a column that each row needs, or names it twice. A column
-    /// that nothing reads gets a warning.
+    /// False, with an ERROR for each, when the header lacks a column that each row needs, names a column that the
+    /// library reads twice, or gives a form, entry or sub-area column no number type. A column that nothing reads gets
+    /// a warning.
     static bool hasColumnsToReadBy(const CsvDataSource& source);
 
     /// Of several items with the same id, the first.

@@ -237,6 +237,13 @@ TEST_F(SyntheticData, AHeaderWithoutTheColumnsOfAFieldGivesNoSet) {
         {required + ";property.feld.kennung", {"property.feld.kennung< mehrfach"}, {}},
         {"property.feld.wert;property.feld.formatzeichen", {"property.feld.kennung< nicht"}, {}},
         {required + ";bemerkung", {}, {"bemerkung"}},
+        {required + ";property.feld.vordruck{U};property.feld.kennzahl;property.feld.vordruck{U}",
+         {"property.feld.vordruck< mehrfach"},
+         {}},
+        // A form or entry number read as text places no field.
+        {required + ";property.feld.vordruck;property.feld.mzi{S};property.feld.untersachbereich{I}",
+         {"property.feld.vordruck< ohne den Typ {U} oder {I}", "property.feld.mzi< ohne den Typ {U} oder {I}"},
+         {}},
     };
     for (const auto& [header, errors, unknown] : cases) {
         SCOPED_TRACE(header);
