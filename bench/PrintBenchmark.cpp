@@ -37,7 +37,9 @@ std::array<VEmOString, 3> rowTexts(std::int64_t row) {
 /// The page description of 2010 has its page numbers in the foot margin. That of 2011 has them inside the content
 /// area, where the flow keeps clear of them, and so its pages are planned for the page count they end with. That of
 /// 2012 has a framed box over the lower half of every page but the last, whose pages depend on that count too. That of
-/// 2013 has a form grid of 150 small texts and 150 small framed boxes in a band across the top of every page.
+/// 2013 has a form grid of 150 small texts and 150 small framed boxes in a band across the top of every page. That of
+/// 2014 has each row as one text across the content area, below a rectangle across the middle of every page but the
+/// last, where the pages that a plan lacks stay level over several counts.
 VEmOErklSteuerFall makeFall(std::int64_t rows, std::int32_t jahr = 2010) {
     VEmOErklSteuerFall fall(SteuerFallId("9143011310010", Unterfallart(10), Veranlagungszeitraum::ofJahr(jahr)));
     fall.angaben().herstellerID = "12345";
@@ -97,6 +99,10 @@ void PrintFooterInTheFlow(benchmark::State& state) {
 
 void PrintBesideAHalfPageBox(benchmark::State& state) {
     printEachIteration(state, Printer(Artefact::FORMAT_PDF, state.range(0), 2012));
+}
+
+void PrintBelowABoxAcrossTheMiddle(benchmark::State& state) {
+    printEachIteration(state, Printer(Artefact::FORMAT_PDF, state.range(0), 2014));
 }
 
 void PrintBesideAFormGrid(benchmark::State& state) {
@@ -272,6 +278,7 @@ BENCHMARK_CAPTURE(Floor, styled_per_page, Styling::PER_PAGE)->Arg(10000);
 BENCHMARK_CAPTURE(Print, pdf, Artefact::FORMAT_PDF)->Arg(200)->Arg(1000)->Arg(10000);
 BENCHMARK(PrintFooterInTheFlow)->Arg(10000);
 BENCHMARK(PrintBesideAHalfPageBox)->Arg(10000);
+BENCHMARK(PrintBelowABoxAcrossTheMiddle)->Arg(10000);
 BENCHMARK(PrintBesideAFormGrid)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(Print, html, Artefact::FORMAT_HTML)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(Print, xml, Artefact::FORMAT_XML)->Arg(1000)->Arg(10000);

@@ -80,6 +80,12 @@ Area glyphsOf(const PdfDocument::Word& word) {
     return {word.left, word.top - above * em, word.right, baseline + (descender ? 0.218 : 0.019) * em};
 }
 
+/// Its pages move with the page count: "l", "v" and "1-v", not "1-" or "2-", which run to the end however long.
+bool countedFromTheEnd(const RandomFlow::Fixed& fixed) {
+    const std::int32_t bis = fixed.pages.getBis();
+    return fixed.pages.getVon() < 0 || (bis < 0 && bis != DruckPosInfoSeite::LETZTE);
+}
+
 /// What a word says of what printed it.
 struct Name {
     char kind = 0;  // 'e' for a flowing element, 'f' for a fixed one, 'm' for a marker
@@ -165,6 +171,7 @@ public:
             checkFixed(page);
         }
         checkChildren();
+        checkNewPages();
         checkPages();
         return errors_;
     }
@@ -543,7 +550,7 @@ private:
             // the flow there meets the ink that it draws on the other pages.
             const bool named = yielded_.contains({fixed.element, sheet_ + page - 1});
             const bool yields =
-                named && (fixed.pages.getVon() < 0 || fixed.pages.getBis() < 0) &&
+                named && countedFromTheEnd(fixed) &&
                 std::ranges::any_of(drawnElsewhere(static_cast<int>(index), page), [&](const Area& ink) {
                     return std::ranges::any_of(flowInk_[page - 1],
                                                [&](const Ink& flow) { return overlap(flow.area, ink); });
@@ -555,6 +562,31 @@ private:
             } else if (there != onPage(fixed, page) && !(there && twin) && !yields) {
                 fault(page, there ? "fixed element outside its range" : "fixed element missing",
                       name + " at " + str(fixed.area));
+            }
+        }
+    }
+
+    /// An element that asks for a page of its own shares the first page of its ink with no ink that comes before it.
+    void checkNewPages() {
+        for (int element = 0; element < std::ssize(flow_.elements()); ++element) {
+            if (!flow_.elements()[element].newPage) {
+                continue;
+            }
+            for (int page = 1; page <= pages_; ++page) {
+                const auto own = [&](const Ink& ink) { return ink.owner == element; };
+                const auto before = [&](const Ink& ink) {
+                    return ink.owner >= 0 ? ink.owner < element : -1 - ink.owner <= element;
+                };
+                if (!std::ranges::any_of(flowInk_[page - 1], own)) {
+                    continue;
+                }
+                if (const auto other = std::ranges::find_if(flowInk_[page - 1], before);
+                    other != flowInk_[page - 1].end()) {
+                    fault(page, "no page of its own",
+                          "e" + std::to_string(element) + " asks for one, and " + nameOf(other->owner) +
+                              " comes before it on its page");
+                }
+                break;
             }
         }
     }

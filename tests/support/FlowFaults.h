@@ -12,13 +12,14 @@
 /// or split; flow ink on the ink of a fixed element (a frame covers what it frames; watermarks may be covered), off the
 /// paper, or outside the content area where the element's own x and width put it inside; an element that reaches into
 /// the room of the next; children of one container over each other; a page number that is not its page or the final
-/// count; a page without ink, or without flow where what begins the next page with flow fits a band that its fixed
-/// ink leaves; a fixed element missing from a page of its range or standing outside it; and any line of the log but
-/// ERRORs. It needs one ERROR for each element higher than the content area and for each fixed element of a document of
-/// fixed elements alone that stands on none of its pages, and allows one for an element that fits no band of any page,
-/// for each fault that it lists and for a page count that may not hold where fixed elements are counted from the end;
-/// an ERROR that names a page must name a page of the PDF where one is called for. Whatever the layout does with an
-/// element that fits no band of any page is no fault, as long as nothing of it is lost or off the paper. Words are
-/// taken for the ink of their glyphs, so that a flow may come as close to a word as it does to its baseline.
+/// count; an element that asks for a page of its own sharing it with ink before it; a page without ink, or without flow
+/// where what begins the next page with flow fits a band that its fixed ink leaves; a fixed element missing from a page
+/// of its range or standing outside it; and any line of the log but ERRORs. It needs one ERROR for each element higher
+/// than the content area and for each fixed element of a document of fixed elements alone that stands on none of its
+/// pages, and allows one for an element that fits no band of any page, for each fault that it lists and for a page
+/// count that may not hold where fixed elements are counted from the end; an ERROR that names a page must name a page
+/// of the PDF where one is called for. Whatever the layout does with an element that fits no band of any page is no
+/// fault, as long as nothing of it is lost or off the paper. Words are taken for the ink of their glyphs, so that a
+/// flow may come as close to a word as it does to its baseline.
 std::vector<std::string> findFaults(const PdfDocument& pdf, const std::vector<RandomFlow>& flows,
                                     const LogCapture& log);

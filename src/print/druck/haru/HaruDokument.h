@@ -22,9 +22,9 @@ namespace vemo::print::druck::haru {
 ///
 /// The layout is planned before anything is drawn, and drawing walks the plan. Where the page count changes what the
 /// pages hold (page numbers in the flow, fixed elements on pages counted from the end or showing the count), plans are
-/// made for counts that a search chooses until one ends with the count that it was made for: a few plans, their number
-/// growing with the logarithm of the count. Where none does, the flow keeps clear of the elements counted from the
-/// end on every page on which they may stand, and is laid out as it can be; such an element is not drawn on a page
+/// made for counts that a search chooses, and the smallest count whose plan ends with it is taken: a few plans, their
+/// number growing with the logarithm of the count. Where none does, the flow keeps clear of the elements counted from
+/// the end on every page on which they may stand, and is laid out as it can be; such an element is not drawn on a page
 /// where the flow meets it even so, and one ERROR says so.
 class HaruDokument {
 public:
@@ -64,17 +64,23 @@ private:
     Plan plane();
     /// The plan of the fewest pages whose count holds, by a search over the count.
     Plan sucheZahl();
-    /// The plan for a document that ends up with `seitenGesamt` pages. `jedeZahl`: as HaruSeitenplan has it. The flow
-    /// does not keep clear of the elements of the indices `ohne`.
-    /// `vomEndeNurTinte`: as HaruSeitenplan has it.
-    Plan plane(std::int32_t seitenGesamt, bool jedeZahl = false, std::span<const std::size_t> ohne = {},
-               bool vomEndeNurTinte = false);
+    /// How a plan keeps the flow clear of the fixed elements.
+    struct Planung {
+        bool jedeZahl = false;                ///< as HaruSeitenplan has it
+        std::span<const std::size_t> ohne{};  ///< the indices of elements that the flow does not keep clear of
+        bool vomEndeNurTinte = false;         ///< as HaruSeitenplan has it
+    };
+    /// The plan for a document that ends up with `seitenGesamt` pages.
+    Plan plane(std::int32_t seitenGesamt, const Planung& wie);
+    Plan plane(std::int32_t seitenGesamt) { return plane(seitenGesamt, Planung{}); }
     /// Where no count holds, `naechster` coming nearest: the plan in which the flow keeps clear of fixed elements on
     /// every page on which they may stand, for the count that it ends with. It logs the one ERROR that says so.
     Plan ohneSeitenzahl(const Plan& naechster);
     /// In such a plan, an element counted from the end yields on each page of the count that the plan ends with where
     /// the flow meets its ink; what the flow covers is what the other fixed elements draw there.
     void weicheDemFluss(Plan& plan);
+    /// The plan lacks pages, and so does the plan of every count above its own.
+    bool mitteBleibtLeer(const Plan& plan) const;
     /// Finds a count between `zuWenig`, whose plan ends with more pages, and `genug`, whose plan `oben` ends with no
     /// more, that holds, or else the one that comes nearest.
     Plan suche(std::int32_t zuWenig, Plan oben);

@@ -1,6 +1,7 @@
 // How the layout of a document finds its page count.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <hpdf_consts.h>
@@ -12,10 +13,6 @@
 
 namespace vemo::print::druck::haru {
 namespace {
-
-/// How many plans the search for a page count makes at most. It doubles its step, and a document has at most
-/// HPDF_LIMIT_MAX_ARRAY pages, so it needs far fewer.
-constexpr int MAX_PLAENE = 64;
 
 /// "1-4, 6": pages in their order, runs of them by their ends.
 std::string alsFolge(const std::vector<std::int32_t>& seiten) {
@@ -45,7 +42,7 @@ HaruDokument::Plan HaruDokument::plane() {
     // The last page holds no flow: it exists as the flow did not end on the page before it for that count, where an
     // element counted from the end took the room that the flow needed beside it by the centre rule. Where the flow
     // ends on that page when it keeps clear of the ink of such elements alone, that count holds without an empty page.
-    Plan kuerzer = plane(plan.seitenGesamt - 1, false, {}, true);
+    Plan kuerzer = plane(plan.seitenGesamt - 1, {.vomEndeNurTinte = true});
     const auto ueberdeckt = [](const Plan& von) {
         return std::ranges::count_if(von.fluss, [](const HaruPlatz& platz) { return !platz.befund.frei(); });
     };
@@ -69,36 +66,88 @@ HaruDokument::Plan HaruDokument::sucheZahl() {
     if (plan.abweichung() < 0) {
         return suche(0, std::move(plan));
     }
-    // More pages give the flow more room where fixed elements stand on all pages but the last few. The step doubles
-    // for as long as the pages that the plan lacks grow fewer; where they do not, no count holds.
-    std::int32_t zuWenig = erste;
-    std::int64_t schritt = plan.abweichung();
-    Plan bester = std::move(plan);
-    for (int versuch = 2; versuch < MAX_PLAENE; ++versuch, schritt *= 2) {
-        const std::int64_t anzahl = zuWenig + schritt;
-        if (anzahl > HPDF_LIMIT_MAX_ARRAY) {
-            break;
+    // More pages give the flow more room where fixed elements stand on all pages but the last few, and none where they
+    // stand on the pages before the end. Planned for more pages, the flow ends no earlier: a count between one and the
+    // count that its plan ends with cannot hold. And each page more that a plan is made for adds at most one to the
+    // pages that it ends with, so that the pages that it lacks never grow with the count: where a count lacks none,
+    // every count above it lacks none either, and the smallest that lacks none is found by halving. The pages that a
+    // plan lacks shrink by about as much from one plan to the next as from the plan before, which gives the next count
+    // to try; where they do not shrink, the step doubles. No count holds where a plan lacks pages and so does every
+    // plan for more pages (mitteBleibtLeer), or where a PDF would need more pages than it can have; the plan that lacks
+    // the fewest, of the fewest pages, comes nearest.
+    Plan unten = std::move(plan);  // the highest count tried that lacks pages
+    std::optional<Plan> davor;     // the one tried before it
+    Plan bester = unten;
+    std::int64_t schritt = unten.abweichung();
+    while (unten.seiten.getSeitenGesamt() < HPDF_LIMIT_MAX_ARRAY) {
+        const std::int32_t zuWenig = unten.seiten.getSeitenGesamt();
+        std::int64_t anzahl = zuWenig + schritt;
+        if (davor && davor->abweichung() > unten.abweichung()) {
+            // As the last two plans show it, the pages that a plan lacks shrink by this much for each page more.
+            const std::int64_t mehr = zuWenig - davor->seiten.getSeitenGesamt();
+            const std::int64_t weniger = davor->abweichung() - unten.abweichung();
+            anzahl = zuWenig + (unten.abweichung() * mehr + weniger - 1) / weniger;
+        } else if (davor) {
+            schritt *= 2;
+            anzahl = zuWenig + schritt;
         }
+        anzahl = std::clamp<std::int64_t>(std::max<std::int64_t>(anzahl, unten.seitenGesamt), zuWenig + 1,
+                                          HPDF_LIMIT_MAX_ARRAY);
         Plan naechster = plane(static_cast<std::int32_t>(anzahl));
         if (naechster.abweichung() <= 0) {
-            return suche(zuWenig, std::move(naechster));
+            return suche(std::max(zuWenig, std::min(unten.seitenGesamt, naechster.seiten.getSeitenGesamt()) - 1),
+                         std::move(naechster));
         }
-        if (naechster.abweichung() >= bester.abweichung()) {
+        if (naechster.abweichung() < bester.abweichung()) {
+            bester = naechster;
+        }
+        if (mitteBleibtLeer(naechster)) {
             break;
         }
-        zuWenig = static_cast<std::int32_t>(anzahl);
-        bester = std::move(naechster);
+        davor = std::move(unten);
+        unten = std::move(naechster);
     }
     return ohneSeitenzahl(bester);
 }
 
+bool HaruDokument::mitteBleibtLeer(const Plan& plan) const {
+    // Past the last page that a range or a constraint names from the front, and before the first that a range names
+    // from the end, every page is like the one before it. Where the flow passes one of those pages by, as what comes
+    // next fits none of them, it passes every such page by, and the plan for one page more is this plan with one such
+    // page more: it lacks as many pages, and so does every plan after it.
+    const std::int32_t seitenGesamt = plan.seiten.getSeitenGesamt();
+    std::int32_t vorn = 0;
+    std::int32_t hinten = seitenGesamt + 1;
+    for (const auto& element : elemente_) {
+        const DruckPosInfo& position = element->getPosInfo();
+        const std::int32_t von = position.getVon();
+        const std::int32_t bis = position.getBis();
+        vorn = std::max({vorn, position.getBedingung().mindestSeite, von, bis});
+        if (von < 0) {
+            hinten = std::min(hinten, seitenGesamt + 1 + von);
+        }
+        if (bis < 0 && bis != DruckPosInfoSeite::LETZTE) {
+            hinten = std::min(hinten, seitenGesamt + 2 + bis);  // the page after the last on which it stands
+        }
+    }
+    std::int32_t bisher = 0;  // the last page that holds flow so far
+    for (const HaruPlatz& platz : plan.fluss) {
+        if (std::max(bisher, vorn) + 1 < std::min(platz.seite, hinten)) {
+            return true;
+        }
+        bisher = std::max(bisher, platz.seite);
+    }
+    return false;
+}
+
 HaruDokument::Plan HaruDokument::suche(std::int32_t zuWenig, Plan oben) {
     std::int32_t genug = oben.seiten.getSeitenGesamt();
-    for (int versuch = 0; genug - zuWenig > 1 && versuch < MAX_PLAENE; ++versuch) {
+    while (genug - zuWenig > 1) {
         const std::int32_t mitte = zuWenig + (genug - zuWenig) / 2;
         Plan plan = plane(mitte);
         if (plan.abweichung() > 0) {
-            zuWenig = mitte;
+            // No count below the one that this plan ends with holds either.
+            zuWenig = std::clamp(plan.seitenGesamt - 1, mitte, genug - 1);
         } else {
             genug = mitte;
             oben = std::move(plan);
@@ -120,9 +169,9 @@ HaruDokument::Plan HaruDokument::ohneSeitenzahl(const Plan& naechster) {
     // the count by their length, which a few plans settle.
     const auto planeFuerJedeZahl = [&](std::span<const std::size_t> ohne) {
         constexpr int plaene = 3;
-        Plan plan = plane(naechster.seitenGesamt, true, ohne);
+        Plan plan = plane(naechster.seitenGesamt, {.jedeZahl = true, .ohne = ohne});
         for (int versuch = 1; versuch < plaene && plan.abweichung() != 0; ++versuch) {
-            plan = plane(plan.seitenGesamt, true, ohne);
+            plan = plane(plan.seitenGesamt, {.jedeZahl = true, .ohne = ohne});
         }
         weicheDemFluss(plan);
         return plan;
@@ -154,14 +203,13 @@ HaruDokument::Plan HaruDokument::ohneSeitenzahl(const Plan& naechster) {
     return plan;
 }
 
-HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt, bool jedeZahl, std::span<const std::size_t> ohne,
-                                       bool vomEndeNurTinte) {
-    HaruSeitenplan seiten(neueSeite(), feste(ohne), seitenGesamt, jedeZahl, vomEndeNurTinte);
+HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt, const Planung& wie) {
+    HaruSeitenplan seiten(neueSeite(), feste(wie.ohne), seitenGesamt, wie.jedeZahl, wie.vomEndeNurTinte);
     HaruFluss fluss(elemente_, seiten);
     std::vector<HaruPlatz> plaetze = fluss.plane();
     std::int32_t seitenAnzahl = std::max(fluss.getSeitenAnzahl(), mindestSeiten());
     // What stands on the last page makes it exist; kept clear of on every page, it stands on the last of the flow.
-    if (!jedeZahl && std::ranges::any_of(feste_, [this](std::size_t index) {
+    if (!wie.jedeZahl && std::ranges::any_of(feste_, [this](std::size_t index) {
             return HaruSeitenbereich(*elemente_[index]).stehtAufDerLetzten();
         })) {
         seitenAnzahl = std::max(seitenAnzahl, seitenGesamt);

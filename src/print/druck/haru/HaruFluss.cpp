@@ -7,7 +7,7 @@
 namespace vemo::print::druck::haru {
 namespace {
 
-constexpr float TOLERANZ = 0.001F;
+constexpr float TOLERANZ = HaruBereich::TOLERANZ;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void HaruFluss::platziere(std::size_t index) {
     }
 
     // What draws nothing covers nothing, wherever its spacing puts it.
-    const Ort ort = zeichnetEtwas ? findePlatz(element, platz) : setze(element, platz, stand_.breit);
+    const Ort ort = zeichnetEtwas ? findePlatz(element, platz) : setze(element, platz, {.breit = stand_.breit});
     plan_.push_back(ort.platz);
     if (!zeichnetEtwas) {
         plan_.back().befund = {};
@@ -73,7 +73,7 @@ void HaruFluss::platziere(std::size_t index) {
 }
 
 HaruFluss::Ort HaruFluss::findePlatz(HaruElement& element, const HaruPlatz& vorlage) {
-    const Ort heute = setze(element, vorlage, stand_.breit);
+    const Ort heute = setze(element, vorlage, {.breit = stand_.breit});
     if (std::optional<Ort> ort = freiOderDarunter(element, vorlage, heute, false)) {
         return std::move(*ort);
     }
@@ -82,7 +82,8 @@ HaruFluss::Ort HaruFluss::findePlatz(HaruElement& element, const HaruPlatz& vorl
         haelt > 0) {
         const Stand anfang = stand_;
         wechsle(haelt);
-        if (std::optional<Ort> ort = freiOderDarunter(element, vorlage, setze(element, vorlage, stand_.breit), false)) {
+        if (std::optional<Ort> ort =
+                freiOderDarunter(element, vorlage, setze(element, vorlage, {.breit = stand_.breit}), false)) {
             return std::move(*ort);
         }
         stand_ = anfang;
@@ -91,8 +92,8 @@ HaruFluss::Ort HaruFluss::findePlatz(HaruElement& element, const HaruPlatz& vorl
     // not printed for the count of the plan. A place clear of what is printed there for that count is better than
     // one on it: where the count ends with such an element there after all, it yields to the flow.
     if (seiten_.hatUngewisse()) {
-        if (std::optional<Ort> ort =
-                freiOderDarunter(element, vorlage, setze(element, vorlage, stand_.breit, true), true)) {
+        if (std::optional<Ort> ort = freiOderDarunter(
+                element, vorlage, setze(element, vorlage, {.breit = stand_.breit, .nurGewisse = true}), true)) {
             return std::move(*ort);
         }
     }
@@ -116,7 +117,7 @@ std::optional<HaruFluss::Ort> HaruFluss::sucheDarunter(HaruElement& element, con
     for (Ort ort = heute;;) {
         float unter = ort.platz.befund.unterDemFesten;
         if (!stand_.breit && verengt()) {
-            Ort quer = setze(element, vorlage, true, nurGewisse);
+            Ort quer = setze(element, vorlage, {.breit = true, .nurGewisse = nurGewisse});
             if (quer.platz.befund.frei()) {
                 stand_.breit = true;
                 return quer;
@@ -137,7 +138,7 @@ std::optional<HaruFluss::Ort> HaruFluss::sucheDarunter(HaruElement& element, con
             }
             wechsle(naechste);
         }
-        ort = setze(element, vorlage, stand_.breit, nurGewisse);
+        ort = setze(element, vorlage, {.breit = stand_.breit, .nurGewisse = nurGewisse});
         if (ort.platz.befund.frei()) {
             return ort;
         }
@@ -157,7 +158,7 @@ HaruFluss::Ort HaruFluss::ueberDenFesten(HaruElement& element, const Ort& heute)
     Ort ort = heute;
     if (!stand_.breit && verengt()) {
         // Across the content area it is beside the paper only where its own x puts it there.
-        Ort quer = setze(element, heute.platz, true);
+        Ort quer = setze(element, heute.platz, {.breit = true});
         if (aufDemPapier(quer) || quer.platz.befund.art != HaruBefund::Art::UEBER_SEITE) {
             stand_.breit = true;
             ort = std::move(quer);
@@ -181,7 +182,7 @@ HaruFluss::Ort HaruFluss::ueberDenFesten(HaruElement& element, const Ort& heute)
     stand_.ganzerInhalt = true;
     stand_.benutzt = -std::clamp(ort.gesamt - hoehe, 0.0F, ort.gesamt - ort.platz.hoehe);
     stand_.breit = false;
-    return setze(element, heute.platz, false);
+    return setze(element, heute.platz, {});
 }
 
 std::optional<HaruFluss::Ort> HaruFluss::amKopf(HaruElement& element, const Ort& heute) {
@@ -195,7 +196,7 @@ std::optional<HaruFluss::Ort> HaruFluss::amKopf(HaruElement& element, const Ort&
     stand_.ganzerInhalt = true;
     stand_.benutzt = 0;
     stand_.breit = false;
-    Ort ort = setze(element, heute.platz, false);
+    Ort ort = setze(element, heute.platz, {});
     if (ort.platz.befund.frei()) {
         return ort;
     }
@@ -209,7 +210,8 @@ bool HaruFluss::aufDemPapier(const Ort& ort) const {
     return art == FREI || (art == UEBERDECKT && ort.platz.platz.y + ort.platz.hoehe <= seite().inhalt.unten + TOLERANZ);
 }
 
-HaruFluss::Ort HaruFluss::setze(HaruElement& element, const HaruPlatz& vorlage, bool breit, bool nurGewisse) {
+HaruFluss::Ort HaruFluss::setze(HaruElement& element, const HaruPlatz& vorlage, Setzung wie) {
+    const bool breit = wie.breit;
     // It may reach beyond the content area as far as its own x and width take it across that area.
     HaruSeite::Grenzen erlaubt = seite().inhalt;
     const auto umfasse = [&erlaubt](const HaruBereich& eigen) {
@@ -225,7 +227,7 @@ HaruFluss::Ort HaruFluss::setze(HaruElement& element, const HaruPlatz& vorlage, 
     if (breit || !verengt()) {
         umfasse(ort.umriss);
     }
-    ort.platz.befund = seiten_.pruefe(stand_.nummer, tinte, erlaubt, nurGewisse);
+    ort.platz.befund = seiten_.pruefe(stand_.nummer, tinte, erlaubt, wie.nurGewisse);
     return ort;
 }
 

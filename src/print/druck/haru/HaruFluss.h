@@ -45,7 +45,7 @@ struct HaruPlatz {
 class HaruFluss {
 public:
     /// `elemente` are all top-level elements of the document, flowing or not.
-    HaruFluss(std::span<const std::unique_ptr<HaruElement>> elemente, HaruSeitenplan& seiten)
+    HaruFluss(std::span<const std::unique_ptr<HaruElement>> elemente, const HaruSeitenplan& seiten)
         : elemente_(elemente), seiten_(seiten) {}
 
     /// Places every flowing element, in order.
@@ -81,9 +81,13 @@ private:
     std::optional<Ort> amKopf(HaruElement& element, const Ort& heute);
     /// It lies on the paper and ends in the content area, on fixed ink or not.
     bool aufDemPapier(const Ort& ort) const;
-    /// The element at the height that the flow has reached on this page, in the free area or across the content area,
-    /// with what its ink finds there.
-    Ort setze(HaruElement& element, const HaruPlatz& vorlage, bool breit, bool nurGewisse = false);
+    /// How an element is set where the flow has reached.
+    struct Setzung {
+        bool breit = false;       ///< across the content area, not in the free area
+        bool nurGewisse = false;  ///< as for HaruSeitenplan::pruefe
+    };
+    /// The element at the height that the flow has reached on this page, as `wie` says, with what its ink finds there.
+    Ort setze(HaruElement& element, const HaruPlatz& vorlage, Setzung wie);
     /// The element at the height that the flow has reached, drawn on `tinte`, unchecked.
     Ort lege(HaruElement& element, const HaruPlatz& vorlage, bool breit, HaruTinte& tinte);
     /// Whether the element leaves ink at `platz` on this page.
@@ -109,7 +113,7 @@ private:
     float rest() const { return bahn(false).hoehe - stand_.benutzt; }
 
     std::span<const std::unique_ptr<HaruElement>> elemente_;
-    HaruSeitenplan& seiten_;
+    const HaruSeitenplan& seiten_;
     std::vector<HaruPlatz> plan_;
     /// Where the flow has reached. A search for a place begins from it and returns to it where it finds none.
     struct Stand {

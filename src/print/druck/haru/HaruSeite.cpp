@@ -20,11 +20,6 @@ void HaruBereich::vereinige(const HaruBereich& anderer) {
     *this = {links, oben, std::max(rechts(), anderer.rechts()) - links, std::max(unten(), anderer.unten()) - oben};
 }
 
-bool HaruBereich::ueberschneidet(const HaruBereich& anderer) const {
-    return std::min(rechts(), anderer.rechts()) - std::max(x, anderer.x) > TOLERANZ &&
-           std::min(unten(), anderer.unten()) - std::max(y, anderer.y) > TOLERANZ;
-}
-
 void HaruSeite::belege(const HaruBereich& belegt) {
     if (belegt.rechts() <= frei.links || belegt.x >= frei.rechts || belegt.unten() <= frei.oben ||
         belegt.y >= frei.unten) {

@@ -1,6 +1,8 @@
 // A page and the areas on it. All lengths of the PDF layer are points, and y runs down from the top edge of the page.
 #pragma once
 
+#include <algorithm>
+
 #include <hpdf.h>
 
 #include "print/druck/DruckAttribute.h"
@@ -27,7 +29,13 @@ struct HaruBereich {
     /// Grows until it covers the other area too.
     void vereinige(const HaruBereich& anderer);
     /// The two share more than the rounding of lengths leaves between areas that touch.
-    bool ueberschneidet(const HaruBereich& anderer) const;
+    bool ueberschneidet(const HaruBereich& anderer) const { return ueberschneiden(x, y, rechts(), unten(), anderer); }
+    /// The same for the area of these edges, taken as they are: edges that come from other areas are not rounded
+    /// again by a width or height.
+    static bool ueberschneiden(float links, float oben, float rechts, float unten, const HaruBereich& anderer) {
+        return std::min(rechts, anderer.rechts()) - std::max(links, anderer.x) > TOLERANZ &&
+               std::min(unten, anderer.unten()) - std::max(oben, anderer.y) > TOLERANZ;
+    }
 };
 
 class HaruLeinwand;

@@ -37,10 +37,9 @@ struct Kanten {
         }
     }
 
-    /// As HaruBereich::ueberschneidet for one of the blots at least where it is true for any.
+    /// True for one of the blots at least where HaruBereich::ueberschneidet is true for any.
     bool koennteTreffen(const HaruBereich& fest) const {
-        return std::min(rechts, fest.rechts()) - std::max(links, fest.x) > TOLERANZ &&
-               std::min(unten, fest.unten()) - std::max(oben, fest.y) > TOLERANZ;
+        return HaruBereich::ueberschneiden(links, oben, rechts, unten, fest);
     }
 };
 
@@ -78,25 +77,26 @@ HaruSeitenbereich::Seiten HaruSeitenplan::seitenVon(const HaruElement& element) 
     return jedeZahl_ ? bereich.moeglicheSeiten(seitenGesamt_) : bereich.seiten(seitenGesamt_);
 }
 
-HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
-    const auto [eintrag, neu] = seiten_.try_emplace(nummer, Eintrag{neu_, {}, {}, {}, {}});
+const HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) const {
+    const auto [eintrag, neu] = seiten_.try_emplace(nummer, Eintrag{neu_, {}});
     Eintrag& ergebnis = eintrag->second;
     if (neu) {
         HaruSeite& seite = ergebnis.seite;
         seite.nummer = nummer;
         HaruTinte tinte;
         std::vector<HaruBereich> belegte;
-        for (HaruElement* element : feste_) {
+        for (std::size_t stelle = 0; stelle < feste_.size(); ++stelle) {
+            HaruElement* element = feste_[stelle];
             if (seitenVon(*element).enthaelt(nummer)) {
                 tinte.clear();
                 HaruBereich belegt = element->zeichne(seite.mit(tinte), platzAuf(*element, seite));
                 if (!tinte.leer()) {
                     belegt.vereinige(tinte.umriss());
-                    ergebnis.tinte.insert(ergebnis.tinte.end(), tinte.flecken().begin(), tinte.flecken().end());
-                    ergebnis.von.insert(ergebnis.von.end(), tinte.flecken().size(), element);
                     const bool gewiss =
                         !jedeZahl_ || HaruSeitenbereich(*element).seiten(seitenGesamt_).enthaelt(nummer);
-                    ergebnis.ungewiss.insert(ergebnis.ungewiss.end(), tinte.flecken().size(), !gewiss);
+                    for (const HaruBereich& fleck : tinte.flecken()) {
+                        ergebnis.flecken.push_back({fleck, element, stelle, !gewiss, 0});
+                    }
                 }
                 if (!vomEndeNurTinte_ || !HaruSeitenbereich(*element).zaehltVomEnde()) {
                     belegte.push_back(belegt);
@@ -104,13 +104,10 @@ HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
                 }
             }
         }
-        for (std::size_t index = 0; index < ergebnis.tinte.size(); ++index) {
-            ergebnis.nachOben.push_back({ergebnis.tinte[index], 0, ergebnis.ungewiss[index]});
-        }
-        std::ranges::stable_sort(ergebnis.nachOben, {}, [](const Eintrag::NachOben& fest) { return fest.fleck.y; });
+        std::ranges::stable_sort(ergebnis.flecken, {}, [](const Eintrag::Fleck& fest) { return fest.bereich.y; });
         float tiefster = std::numeric_limits<float>::lowest();
-        for (Eintrag::NachOben& fest : ergebnis.nachOben) {
-            tiefster = std::max(tiefster, fest.fleck.unten());
+        for (Eintrag::Fleck& fest : ergebnis.flecken) {
+            tiefster = std::max(tiefster, fest.bereich.unten());
             fest.tiefsterFuss = tiefster;
         }
         if (seite.frei.leer()) {
@@ -131,7 +128,7 @@ HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) {
     return ergebnis;
 }
 
-std::int32_t HaruSeitenplan::naechsteMitPlatz(std::int32_t nummer) {
+std::int32_t HaruSeitenplan::naechsteMitPlatz(std::int32_t nummer) const {
     for (std::int32_t kandidat = nummer; kandidat <= std::max(nummer, letzteBenannte_ + 1); ++kandidat) {
         if (!seite(kandidat).frei.leer()) {
             return kandidat;
@@ -140,7 +137,7 @@ std::int32_t HaruSeitenplan::naechsteMitPlatz(std::int32_t nummer) {
     return 0;
 }
 
-std::int32_t HaruSeitenplan::ersteDieHaelt(std::int32_t nummer, float hoehe) {
+std::int32_t HaruSeitenplan::ersteDieHaelt(std::int32_t nummer, float hoehe) const {
     // Between two pages on which the fixed elements change, every page is like the first of them.
     const auto haelt = [&](std::int32_t kandidat) { return hoehe <= seite(kandidat).frei.bereich().hoehe; };
     if (haelt(nummer)) {
@@ -154,21 +151,24 @@ std::int32_t HaruSeitenplan::ersteDieHaelt(std::int32_t nummer, float hoehe) {
     return 0;
 }
 
-std::vector<const HaruElement*> HaruSeitenplan::festeUnter(std::int32_t nummer, std::span<const HaruBereich> flecken) {
-    const Eintrag& auf = eintrag(nummer);
-    std::vector<const HaruElement*> feste;
-    for (std::size_t index = 0; index < auf.tinte.size(); ++index) {
-        const bool getroffen = std::ranges::any_of(
-            flecken, [&](const HaruBereich& fleck) { return fleck.ueberschneidet(auf.tinte[index]); });
-        if (getroffen && (feste.empty() || feste.back() != auf.von[index])) {
-            feste.push_back(auf.von[index]);
+std::vector<const HaruElement*> HaruSeitenplan::festeUnter(std::int32_t nummer,
+                                                           std::span<const HaruBereich> flecken) const {
+    std::vector<std::pair<std::size_t, const HaruElement*>> getroffen;
+    for (const Eintrag::Fleck& fest : eintrag(nummer).flecken) {
+        if (std::ranges::any_of(flecken,
+                                [&](const HaruBereich& fleck) { return fleck.ueberschneidet(fest.bereich); })) {
+            getroffen.emplace_back(fest.stelle, fest.von);
         }
     }
+    std::ranges::sort(getroffen);
+    const auto [ende, _] = std::ranges::unique(getroffen);
+    std::vector<const HaruElement*> feste;
+    std::transform(getroffen.begin(), ende, std::back_inserter(feste), [](const auto& fest) { return fest.second; });
     return feste;
 }
 
 HaruBefund HaruSeitenplan::pruefe(std::int32_t nummer, const HaruTinte& tinte, const HaruSeite::Grenzen& erlaubt,
-                                  bool nurGewisse) {
+                                  bool nurGewisse) const {
     using enum HaruBefund::Art;
     const Eintrag& auf = eintrag(nummer);
     const HaruBereich& blatt = auf.seite.blatt;
@@ -196,15 +196,15 @@ HaruBefund HaruSeitenplan::pruefe(std::int32_t nummer, const HaruTinte& tinte, c
     // those from the first that begins at its foot lie below it: neither can meet its ink.
     const Kanten umriss(tinte.flecken());
     const auto anfang = std::ranges::partition_point(
-        auf.nachOben, [&](const Eintrag::NachOben& fest) { return fest.tiefsterFuss <= umriss.oben; });
-    for (auto fest = anfang; fest != auf.nachOben.end() && fest->fleck.y < umriss.unten; ++fest) {
-        if ((nurGewisse && fest->ungewiss) || !umriss.koennteTreffen(fest->fleck)) {
+        auf.flecken, [&](const Eintrag::Fleck& fest) { return fest.tiefsterFuss <= umriss.oben; });
+    for (auto fest = anfang; fest != auf.flecken.end() && fest->bereich.y < umriss.unten; ++fest) {
+        if ((nurGewisse && fest->ungewiss) || !umriss.koennteTreffen(fest->bereich)) {
             continue;
         }
         if (std::ranges::any_of(tinte.flecken(),
-                                [&](const HaruBereich& fleck) { return fleck.ueberschneidet(fest->fleck); })) {
+                                [&](const HaruBereich& fleck) { return fleck.ueberschneidet(fest->bereich); })) {
             befund.art = UEBERDECKT;
-            befund.unterDemFesten = std::max(befund.unterDemFesten, fest->fleck.unten());
+            befund.unterDemFesten = std::max(befund.unterDemFesten, fest->bereich.unten());
         }
     }
     return befund;

@@ -50,44 +50,44 @@ public:
     /// Made where no count holds, for every count.
     bool fuerJedeZahl() const { return jedeZahl_; }
     /// Page `nummer`, counted from 1. The reference stays valid for as long as the plan.
-    const HaruSeite& seite(std::int32_t nummer) { return eintrag(nummer).seite; }
+    const HaruSeite& seite(std::int32_t nummer) const { return eintrag(nummer).seite; }
     /// The last page that may differ from the page after it: all pages after it are alike.
     std::int32_t letzteEigene() const { return letzteBenannte_; }
     /// The first page from `nummer` on whose free area is at least `hoehe` high, or 0 when none is.
-    std::int32_t ersteDieHaelt(std::int32_t nummer, float hoehe);
+    std::int32_t ersteDieHaelt(std::int32_t nummer, float hoehe) const;
     /// The first page from `nummer` on whose free area can take the flow, or 0 when none can.
-    std::int32_t naechsteMitPlatz(std::int32_t nummer);
+    std::int32_t naechsteMitPlatz(std::int32_t nummer) const;
 
     /// How `tinte`, the ink of a flowing element on page `nummer`, lies: clear of the ink of every fixed element that
     /// the flow keeps clear of, and placed on the paper and inside `erlaubt`. `nurGewisse`: of the ink of those only
     /// that stand on that page for the plan's own page count, where the plan keeps clear of every page on which an
     /// element may stand.
     HaruBefund pruefe(std::int32_t nummer, const HaruTinte& tinte, const HaruSeite::Grenzen& erlaubt,
-                      bool nurGewisse = false);
+                      bool nurGewisse = false) const;
     /// Some fixed element stands on pages of the plan only for another page count than its own.
     bool hatUngewisse() const { return hatUngewisse_; }
     /// The fixed elements that the flow keeps clear of whose ink on page `nummer` `flecken` meet, in their order.
-    std::vector<const HaruElement*> festeUnter(std::int32_t nummer, std::span<const HaruBereich> flecken);
+    std::vector<const HaruElement*> festeUnter(std::int32_t nummer, std::span<const HaruBereich> flecken) const;
 
 private:
     HaruSeitenbereich::Seiten seitenVon(const HaruElement& element) const;
 
     struct Eintrag {
         HaruSeite seite;
-        std::vector<HaruBereich> tinte;       // of the fixed elements that the flow keeps clear of
-        std::vector<const HaruElement*> von;  // what drew each blot of it
-        std::vector<bool> ungewiss;           // each blot: drawn on this page only for another page count
-        // The same blots by their tops, and the lowest foot of each with those before it, so that a flowing element
-        // meets only the blots across its own height.
-        struct NachOben {
-            HaruBereich fleck;
-            float tiefsterFuss;
-            bool ungewiss;
+        /// A blot of the ink of a fixed element that the flow keeps clear of.
+        struct Fleck {
+            HaruBereich bereich;
+            const HaruElement* von;  // what drew it
+            std::size_t stelle;      // of that element among those the flow keeps clear of
+            bool ungewiss;           // drawn on this page only for another page count
+            float tiefsterFuss;      // the lowest foot of this blot and those before it
         };
-        std::vector<NachOben> nachOben;
+        /// By their tops, so that a flowing element meets only the blots across its own height.
+        std::vector<Fleck> flecken;
     };
 
-    Eintrag& eintrag(std::int32_t nummer);
+    /// Made when it is first asked for: the pages are a cache, and asking changes nothing else.
+    const Eintrag& eintrag(std::int32_t nummer) const;
 
     HaruSeite neu_;
     std::vector<HaruElement*> feste_;  // those that the flow keeps clear of
@@ -97,7 +97,7 @@ private:
     bool hatUngewisse_ = false;
     std::int32_t letzteBenannte_ = 0;    // the pages after it are alike
     std::vector<std::int32_t> wechsel_;  // the pages on which the fixed elements differ from the page before, in order
-    std::map<std::int32_t, Eintrag> seiten_;
+    mutable std::map<std::int32_t, Eintrag> seiten_;
 };
 
 }  // namespace vemo::print::druck::haru

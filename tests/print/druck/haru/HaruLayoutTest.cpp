@@ -4,8 +4,12 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
+#include <ranges>
+#include <sstream>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "HaruTest.h"
@@ -14,6 +18,7 @@
 #include "print/druck/haru/HaruException.h"
 #include "print/util/Log.h"
 #include "support/FlowFaults.h"
+#include "support/TempDir.h"
 
 using namespace testing;
 using vemo::print::druck::haru::HaruException;
@@ -278,6 +283,167 @@ TEST_F(HaruLayout, PageRangesAndPageNumbers) {
     EXPECT_THAT(pdf.lines(3), ElementsAre("fluss", "immer", "mitte", "spaet", "Seite 3 von 5"));
     EXPECT_THAT(pdf.lines(4), ElementsAre("immer", "ende", "mitte", "spaet", "fest", "Seite 4 von 5"));
     EXPECT_THAT(pdf.lines(5), ElementsAre("immer", "ende", "spaet", "fest", "Seite 5 von 5"));
+}
+
+// Where fixed elements stand on pages counted from the end, a count holds where the layout planned for it ends on it.
+// Written out for a count n ("1-v" as "1-(n-1)", "l" as "n"), their ranges depend on no count: n holds where that
+// print has n pages and every row, and the smallest such n is the count that the print must take, without an ERROR.
+// Only where no n holds does the ERROR say so. The row counts make the search take many steps.
+TEST_F(HaruLayout, ThePrintTakesTheSmallestPageCountThatHolds) {
+    using Seiten = DruckPosInfoSeite;
+    // The range as it is written, or, for a count, written out for it.
+    const auto range = [](std::string_view range, int count) {
+        if (count == 0) {
+            return Seiten(range);
+        }
+        if (range == "l") {
+            return Seiten(count);
+        }
+        return range == "1-v" ? Seiten(1, count - 1) : Seiten(2, count - 1);
+    };
+    const auto box = [&](std::string_view pages, double y, double height) {
+        return [=](DruckDokument& document, int count) {
+            document.emplace<DruckRechteck>(DruckPosInfo(range(pages, count), DruckPosInfo::ABSOLUT, mm(18), mm(y)),
+                                            mm(177), mm(height));
+        };
+    };
+    const auto pageText = [](DruckDokument& document, double y) {
+        document
+            .emplace<DruckTextSeite>(DruckPosInfo(Seiten("1-"), DruckPosInfo::ABSOLUT, mm(20), mm(y)),
+                                     "Seite ${haru.seitennummer} von ${haru.seitengesamt}", 9, DruckText::NORMAL,
+                                     DruckText::HELVETICA)
+            .setBreite(mm(60));
+    };
+    std::vector<int> some;
+    for (int rows = 5; rows <= 200; rows += 14) {
+        some.push_back(rows);
+    }
+    const struct {
+        const char* what;
+        std::function<void(DruckDokument&, int)> fixed;
+        std::vector<int> rows;
+    } cases[] = {
+        {"a box across the middle", box("1-v", 100, 60), some},
+        {"a box at the top", box("1-v", 22, 140), some},
+        {"a box across the middle from the second page", box("2-v", 100, 60), some},
+        {"a note at the foot",
+         [&](DruckDokument& document, int count) {
+             document
+                 .emplace<DruckText>(DruckPosInfo(range("1-v", count), DruckPosInfo::ABSOLUT, mm(140), mm(268)),
+                                     "Fortsetzung folgt", 9, DruckText::NORMAL, DruckText::HELVETICA)
+                 .setBreite(mm(50));
+         },
+         some},
+        {"a box over the lower half", box("1-v", 150, 120), some},
+        {"a box over the lower half and a signature box on the last page, the page text in the content area",
+         [&](DruckDokument& document, int count) {
+             box("1-v", 150, 120)(document, count);
+             box("l", 200, 50)(document, count);
+             pageText(document, 265);
+         },
+         [&] {
+             std::vector<int> more = some;
+             for (int rows = 400; rows <= 1000; rows += 600) {
+                 more.push_back(rows);
+             }
+             return more;
+         }()},
+    };
+    const auto describe = [&](DruckDokument& document, std::size_t kind, int rows, int count) {
+        document.setRand(mm(18), mm(15), mm(20), mm(20));
+        cases[kind].fixed(document, count);
+        if (kind + 1 != std::size(cases)) {
+            pageText(document, 285);
+        }
+        for (int row = 1; row <= rows; ++row) {
+            document
+                .emplace<DruckText>(DruckPosInfo(), "r" + std::to_string(row), 20, DruckText::NORMAL,
+                                    DruckText::HELVETICA)
+                .setBreite(mm(177));
+        }
+    };
+    // Prints the documents, each named by the case, its rows and the count that its ranges are written out for, and
+    // tells of each how many pages it has and how many rows it holds, as the text of the PDF shows them: each of its
+    // documents begins with the page "Seite 1 von".
+    struct Printed {
+        int pages = 0;
+        int rows = 0;
+    };
+    using Key = std::tuple<std::size_t, int, int>;
+    const auto name = [](const Key& key) {
+        return std::to_string(std::get<0>(key)) + "/" + std::to_string(std::get<1>(key)) + "/" +
+               std::to_string(std::get<2>(key));
+    };
+    const ::TempDir folder;
+    const auto printAll = [&](const std::vector<Key>& keys) {
+        DruckFile file;
+        for (const Key& key : keys) {
+            auto document = makeZeiger<DruckDokument>(name(key));
+            describe(*document, std::get<0>(key), std::get<1>(key), std::get<2>(key));
+            file.add(document);
+        }
+        VEmOMemoryBuffer bytes;
+        vemo::print::output::OutputWriterVEmOBuffer writer(&bytes);
+        EXPECT_TRUE(engine.ausgabe(file, writer));
+        const std::string pdf = folder.write("counts.pdf", bytes.getBytes());
+        EXPECT_EQ(std::system(("pdftotext -enc UTF-8 '" + pdf + "' '" + folder.path("counts.txt") + "'").c_str()), 0);
+        std::vector<Printed> documents;
+        std::istringstream pages(folder.read("counts.txt"));
+        for (std::string page; std::getline(pages, page, '\f');) {
+            if (page.find("Seite 1 von") != std::string::npos || documents.empty()) {
+                documents.emplace_back();
+            }
+            ++documents.back().pages;
+            std::istringstream words(page);
+            for (std::string word; words >> word;) {
+                documents.back().rows += word.size() > 1 && word[0] == 'r' ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(documents.size(), keys.size());
+        documents.resize(keys.size());
+        std::map<Key, Printed> printed;
+        for (std::size_t index = 0; index < keys.size(); ++index) {
+            printed[keys[index]] = documents[index];
+        }
+        return printed;
+    };
+
+    std::vector<Key> asWritten;
+    for (std::size_t kind = 0; kind < std::size(cases); ++kind) {
+        for (const int rows : cases[kind].rows) {
+            asWritten.emplace_back(kind, rows, 0);
+        }
+    }
+    const std::map<Key, Printed> printed = printAll(asWritten);
+    const std::vector<std::string> errors = log.errors();
+    // Brute force: every count up to one page more than the print has, and further where the print says none holds.
+    std::vector<Key> writtenOut;
+    std::map<Key, bool> saysNone;
+    for (const Key& key : asWritten) {
+        saysNone[key] = std::ranges::any_of(errors, [&](const std::string& error) {
+            return error.find("\"" + name(key) + "\" haelt keine Seitenanzahl") != std::string::npos;
+        });
+        const int up = printed.at(key).pages * (saysNone[key] ? 2 : 1) + 1;
+        for (int count = 1; count <= up; ++count) {
+            writtenOut.emplace_back(std::get<0>(key), std::get<1>(key), count);
+        }
+    }
+    const std::map<Key, Printed> counts = printAll(writtenOut);
+    for (const Key& key : asWritten) {
+        const auto [kind, rows, _] = key;
+        SCOPED_TRACE(std::string(cases[kind].what) + ", " + std::to_string(rows) + " rows");
+        int smallest = 0;
+        for (int count = 1; smallest == 0 && counts.contains({kind, rows, count}); ++count) {
+            const Printed& one = counts.at({kind, rows, count});
+            smallest = one.pages == count && one.rows == rows ? count : 0;
+        }
+        EXPECT_EQ(printed.at(key).rows, rows);
+        if (smallest > 0) {
+            EXPECT_EQ(printed.at(key).pages, smallest);
+        }
+        EXPECT_EQ(saysNone.at(key), smallest == 0);
+    }
+    EXPECT_EQ(errors.size(), std::ranges::count(saysNone | std::views::values, true)) << PrintToString(errors);
 }
 
 // The count that the first trial finds gives the number two lines, which moves the last row onto page 100, whose
