@@ -36,7 +36,8 @@ The exit status is 0, or that of the first failure: the library's result code, 6
 or invalid case, 74 when a document cannot be written, also because --out leads into the data folder, because an
 input or an earlier case of the same name has its place, or because the library hands back an empty one. The last is so where a page description has its HTML
 written by an AssembledOutputWriterFile: that writes the file that its dateiname names, relative to the data folder,
-and the case exits 74 although that file is written.
+and the case exits 74 although that file is written. A dateiname that is an input, or that lies where --out may not
+lead, fails the case with 74 before anything is written.
 )";
 
 namespace {

@@ -75,12 +75,21 @@ public:
     }
 
     /// Throws Failure when the page description has the library write an input itself, which it would do before the
-    /// case fails for want of a document.
+    /// case fails for want of a document, or write into a folder where no document may go, as --out may not: a file
+    /// that is not there yet would be an input of the next run.
     void checkWritten(const DescriptionFiles& files) const {
         for (const auto& [typ, client, file] : files.written) {
-            if (typ == options_.format && client == options_.client && inputs_.isInput(options_.data / file)) {
+            if (typ != options_.format || client != options_.client) {
+                continue;
+            }
+            const fs::path place = options_.data / file;
+            if (inputs_.isInput(place)) {
                 throw Failure(EX_IOERR, "the page description has an AssembledOutputWriterFile write " + file.string() +
                                             ", which is an input file that a print may read");
+            }
+            if (const auto why = inputs_.whyNotInto(place.parent_path())) {
+                throw Failure(EX_IOERR, "the page description has an AssembledOutputWriterFile write " + file.string() +
+                                            ", but " + *why);
             }
         }
     }

@@ -174,11 +174,13 @@ TEST_F(DamagedInputs, NoDocumentGoesWhereADescriptionReads) {
         change("data/2010_10.xml",
                replace(R"(abbrev.file.path="fragments/)", R"(abbrev.file.path="../gemeinsam/fragments/)"));
     };
-    const auto writeAFragment = [this] {
-        change("data/2010_10.xml",
-               replace(R"(klassenname="AssembledOutputWriterByteBuffer")",
-                       R"(klassenname="AssembledOutputWriterFile" dateiname="fragments/erklaerung.html")"));
+    const auto writeTo = [this](const std::string& file) {
+        return [this, file] {
+            change("data/2010_10.xml", replace(R"(klassenname="AssembledOutputWriterByteBuffer")",
+                                               R"(klassenname="AssembledOutputWriterFile" dateiname=")" + file + "\""));
+        };
     };
+    const auto writeAFragment = writeTo("fragments/erklaerung.html");
     const auto linkTo = [this](const char* target) {
         return [this, target] { fs::create_symlink(target, folder.path("data/ausgabe")); };
     };
@@ -199,6 +201,9 @@ TEST_F(DamagedInputs, NoDocumentGoesWhereADescriptionReads) {
         {"a file channel writes a fragment", writeAFragment, "--format html --out out",
          "data/fragments/erklaerung.html", 74,
          "the page description has an AssembledOutputWriterFile write fragments/erklaerung.html, which is an input"},
+        {"a file channel writes a new file into the data folder", writeTo("neu.html"), "--format html --out out",
+         "data/neu.html", 74,
+         "the page description has an AssembledOutputWriterFile write neu.html, but the documents cannot go to"},
         {"a file channel of another format", writeAFragment, "--format pdf --out out", "data/fragments/erklaerung.html",
          0, ""},
         {"a link leads to out, which is not there yet", linkTo("../out"), "--out out", "out/erklaerung.pdf", 74,

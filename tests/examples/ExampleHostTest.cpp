@@ -44,7 +44,7 @@ struct ExampleHost : testing::Test {
                             benutzeKomponenten="fragmente,ziel,formatierer"/>
                 <komponente name="fragmente" klassenname="FormatIdToFragmentIdFile" fragmentBaseDirectory="fragmente/"
                             rootFragmentName="wurzel.html"/>
-                <komponente name="ziel" klassenname="AssembledOutputWriterFile" dateiname="ziel.html"
+                <komponente name="ziel" klassenname="AssembledOutputWriterFile" dateiname="../ziel.html"
                             ueberschreibenWennVorhanden="true"/>
                 <komponente name="formatierer" klassenname="AssembledFormatterHTML"/>
               </konfiguration>
@@ -236,7 +236,7 @@ TEST_F(ExampleHost, HasAnExitStatusForEachKindOfFailure) {
         // There is no earlier document here, also where the folder of the documents is a file.
         EXPECT_THAT(folder.read("stderr"), Not(HasSubstr("the earlier"))) << arguments;
     }
-    EXPECT_EQ(folder.read("data/ziel.html"), "<p>Erklärung</p>");
+    EXPECT_EQ(folder.read("ziel.html"), "<p>Erklärung</p>");
     EXPECT_EQ(run("--help"), 0);
     EXPECT_THAT(folder.read("stdout"), HasSubstr("--param KEY=VALUE"));
 }
