@@ -225,10 +225,11 @@ std::string describe(const FeldSchluessel& schluessel) {
            ", untersachbereich " + std::to_string(schluessel.getUntersachbereich()) + ")";
 }
 
-/// "case.json/felder/3", or what gives the value when the case does not: the page description's data source.
-std::string entryText(const std::string& felder, const VEmOSteuerFallBase& fall, const FeldSchluessel& schluessel) {
+/// "case.json/felder/3", or nothing when the case does not give the field: the page description's data source does.
+std::optional<std::string> entryText(const std::string& felder, const VEmOSteuerFallBase& fall,
+                                     const FeldSchluessel& schluessel) {
     const auto entry = entryOf(fall, schluessel);
-    return entry ? felder + "/" + std::to_string(*entry) : "the data source of the page description";
+    return entry ? std::optional(felder + "/" + std::to_string(*entry)) : std::nullopt;
 }
 
 /// The library prints the first value of a key and drops any later one, so that one of two values would be lost.
@@ -241,7 +242,8 @@ void readField(const JsonValue& felder, JsonValue& json, VEmOSteuerFallBase& fal
     json.read("mzi", mzi, 1);
     const FeldSchluessel schluessel(untersachbereich, json.at("kennung").text(), vordruck, mzi);
     if (!fall.addFeldWert(schluessel, json.at("wert").text())) {
-        json.fail("gives the field " + describe(schluessel) + " that " + entryText(felder.place(), fall, schluessel) +
+        json.fail("gives the field " + describe(schluessel) + " that " +
+                  entryText(felder.place(), fall, schluessel).value_or("an earlier entry") +
                   " gives already: only the first would be printed");
     }
     json.warnOfUnknownKeys();
@@ -268,13 +270,23 @@ std::unique_ptr<VEmOSteuerFallBase> readCase(const std::filesystem::path& path, 
 }
 
 std::string describeSecondValues(const std::filesystem::path& path, const VEmOSteuerFallBase& fall,
-                                 const std::vector<vemo::print::Artefact::SecondValue>& values) {
+                                 const std::vector<vemo::print::Artefact::SecondValue>& values,
+                                 const std::filesystem::path& csvSource) {
     const std::string felder = path.filename().string() + "/felder";
+    // A CSV source gives every value in place of the case.
+    const std::string dataSource = csvSource.empty()
+                                       ? "the data source of the page description"
+                                       : csvSource.string() + ", the data source of the page description,";
     std::string text;
     for (const auto& [first, second] : values) {
-        text += (text.empty() ? "" : "; ") + entryText(felder, fall, second) + " gives the field " + describe(second) +
-                ", which its page description prints at the place of " + describe(first) + " that " +
-                entryText(felder, fall, first) + " gives";
+        const auto secondEntry = csvSource.empty() ? entryText(felder, fall, second) : std::nullopt;
+        const auto firstEntry = csvSource.empty() ? entryText(felder, fall, first) : std::nullopt;
+        text += (text.empty() ? "" : "; ") + secondEntry.value_or(dataSource) + " gives the field " + describe(second) +
+                ", which " + (secondEntry ? "its" : "the") + " page description prints at the place of " +
+                describe(first) + " that " +
+                (firstEntry    ? *firstEntry + " gives"
+                 : secondEntry ? dataSource + " gives"
+                               : "it gives too");
     }
     return text + ": only the first of a place would be printed";
 }

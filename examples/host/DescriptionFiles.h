@@ -9,8 +9,8 @@
 
 /// As the description names them: a relative path starts at the data folder.
 struct DescriptionFiles {
-    /// A file that an AssembledOutputWriterFile writes, with the output type and client of its configuration.
-    struct Written {
+    /// A file that a component names, with the output type and client of its configuration.
+    struct Configured {
         std::string typ;
         std::string client;
         std::filesystem::path file;
@@ -18,7 +18,11 @@ struct DescriptionFiles {
 
     std::vector<std::filesystem::path> readFiles;    ///< the abbreviation file, the CSV source
     std::vector<std::filesystem::path> readFolders;  ///< the folders of the fragments
-    std::vector<Written> written;
+    std::vector<Configured> written;                 ///< by an AssembledOutputWriterFile
+    std::vector<Configured> csvSources;              ///< each is in readFiles too
+
+    /// The CSV source of the configuration for that output type and client; empty when it has none.
+    std::filesystem::path csvSourceFor(const std::string& typ, const std::string& client) const;
 
     /// Those that the library found in one description.
     static DescriptionFiles of(const IPrintAPI::PageDescriptionUse& use);

@@ -125,8 +125,9 @@ int exitStatusOf(const std::exception& e) {
     return failure ? failure->exitStatus : IPrintAPI::RESULT_EXCEPTION;
 }
 
-void printCase(IPrintAPI& api, DataFolder& data, const DocumentNames& names, vemo::print::Artefact artefact,
+void printCase(IPrintAPI& api, DataFolder& data, const DocumentNames& names, const Options& options,
                const fs::path& caseFile, DocumentFile& document) {
+    vemo::print::Artefact artefact = options.artefact;
     KindOfCase kind;
     const auto fall = readCase(caseFile, &kind);
     const DataFolder::Examined& description = data.examine(api, artefact, *fall);
@@ -145,7 +146,8 @@ void printCase(IPrintAPI& api, DataFolder& data, const DocumentNames& names, vem
     ProgressDisplay progress(caseFile.filename());
     const auto result = api.createArtefacts(*fall, {artefact}, isatty(STDERR_FILENO) ? &progress : nullptr, nullptr);
     if (result == IPrintAPI::RESULT_SECOND_VALUE) {
-        throw Failure(EX_DATAERR, describeSecondValues(caseFile, *fall, secondValues));
+        throw Failure(EX_DATAERR, describeSecondValues(caseFile, *fall, secondValues,
+                                                       description.files.csvSourceFor(options.format, options.client)));
     }
     if (result != IPrintAPI::RESULT_OK) {
         throw Failure(result, describe(result));
@@ -171,7 +173,7 @@ int printAll(const Options& options) {
     for (const fs::path& caseFile : options.cases) {
         try {
             DocumentFile document(names.claim(caseFile));
-            printCase(*library.api, data, names, options.artefact, caseFile, document);
+            printCase(*library.api, data, names, options, caseFile, document);
         } catch (const std::exception& failure) {
             std::cerr << "redaverar-print: " << caseFile.string() << " is not printed: " << failure.what() << '\n';
             exitStatus = exitStatus == EX_OK ? exitStatusOf(failure) : exitStatus;

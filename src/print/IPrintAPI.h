@@ -55,12 +55,13 @@ public:
         case_kind_t reads;
     };
 
-    /// A file that a channel of the description writes, with the output type and client of its configuration.
-    struct WrittenFile {
+    /// A file that a component of the description names, with the output type and client of its configuration.
+    struct ConfiguredFile {
         VEmOString typ;
         VEmOString client;
         VEmOString file;
     };
+    using WrittenFile = ConfiguredFile;
     /// What a page description runs, reads and writes besides itself. Paths are in Latin-9 as the description names
     /// them; a relative one is the host's to place, as it places the description.
     struct PageDescriptionUse {
@@ -68,6 +69,7 @@ public:
         std::vector<VEmOString> readFiles;      ///< the abbreviation file, the CSV source
         std::vector<VEmOString> readFolders;    ///< the folders of the fragments
         std::vector<WrittenFile> writtenFiles;  ///< of each configuration, whatever format and client it is for
+        std::vector<ConfiguredFile> csvSources;  ///< of each configuration that has one; each is in readFiles too
     };
 
     /// Fills `use` with what the page description for `steuerfall` runs when it prints `artefact`, and with what it

@@ -34,10 +34,21 @@ VEmOString folderOf(const VEmOString& stem) {
     return slash == VEmOString::npos ? VEmOString(".") : stem.substr(0, slash == 0 ? 1 : slash);
 }
 
+/// The file, with the output type and client of the configuration.
+IPrintAPI::ConfiguredFile configured(const XDKonfiguration& konfiguration, VEmOString file) {
+    return {
+        konfiguration.hasTyp() ? konfiguration.getTyp() : VEmOString(KOMPONENTEN_AUSGABETYP_PDF),
+        konfiguration.hasKlienten() ? konfiguration.getKlienten() : VEmOString(KOMPONENTEN_CLIENT_SOFTWAREHERSTELLER),
+        std::move(file)};
+}
+
 void collectComponent(const XDKonfiguration& konfiguration, const XDKomponente& komponente,
                       IPrintAPI::PageDescriptionUse& use) {
     for (const std::string_view parameter : READ_FILES) {
         if (VEmOString path = parameterOf(komponente, parameter); !path.empty()) {
+            if (parameter == data::synthetic::DataItemSetFactorySynthetic::XML_ATTRIBUTE_CSV_FILE) {
+                use.csvSources.push_back(configured(konfiguration, path));
+            }
             use.readFiles.push_back(std::move(path));
         }
     }
@@ -48,10 +59,7 @@ void collectComponent(const XDKonfiguration& konfiguration, const XDKomponente& 
     }
     if (komponente.getKlassenname() == WRITER_FILE) {
         use.writtenFiles.push_back(
-            {konfiguration.hasTyp() ? konfiguration.getTyp() : VEmOString(KOMPONENTEN_AUSGABETYP_PDF),
-             konfiguration.hasKlienten() ? konfiguration.getKlienten()
-                                         : VEmOString(KOMPONENTEN_CLIENT_SOFTWAREHERSTELLER),
-             parameterOf(komponente, AssembledOutputWriterFile::PARAMETER_FILENAME)});
+            configured(konfiguration, parameterOf(komponente, AssembledOutputWriterFile::PARAMETER_FILENAME)));
     }
 }
 

@@ -123,6 +123,9 @@ TEST_F(DamagedInputs, AValueAtThePlaceOfAnotherRefusesTheCase) {
         const char* what;
         std::function<void(nlohmann::json&)> change;
         std::string said;
+        Change csv = [](std::string&) {};
+        std::string client = "swhersteller";
+        std::vector<std::string> formats = {"pdf", "html", "xml"};
     } cases[] = {
         {"a second workplace on a form without entries",
          [](nlohmann::json& fall) {
@@ -151,12 +154,24 @@ TEST_F(DamagedInputs, AValueAtThePlaceOfAnotherRefusesTheCase) {
          "case.json/felder/73 gives the field 0700101 (vordruck 1, mzi 2, untersachbereich 0), which its page "
          "description prints at the place of 0700101 (vordruck 1, mzi 1, untersachbereich 0) that case.json/felder/68 "
          "gives"},
+        // The CSV source gives every value in place of the case, also those that the case gives too.
+        {"a second workplace of the CSV source",
+         [](nlohmann::json&) {},
+         "case.json is not printed: 2010_10.csv, the data source of the page description, gives the field 0203501 "
+         "(vordruck 2, mzi 2, untersachbereich 0), which the page description prints at the place of 0203501 "
+         "(vordruck 2, mzi 1, untersachbereich 0) that it gives too: only the first",
+         replace("0203501;Marktplatz 8, Musterstadt;C;;;2;;\n",
+                 "0203501;Marktplatz 8, Musterstadt;C;;;2;;\n0203501;Filiale Nord;C;;;2;2;\n"),
+         "vaq",
+         {"pdf"}},
     };
-    for (const auto& [what, damage, said] : cases) {
+    for (const auto& [what, damage, said, csv, client, formats] : cases) {
         SCOPED_TRACE(what);
+        EXPECT_EQ(shell("rm -rf data && cp -r '" EXAMPLES "/data' data"), 0);
+        change("data/2010_10.csv", csv);
         writeCase("einkommensteuer", damage);
-        for (const char* format : {"pdf", "html", "xml"}) {
-            EXPECT_EQ(print(std::string("--format ") + format + " case.json"), 65);
+        for (const std::string& format : formats) {
+            EXPECT_EQ(print("--client " + client + " --format " + format + " case.json"), 65);
             EXPECT_THAT(folder.read("log"), HasSubstr(said));
             EXPECT_FALSE(std::filesystem::exists(folder.path("out/case.") + format));
         }

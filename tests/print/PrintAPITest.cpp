@@ -163,6 +163,7 @@ TEST_F(PrintRequest, FindsTheFilesThatTheDescriptionReadsAndWrites) {
     EXPECT_THAT(found.readFolders, ElementsAre("../gemeinsam/html", "."));
     EXPECT_THAT(found.writtenFiles, ElementsAre(testing::FieldsAre("html", "vaq", "aus/fall.html"),
                                                 testing::FieldsAre("pdf", "swhersteller", "")));
+    EXPECT_THAT(found.csvSources, ElementsAre(testing::FieldsAre("pdf", "swhersteller", "/daten/fall.csv")));
 }
 
 TEST_F(PrintRequest, LeavesTheCallersSourceOfDescriptionsAlive) {
