@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::pair<IPrintAPI::print_result_t, const char*> RESULT_TEXTS[] = {
-    {IPrintAPI::RESULT_NO_DATA, "the data source has no data for the case"},
+    {IPrintAPI::RESULT_NO_DATA, "the data source could not deliver the case's fields; the log says why"},
     {IPrintAPI::RESULT_NOT_FINALIZED, "the document could not be completed"},
     {IPrintAPI::RESULT_NO_CHANNEL, "the page description has no output channel for this format and client"},
     {IPrintAPI::RESULT_SETUP_FAILED, "the output could not be prepared"},

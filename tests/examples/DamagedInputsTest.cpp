@@ -111,6 +111,10 @@ TEST_F(DamagedInputs, ACsvSourceIsReadAsItIsGivenOrNotAtAll) {
         change("data/2010_10.csv", damage);
         EXPECT_EQ(print("--client vaq '" EXAMPLES "/cases/einkommensteuer.json'"), status);
         EXPECT_THAT(folder.read("log"), HasSubstr(said));
+        if (status == 1) {  // one result for every cause, which the log above names
+            EXPECT_THAT(folder.read("log"), HasSubstr("einkommensteuer.json is not printed: the data source could not "
+                                                      "deliver the case's fields; the log says why (result 1)"));
+        }
         if (status == 0 && !printsNot.empty()) {
             EXPECT_THAT(PdfDocument(folder.read("out/einkommensteuer.pdf")).text(), Not(HasSubstr(printsNot)));
         }
