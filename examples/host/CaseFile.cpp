@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include <sysexits.h>
 
@@ -202,17 +203,33 @@ void checkSteuernummer(JsonValue& json, const VEmOSteuerFallBase& fall) {
 }
 
 /// The entry of `felder` that gave the value that a lookup of the key finds: the case holds one value for each
-/// entry, in their order.
-std::size_t entryOf(const VEmOSteuerFallBase& fall, const FeldSchluessel& schluessel) {
+/// entry, in their order. Nothing when the case has no value of that key.
+std::optional<std::size_t> entryOf(const VEmOSteuerFallBase& fall, const FeldSchluessel& schluessel) {
     bool found = false;
     const VEmOString& first = fall.getFeldWert(found, schluessel.getUntersachbereich(), schluessel.getFeldkennung(),
                                                schluessel.getLfdNrVordruck(), schluessel.getMzi());
+    if (!found) {
+        return std::nullopt;
+    }
     std::size_t entry = 0;
     for (auto werte = fall.getFeldWerteIterator(); werte->hatWert() && &werte->getWert() != &first;
          werte->naechsterWert()) {
         ++entry;
     }
     return entry;
+}
+
+std::string describe(const FeldSchluessel& schluessel) {
+    return vemo::util::latin9ToUtf8(schluessel.getFeldkennung()) + " (vordruck " +
+           std::to_string(schluessel.getLfdNrVordruck()) + ", mzi " + std::to_string(schluessel.getMzi()) +
+           ", untersachbereich " + std::to_string(schluessel.getUntersachbereich()) + ")";
+}
+
+/// "case.json/felder/3", or nothing when the case does not give the field: the page description's data source does.
+std::optional<std::string> entryText(const std::string& felder, const VEmOSteuerFallBase& fall,
+                                     const FeldSchluessel& schluessel) {
+    const auto entry = entryOf(fall, schluessel);
+    return entry ? std::optional(felder + "/" + std::to_string(*entry)) : std::nullopt;
 }
 
 /// The library prints the first value of a key and drops any later one, so that one of two values would be lost.
@@ -225,10 +242,8 @@ void readField(const JsonValue& felder, JsonValue& json, VEmOSteuerFallBase& fal
     json.read("mzi", mzi, 1);
     const FeldSchluessel schluessel(untersachbereich, json.at("kennung").text(), vordruck, mzi);
     if (!fall.addFeldWert(schluessel, json.at("wert").text())) {
-        json.fail("gives the field " + vemo::util::latin9ToUtf8(schluessel.getFeldkennung()) + " (vordruck " +
-                  std::to_string(schluessel.getLfdNrVordruck()) + ", mzi " + std::to_string(schluessel.getMzi()) +
-                  ", untersachbereich " + std::to_string(schluessel.getUntersachbereich()) + ") that " +
-                  felder.place() + "/" + std::to_string(entryOf(fall, schluessel)) +
+        json.fail("gives the field " + describe(schluessel) + " that " +
+                  entryText(felder.place(), fall, schluessel).value_or("an earlier entry") +
                   " gives already: only the first would be printed");
     }
     json.warnOfUnknownKeys();
@@ -252,6 +267,28 @@ std::unique_ptr<VEmOSteuerFallBase> readCase(const std::filesystem::path& path, 
     }
     json.warnOfUnknownKeys();
     return fall;
+}
+
+std::string describeSecondValues(const std::filesystem::path& path, const VEmOSteuerFallBase& fall,
+                                 const std::vector<vemo::print::Artefact::SecondValue>& values,
+                                 const std::filesystem::path& csvSource) {
+    const std::string felder = path.filename().string() + "/felder";
+    // A CSV source gives every value in place of the case.
+    const std::string dataSource = csvSource.empty()
+                                       ? "the data source of the page description"
+                                       : csvSource.string() + ", the data source of the page description,";
+    std::string text;
+    for (const auto& [first, second] : values) {
+        const auto secondEntry = csvSource.empty() ? entryText(felder, fall, second) : std::nullopt;
+        const auto firstEntry = csvSource.empty() ? entryText(felder, fall, first) : std::nullopt;
+        text += (text.empty() ? "" : "; ") + secondEntry.value_or(dataSource) + " gives the field " + describe(second) +
+                ", which " + (secondEntry ? "its" : "the") + " page description prints at the place of " +
+                describe(first) + " that " +
+                (firstEntry    ? *firstEntry + " gives"
+                 : secondEntry ? dataSource + " gives"
+                               : "it gives too");
+    }
+    return text + ": only the first of a place would be printed";
 }
 
 void checkKindOfCase(const std::filesystem::path& path, const KindOfCase& kind,

@@ -1,21 +1,45 @@
 #include "DataFolder.h"
 
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+
 #include "Failure.h"
 #include "JsonValue.h"
 #include "host/ruduzaziz/FeldFormat.h"
 #include "host/ruduzaziz/SteuerFallId.h"
+#include "host/ruduzaziz/VEmOSteuerFall.h"
 #include "host/vemoutil/FileUtil.h"
 #include "host/vemoutil/Latin9.h"
 #include "host/vemoutil/StringUtil.h"
 #include "host/vemoutil/VemoException.h"
 #include "host/vemoxml/XmlUtils.h"
 #include "print/IPrintAPI.h"
+#include "print/PageDescriptionFiles.h"
 #include "print/data/synthetic/SyntheticFormats.h"
-#include "print/util/PrintException.h"
 
 using vemo::service::UfaVzDaten;
 
 namespace {
+
+void warn(const std::string& path, const std::string& complaint) {
+    std::cerr << "redaverar-print: warning: " << path << ' ' << complaint << '\n';
+}
+
+/// Written in UTF-8 but declared in an encoding of single bytes, each umlaut would print as two letters.
+void warnOfUtf8(const std::string& path, std::string_view xml, std::string_view encoding) {
+    if (!XmlUtils::isSingleByteEncoding(encoding)) {
+        return;
+    }
+    std::vector<VEmOString> lines;
+    vemo::util::splitLines(xml, lines);
+    const auto utf8 =
+        std::ranges::find_if(lines, [](const VEmOString& line) { return vemo::util::looksLikeUtf8(line); });
+    if (utf8 != lines.end()) {
+        warn(path, "line " + std::to_string(utf8 - lines.begin() + 1) + " looks like UTF-8, but the page description " +
+                       "declares " + std::string(encoding) + ": each of its umlauts prints as two letters");
+    }
+}
 
 /// The library takes page descriptions in Latin-9; the files may be in whatever encoding they declare. One that
 /// declares none is UTF-8 if it can be.
@@ -27,7 +51,14 @@ VEmOString readDescription(const std::string& path) {
     }
     try {
         const VEmOString encoding = XmlUtils::getDeclaredEncoding(xml, vemo::util::isUtf8(xml) ? "UTF-8" : latin9);
-        return XmlUtils::convertXmlEncoding(latin9, xml, encoding);
+        warnOfUtf8(path, xml, encoding);
+        std::vector<std::size_t> lossyLines;
+        VEmOString converted = XmlUtils::convertXmlEncoding(latin9, xml, encoding, &lossyLines);
+        for (const std::size_t line : lossyLines) {
+            warn(path,
+                 "line " + std::to_string(line) + " has characters that Latin-9 lacks; they are printed as \"?\"");
+        }
+        return converted;
     } catch (const vemo::exception::VemoException& e) {
         throw Failure(IPrintAPI::RESULT_NO_PAGE_DESCRIPTION, path + ": " + vemo::util::latin9ToUtf8(e.getText()));
     }
@@ -86,6 +117,15 @@ void readMeta(const std::string& path, UfaVzDaten& daten) {
     json.warnOfUnknownKeys();
 }
 
+/// "2010_10" of "2010_10.xml": a year, and any Unterfallart.
+bool isDescriptionName(const std::filesystem::path& file) {
+    const std::string stem = file.stem().string();
+    const auto underscore = stem.find('_');
+    return file.extension() == ".xml" && underscore != std::string::npos && underscore > 0 &&
+           underscore + 1 < stem.size() && vemo::util::isNumeric(stem.substr(0, underscore)) &&
+           std::isdigit(static_cast<unsigned char>(stem[0]));
+}
+
 }  // namespace
 
 DataFolder::DataFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
@@ -106,8 +146,54 @@ std::string DataFolder::stemOf(const Unterfallart& ua, const Veranlagungszeitrau
     return folder_ / (std::to_string(vz.jahr) + "_" + vemo::util::latin9ToUtf8(ua.getName()));
 }
 
+const DataFolder::Examined& DataFolder::examine(IPrintAPI& api, const vemo::print::Artefact& artefact,
+                                                const vemo::data::VEmOSteuerFallBase& fall) {
+    Loaded& loaded = entry(fall.getUnterfallart(), fall.getVeranlagungszeitraum());
+    if (!loaded.examined) {
+        IPrintAPI::PageDescriptionUse use;
+        Examined examined;
+        examined.result = api.readPageDescription(fall, artefact, nullptr, use);
+        examined.preparations = std::move(use.preparations);
+        examined.files = DescriptionFiles::of(use);
+        loaded.examined = std::move(examined);
+    }
+    return *loaded.examined;
+}
+
+DescriptionFiles DataFolder::allFiles(IPrintAPI& api, const vemo::print::Artefact& artefact) {
+    DescriptionFiles all;
+    std::error_code error;
+    for (std::filesystem::directory_iterator file(folder_, error), end; !error && file != end; file.increment(error)) {
+        VEmOString bytes;
+        const std::string name = file->path().stem().string();
+        if (!isDescriptionName(file->path()) ||
+            (!loaded_.contains((folder_ / name).string()) &&
+             vemo::util::readStringFromFile(file->path().string(), bytes) && !vemo::print::mayNameFiles(bytes))) {
+            continue;
+        }
+        const auto underscore = name.find('_');
+        const vemo::data::VEmOErklSteuerFall fall(
+            SteuerFallId("", Unterfallart(vemo::util::utf8ToLatin9(name.substr(underscore + 1))),
+                         Veranlagungszeitraum::ofJahr(vemo::util::string2Int(name.substr(0, underscore)))));
+        if (stemOf(fall.getUnterfallart(), fall.getVeranlagungszeitraum()) != (folder_ / name).string()) {
+            continue;  // a name that no case leads to
+        }
+        try {
+            if (const Examined& examined = examine(api, artefact, fall); examined.result == IPrintAPI::RESULT_OK) {
+                all.add(examined.files);
+            }
+        } catch (const Failure&) {
+            continue;  // said when a case needs it
+        }
+    }
+    return all;
+}
+
 DataFolder::Loaded& DataFolder::entry(const Unterfallart& ua, const Veranlagungszeitraum& vz) {
-    const std::string stem = stemOf(ua, vz);
+    return entry(stemOf(ua, vz));
+}
+
+DataFolder::Loaded& DataFolder::entry(const std::string& stem) {
     Loaded& entry = loaded_[stem];
     if (!entry.daten) {
         auto daten = std::make_shared<UfaVzDaten>();

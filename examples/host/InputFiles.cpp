@@ -15,23 +15,60 @@ std::optional<struct stat> fileOf(const fs::path& path) {
     return file;
 }
 
+/// Absolute and normal, through every link that exists on the way.
+fs::path placeOf(const fs::path& path) {
+    std::error_code error;
+    fs::path place = fs::weakly_canonical(fs::absolute(path), error);
+    return error ? fs::absolute(path).lexically_normal() : place;
+}
+
+/// Where a link leads, also when nothing is there.
+fs::path targetOf(const fs::path& link) {
+    std::error_code error;
+    const fs::path target = fs::read_symlink(link, error);
+    return error ? fs::path() : link.parent_path() / target;
+}
+
 }  // namespace
 
-InputFiles::InputFiles(const fs::path& dataFolder, const std::vector<fs::path>& cases) {
+InputFiles::InputFiles(const fs::path& dataFolder, const std::vector<fs::path>& cases,
+                       const DescriptionFiles& described) {
     for (const fs::path& caseFile : cases) {
-        if (const auto file = fileOf(caseFile)) {
-            files_.emplace(file->st_dev, file->st_ino);
-        }
+        addFile(caseFile);
     }
-    if (const auto folder = fileOf(dataFolder)) {
-        folders_.emplace(folder->st_dev, folder->st_ino);
-        walk(dataFolder);
+    addFolder(dataFolder);
+    for (const fs::path& file : described.readFiles) {
+        addFile(dataFolder / file);
+    }
+    for (const fs::path& folder : described.readFolders) {
+        addFolder(dataFolder / folder);
     }
 }
 
+void InputFiles::addFolder(const fs::path& folder) {
+    const auto file = fileOf(folder);
+    if (!file) {
+        addMissing(folder);
+    } else if (folders_.emplace(file->st_dev, file->st_ino).second) {
+        walk(folder);
+    }
+}
+
+void InputFiles::addFile(const fs::path& path) {
+    if (const auto file = fileOf(path)) {
+        (S_ISDIR(file->st_mode) ? folders_ : files_).emplace(file->st_dev, file->st_ino);
+    } else {
+        addMissing(path);
+    }
+}
+
+void InputFiles::addMissing(const fs::path& path) {
+    missing_.insert(placeOf(path));
+}
+
 // Each folder is listed once, however many links lead to it, so that a link to a folder above ends the walk too.
-void InputFiles::walk(const fs::path& dataFolder) {
-    std::vector<fs::path> pending{dataFolder};
+void InputFiles::walk(const fs::path& start) {
+    std::vector<fs::path> pending{start};
     while (!pending.empty()) {
         const fs::path folder = std::move(pending.back());
         pending.pop_back();
@@ -39,6 +76,10 @@ void InputFiles::walk(const fs::path& dataFolder) {
         for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
             const auto file = fileOf(entry->path());
             if (!file) {
+                // A link that leads nowhere yet: what appears there later would be read.
+                if (const fs::path target = targetOf(entry->path()); !target.empty()) {
+                    addMissing(target);
+                }
                 continue;
             }
             const Identity identity{file->st_dev, file->st_ino};
@@ -52,17 +93,13 @@ void InputFiles::walk(const fs::path& dataFolder) {
 }
 
 std::optional<std::string> InputFiles::whyNotInto(const fs::path& folder) const {
-    std::error_code error;
-    fs::path place = fs::weakly_canonical(fs::absolute(folder), error);
-    if (error) {
-        place = fs::absolute(folder).lexically_normal();
-    }
+    const fs::path place = placeOf(folder);
     for (fs::path step = place;; step = step.parent_path()) {
         const auto file = fileOf(step);
-        if (file && folders_.contains({file->st_dev, file->st_ino})) {
+        if ((file && folders_.contains({file->st_dev, file->st_ino})) || missing_.contains(step)) {
             return "the documents cannot go to " + folder.string() +
-                   ": it is in the data folder, or in a folder that a link in it leads to, where a print may read "
-                   "any file; give them a folder of their own";
+                   ": it is in the data folder, or in a folder that a link in it leads to or that a page "
+                   "description reads, where a print may read any file; give them a folder of their own";
         }
         if (step == step.parent_path()) {
             return std::nullopt;
@@ -72,5 +109,5 @@ std::optional<std::string> InputFiles::whyNotInto(const fs::path& folder) const 
 
 bool InputFiles::isInput(const fs::path& path) const {
     const auto file = fileOf(path);
-    return file && files_.contains({file->st_dev, file->st_ino});
+    return file ? files_.contains({file->st_dev, file->st_ino}) : missing_.contains(placeOf(path));
 }

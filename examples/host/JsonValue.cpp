@@ -134,8 +134,9 @@ JsonValue JsonValue::readFile(const std::filesystem::path& path) {
         json::sax_parse(stream, &builder, json::input_format_t::json, /*strict=*/false);
         root.value_ = std::make_shared<json>(std::move(builder.document()));
     } catch (const json::exception& e) {
-        // The reason quotes the offending bytes, which may be the very ones that are no UTF-8.
-        const std::string reason = e.what();
+        // Without what the parser quotes of the text last read: a taxpayer's data, which has no place in the log.
+        std::string reason = e.what();
+        reason = reason.substr(0, reason.find("; last read"));
         root.fail("is no valid JSON: " + (vemo::util::isUtf8(reason) ? reason : vemo::util::latin9ToUtf8(reason)));
     }
     if (const auto rest = text.find_first_not_of(" \t\n\r", buffer.consumed()); rest != std::string::npos) {

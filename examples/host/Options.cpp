@@ -27,15 +27,18 @@ Prints each tax case to <out>/<name of the case>.<format>.
 
 A document takes the place of an earlier one only once it is complete. A case that fails leaves no document, and the
 others are still printed. The data folder is never a destination: --out may lead neither into it nor below it, nor
-into a folder that a link in it leads to. No document takes the place of an input, the same file by any name: a case,
-or any file that the data folder holds or leads to through links, such as a fragment or a CSV source. A log that
-cannot be written, such as a closed pipe, stops no case.
+into a folder that a link in it leads to, nor into a folder that a page description reads, such as that of its
+fragments. No document takes the place of an input, the same file by any name: a case, any file that the data folder
+holds or leads to through links, such as a fragment or a CSV source, or a file that a page description reads. A log
+that cannot be written, such as a closed pipe, stops no case.
 
-The exit status is 0, or that of the first failure: the library's result code, 64 for bad usage, 65 for an unreadable
-or invalid case, 74 when a document cannot be written, also because --out leads into the data folder, because an
+The exit status is 0, or that of the first failure: the library's result code (1 when the data source could not
+deliver the case's fields, such as a CSV source whose header is refused; the log says why), 64 for bad usage, 65 for
+an unreadable or invalid case, 74 when a document cannot be written, also because --out leads into the data folder, because an
 input or an earlier case of the same name has its place, or because the library hands back an empty one. The last is so where a page description has its HTML
 written by an AssembledOutputWriterFile: that writes the file that its dateiname names, relative to the data folder,
-and the case exits 74 although that file is written.
+and the case exits 74 although that file is written. A dateiname that is an input, or that lies where --out may not
+lead, fails the case with 74 before anything is written.
 )";
 
 namespace {
@@ -112,6 +115,7 @@ void apply(Options& options, OptionId id, const std::string& value) {
             break;
         case CLIENT:
             options.artefact.client = choose(CLIENTS, "client", value);
+            options.client = value;
             break;
         case MODE:
             options.artefact.printMode = choose(MODES, "mode", value);

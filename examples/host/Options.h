@@ -15,6 +15,7 @@ struct Options {
     std::filesystem::path data;
     std::filesystem::path out;
     std::string format = "pdf";
+    std::string client = "swhersteller";
     vemo::print::Artefact artefact;  ///< all but its buffer
     log4cxx::Level logLevel = log4cxx::Level::WARN;
     std::vector<std::filesystem::path> cases;

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::pair<IPrintAPI::print_result_t, const char*> RESULT_TEXTS[] = {
-    {IPrintAPI::RESULT_NO_DATA, "the data source has no data for the case"},
+    {IPrintAPI::RESULT_NO_DATA, "the data source could not deliver the case's fields; the log says why"},
     {IPrintAPI::RESULT_NOT_FINALIZED, "the document could not be completed"},
     {IPrintAPI::RESULT_NO_CHANNEL, "the page description has no output channel for this format and client"},
     {IPrintAPI::RESULT_SETUP_FAILED, "the output could not be prepared"},
@@ -63,13 +63,34 @@ private:
 };
 
 /// Hands out the names of the documents, so that none takes the place of a file that is still needed: a case of this
-/// run, or a file that the data folder holds or leads to.
+/// run, a file that the data folder holds or leads to, or one that a page description reads.
 class DocumentNames {
 public:
     /// Throws Failure when the documents may not go into the folder of --out at all.
-    explicit DocumentNames(const Options& options) : options_(options), inputs_(options.data, options.cases) {
+    DocumentNames(const Options& options, const DescriptionFiles& described)
+        : options_(options), inputs_(options.data, options.cases, described) {
         if (const auto why = inputs_.whyNotInto(options.out)) {
             throw Failure(EX_IOERR, *why);
+        }
+    }
+
+    /// Throws Failure when the page description has the library write an input itself, which it would do before the
+    /// case fails for want of a document, or write into a folder where no document may go, as --out may not: a file
+    /// that is not there yet would be an input of the next run.
+    void checkWritten(const DescriptionFiles& files) const {
+        for (const auto& [typ, client, file] : files.written) {
+            if (typ != options_.format || client != options_.client) {
+                continue;
+            }
+            const fs::path place = options_.data / file;
+            if (inputs_.isInput(place)) {
+                throw Failure(EX_IOERR, "the page description has an AssembledOutputWriterFile write " + file.string() +
+                                            ", which is an input file that a print may read");
+            }
+            if (const auto why = inputs_.whyNotInto(place.parent_path())) {
+                throw Failure(EX_IOERR, "the page description has an AssembledOutputWriterFile write " + file.string() +
+                                            ", but " + *why);
+            }
         }
     }
 
@@ -104,24 +125,30 @@ int exitStatusOf(const std::exception& e) {
     return failure ? failure->exitStatus : IPrintAPI::RESULT_EXCEPTION;
 }
 
-void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact, const fs::path& caseFile,
-               DocumentFile& document) {
+void printCase(IPrintAPI& api, DataFolder& data, const DocumentNames& names, const Options& options,
+               const fs::path& caseFile, DocumentFile& document) {
+    vemo::print::Artefact artefact = options.artefact;
     KindOfCase kind;
     const auto fall = readCase(caseFile, &kind);
-    data.load(fall->getUnterfallart(), fall->getVeranlagungszeitraum());
-    std::vector<IPrintAPI::Preparation> preparations;
-    if (const auto result = api.findPreparations(*fall, artefact, nullptr, preparations);
-        result != IPrintAPI::RESULT_OK) {
-        // The library's ERROR above says where in the description.
-        const fs::path description = data.descriptionFile(fall->getUnterfallart(), fall->getVeranlagungszeitraum());
-        throw Failure(result, description.string() + ": " + describe(result));
+    const DataFolder::Examined& description = data.examine(api, artefact, *fall);
+    if (description.result != IPrintAPI::RESULT_OK) {
+        // The library's ERROR, when it read the description, said where in it.
+        const fs::path file = data.descriptionFile(fall->getUnterfallart(), fall->getVeranlagungszeitraum());
+        throw Failure(description.result, file.string() + ": " + describe(description.result));
     }
-    checkKindOfCase(caseFile, kind, preparations);
+    checkKindOfCase(caseFile, kind, description.preparations);
+    names.checkWritten(description.files);
 
     VEmOMemoryBuffer buffer;
     artefact.outputBuffer = &buffer;
+    std::vector<vemo::print::Artefact::SecondValue> secondValues;
+    artefact.secondValues = &secondValues;
     ProgressDisplay progress(caseFile.filename());
     const auto result = api.createArtefacts(*fall, {artefact}, isatty(STDERR_FILENO) ? &progress : nullptr, nullptr);
+    if (result == IPrintAPI::RESULT_SECOND_VALUE) {
+        throw Failure(EX_DATAERR, describeSecondValues(caseFile, *fall, secondValues,
+                                                       description.files.csvSourceFor(options.format, options.client)));
+    }
     if (result != IPrintAPI::RESULT_OK) {
         throw Failure(result, describe(result));
     }
@@ -138,15 +165,15 @@ void printCase(IPrintAPI& api, DataFolder& data, vemo::print::Artefact artefact,
 int printAll(const Options& options) {
     Logger::setLevel(options.logLevel);
     fs::current_path(options.data);  // the library opens the files that a description names as they are named
-    DocumentNames names(options);
     DataFolder data(options.data);
-    const Library library;
+    const Library library;  // which knows every element of a page description
+    DocumentNames names(options, data.allFiles(*library.api, options.artefact));
 
     int exitStatus = EX_OK;
     for (const fs::path& caseFile : options.cases) {
         try {
             DocumentFile document(names.claim(caseFile));
-            printCase(*library.api, data, options.artefact, caseFile, document);
+            printCase(*library.api, data, names, options, caseFile, document);
         } catch (const std::exception& failure) {
             std::cerr << "redaverar-print: " << caseFile.string() << " is not printed: " << failure.what() << '\n';
             exitStatus = exitStatus == EX_OK ? exitStatusOf(failure) : exitStatus;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/ruduzaziz/FeldSchluessel.h"
 #include "host/vemoutil/VemoTypedMap.h"
 #include "print/util/RequestVariables.h"
 
@@ -32,6 +33,7 @@ public:
         RESULT_SETUP_FAILED = 9,     ///< the engine or the channel could not be prepared
         RESULT_OUTPUT_FAILED = 10,   ///< the content could not be rendered or handed to the buffer
         RESULT_NO_PAGE_DESCRIPTION = 11,  ///< there is none for the case, or it does not parse
+        RESULT_SECOND_VALUE = 12,         ///< a field would print at the place of another; see Artefact::secondValues
         RESULT_EXCEPTION = 99,            ///< any other failure; the log tells which
     };
 
@@ -53,13 +55,30 @@ public:
         case_kind_t reads;
     };
 
-    /// Fills `preparations` with those of the library that the page description for `steuerfall` runs when it prints
-    /// `artefact`, in their order; a class that the library does not ship is left out. The description is read as
-    /// createArtefacts reads it, and kept for it, so that a print of the same kind that follows does not parse it
-    /// again. `source` is as there. Never throws.
-    virtual print_result_t findPreparations(const vemo::data::VEmOSteuerFallBase& steuerfall,
-                                            const vemo::print::Artefact& artefact, PageDescFactory* source,
-                                            std::vector<Preparation>& preparations) = 0;
+    /// A file that a component of the description names, with the output type and client of its configuration.
+    struct ConfiguredFile {
+        VEmOString typ;
+        VEmOString client;
+        VEmOString file;
+    };
+    using WrittenFile = ConfiguredFile;
+    /// What a page description runs, reads and writes besides itself. Paths are in Latin-9 as the description names
+    /// them; a relative one is the host's to place, as it places the description.
+    struct PageDescriptionUse {
+        std::vector<Preparation> preparations;  ///< the library's, in their order; a class it does not ship is left out
+        std::vector<VEmOString> readFiles;      ///< the abbreviation file, the CSV source
+        std::vector<VEmOString> readFolders;    ///< the folders of the fragments
+        std::vector<WrittenFile> writtenFiles;  ///< of each configuration, whatever format and client it is for
+        std::vector<ConfiguredFile> csvSources;  ///< of each configuration that has one; each is in readFiles too
+    };
+
+    /// Fills `use` with what the page description for `steuerfall` runs when it prints `artefact`, and with what it
+    /// reads and writes. The description is read as createArtefacts reads it, and kept for it, so that a print of the
+    /// same kind that follows does not parse it again. `source` is as there. Never throws; `use` is empty unless the
+    /// result is RESULT_OK.
+    virtual print_result_t readPageDescription(const vemo::data::VEmOSteuerFallBase& steuerfall,
+                                               const vemo::print::Artefact& artefact, PageDescFactory* source,
+                                               PageDescriptionUse& use) = 0;
 
 protected:
     IPrintAPI() = default;
@@ -77,6 +96,15 @@ struct Artefact {
     IPrintAPI::redaverar_mode_t printMode = IPrintAPI::MODE_LIVE;
     VEmOBuffer* outputBuffer = nullptr;       ///< receives the document; not owned
     vemo::common::VemoTypedMap parameters{};  ///< its texts become variables of the root context
+
+    /// A field that the page description puts at the place of an earlier one, which alone would be printed.
+    struct SecondValue {
+        FeldSchluessel first;
+        FeldSchluessel second;
+    };
+    /// Not owned. When given, a case that holds such a field fails with RESULT_SECOND_VALUE before its fields are
+    /// rendered, and each one is appended here; otherwise the first of a place is printed, with a warning.
+    std::vector<SecondValue>* secondValues = nullptr;
 };
 
 }  // namespace vemo::print

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "host/ruduzaziz/VEmOSteuerFall.h"
+#include "print/PageDescriptionFiles.h"
 #include "print/data/AbstractDataItemSetFactory.h"
+#include "print/data/DataItemDataField.h"
 #include "print/data/vemodata/DataItemIdFactorySteuerfall.h"
 #include "print/description/PageDescFactoryVEmOData.h"
 #include "print/description/xml/XDParser.h"
@@ -109,7 +111,9 @@ VEmOString loadDataItemSet(const VEmOSteuerFallBase& steuerfall, const FormatEng
         return "Kann ID des Nutzdatensatzes nicht ermitteln";
     }
     if (!setFactory->getDataItemSet(id, set)) {
-        return PRINT_MESSAGE("Kann Nutzdatensatz mit ID=%s nicht ermitteln", id->toString());
+        // Not by the id, whose text holds the tax number.
+        return PRINT_MESSAGE("Kann Nutzdatensatz fuer Unterfallart >%s< und Veranlagungszeitraum >%s< nicht ermitteln",
+                             steuerfall.getUnterfallartText(), steuerfall.getVeranlagungszeitraum().getText());
     }
     return {};
 }
@@ -124,6 +128,12 @@ bool getDataItemSet(const VEmOSteuerFallBase& steuerfall, const FormatEngine& en
         PRINT_TRACE_OMIT_END();
     }
     return failure.empty();
+}
+
+FeldSchluessel keyOf(const BaseIntrusivePtr<AbstractDataItem>& item) {
+    const DataItemDataField field(item);
+    return {static_cast<std::int32_t>(field.getUntersachbereich()), field.getKennung(), field.getLfdNrVordruck(),
+            static_cast<std::uint32_t>(field.getMzi())};
 }
 
 bool hasReached(const FormatEngineState& state, FormatEngineState::state_t expected, std::string_view phase) {
@@ -237,10 +247,10 @@ Result PrintAPI::createArtefacts(const VEmOSteuerFallBase& steuerfall, const std
     return RESULT_EXCEPTION;
 }
 
-Result PrintAPI::findPreparations(const VEmOSteuerFallBase& steuerfall, const Artefact& artefact,
-                                  PageDescFactory* source, std::vector<Preparation>& preparations) try {
-    PRINT_TRACE("PrintAPI::findPreparations");
-    preparations.clear();
+Result PrintAPI::readPageDescription(const VEmOSteuerFallBase& steuerfall, const Artefact& artefact,
+                                     PageDescFactory* source, PageDescriptionUse& use) try {
+    PRINT_TRACE("PrintAPI::readPageDescription");
+    use = {};
     if (!objectFactory) {
         return RESULT_NOT_INITIALIZED;
     }
@@ -258,11 +268,12 @@ Result PrintAPI::findPreparations(const VEmOSteuerFallBase& steuerfall, const Ar
         return RESULT_NO_PAGE_DESCRIPTION;
     }
     if (const XDConfig* root = description->getConfigurationRoot()) {
-        collectPreparations(*root, preparations);
+        collectPreparations(*root, use.preparations);
+        vemo::print::collectDescriptionFiles(*root, use);
     }
     return RESULT_OK;
 } catch (...) {
-    preparations.clear();
+    use = {};
     return resultOfCurrentException();
 }
 
@@ -347,7 +358,14 @@ Result PrintAPI::runEngine(FormatEngine& engine, const VEmOSteuerFallBase& steue
     }
 
     PRINT_INFO("Ausgabe der dynamischen Inhalte beginnt...");
+    state->setRefusesSecondValues(artefact.secondValues != nullptr);
     engine.renderDynamicContent(state.get(), set);
+    if (artefact.secondValues && !state->getSecondValues().empty()) {
+        for (const auto& [first, second] : state->getSecondValues()) {
+            artefact.secondValues->push_back({keyOf(first), keyOf(second)});
+        }
+        return RESULT_SECOND_VALUE;
+    }
     if (!hasReached(*state, FormatEngineState::DYNAMIC_RENDERED, "Ausgabe der dynamischen Inhalte")) {
         return RESULT_OUTPUT_FAILED;
     }

@@ -23,9 +23,9 @@ public:
     print_result_t createArtefacts(const vemo::data::VEmOSteuerFallBase& steuerfall,
                                    const std::vector<vemo::print::Artefact>& artefacts, DruckStatusBeobachter* observer,
                                    PageDescFactory* source) override;
-    print_result_t findPreparations(const vemo::data::VEmOSteuerFallBase& steuerfall,
-                                    const vemo::print::Artefact& artefact, PageDescFactory* source,
-                                    std::vector<Preparation>& preparations) override;
+    print_result_t readPageDescription(const vemo::data::VEmOSteuerFallBase& steuerfall,
+                                       const vemo::print::Artefact& artefact, PageDescFactory* source,
+                                       PageDescriptionUse& use) override;
 
     /// A listener hears the progress of every request until it is removed.
     bool addPrintStateListener(const BaseIntrusivePtr<PrintStateListener>& listener);

@@ -122,6 +122,25 @@ const Mistake MISTAKES[] = {
      {{R"(fontgroesse="18")", R"(fontgroesse="2147483647")"}},
      {"Zeile %L" + EUER +
       R"(Attribut fontgroesse="2147483647" liegt ausserhalb des Zahlenbereichs und wird als 8 gelesen)"}},
+    // The host has this description read for the files that it names before the first case, and prints with that.
+    {"a misspelt attribute in a description that names the files it reads",
+     "2010_10.xml",
+     {{R"(ausrichtung="zentriert" farbe="rot"/>)", R"(ausrichtng="zentriert" farbe="rot"/>)"}},
+     {"Zeile %L von Seitenbeschreibung 2010_10: Element <drucktext> kennt kein Attribut ausrichtng, es wird nicht "
+      "gelesen"},
+     0,
+     true,
+     "pdf",
+     "einkommensteuer"},
+    {"a start tag without its end in a description that names the files it reads",
+     "2010_10.xml",
+     {{R"(ausrichtung="zentriert" farbe="rot"/>)", R"(ausrichtung="zentriert" farbe="rot"/ )"}},
+     {"Zeile %L, Spalte ", " von Seitenbeschreibung 2010_10: unterminated start tag 'drucktext'",
+      "/data/2010_10.xml: the page description cannot be used (result 11)"},
+     11,
+     true,
+     "pdf",
+     "einkommensteuer"},
 };
 
 std::size_t lineAfter(const std::string& text, std::size_t end) {

@@ -44,7 +44,7 @@ struct ExampleHost : testing::Test {
                             benutzeKomponenten="fragmente,ziel,formatierer"/>
                 <komponente name="fragmente" klassenname="FormatIdToFragmentIdFile" fragmentBaseDirectory="fragmente/"
                             rootFragmentName="wurzel.html"/>
-                <komponente name="ziel" klassenname="AssembledOutputWriterFile" dateiname="ziel.html"
+                <komponente name="ziel" klassenname="AssembledOutputWriterFile" dateiname="../ziel.html"
                             ueberschreibenWennVorhanden="true"/>
                 <komponente name="formatierer" klassenname="AssembledFormatterHTML"/>
               </konfiguration>
@@ -93,7 +93,7 @@ struct ExampleHost : testing::Test {
 };
 
 TEST_F(ExampleHost, PassesItsOptionsOnAndResolvesPathsInTheDataFolder) {
-    folder.write("data/a.csv", "property.feld.kennung\nA\n");
+    folder.write("data/a.csv", "property.feld.kennung;property.feld.wert;property.feld.formatzeichen\nA;1;C\n");
     ASSERT_EQ(printXml("gut.json --client server --mode preview --param 'Gruß=a=ü' --log info"), 0);
     const XmlDump::Node feld = dump("gut").node("feld");
     EXPECT_EQ(feld["vemo.betriebsmodus"], "1");
@@ -236,7 +236,7 @@ TEST_F(ExampleHost, HasAnExitStatusForEachKindOfFailure) {
         // There is no earlier document here, also where the folder of the documents is a file.
         EXPECT_THAT(folder.read("stderr"), Not(HasSubstr("the earlier"))) << arguments;
     }
-    EXPECT_EQ(folder.read("data/ziel.html"), "<p>Erklärung</p>");
+    EXPECT_EQ(folder.read("ziel.html"), "<p>Erklärung</p>");
     EXPECT_EQ(run("--help"), 0);
     EXPECT_THAT(folder.read("stdout"), HasSubstr("--param KEY=VALUE"));
 }
@@ -398,7 +398,8 @@ TEST_F(ExampleHost, ReadsRegistrationReturnsAndTheirPeriods) {
 TEST_F(ExampleHost, NamesThePlaceWhereACaseIsInvalid) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "fall.json is no valid JSON"},
-        {"\"stnr\": \"Kä\""_latin9, "last read: '\"Kä"},
+        {"\"stnr\": \"Kä\""_latin9,
+         "fall.json is no valid JSON: [json.exception.parse_error.101] parse error at line 1"},
         {R"("jahr": null)", "fall.json lacks \"jahr\""},
         {R"("jahr": "2010")", "fall.json/jahr must be a whole number"},
         {R"("unterfallart": "10/../../x")", "fall.json/unterfallart must be"},

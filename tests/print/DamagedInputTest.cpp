@@ -110,7 +110,7 @@ TEST_F(DamagedInput, AnEndlessPhraseIsNoAbbreviation) {
 // The preparation asks for numbered debug fields until one is missing.
 TEST_F(DamagedInput, ASourceWithoutIdFeaturesFindsNoField) {
     redaverar_syntheticdata_init(PrintAPI::getObjectFactory());
-    folder.write("a.csv", "property.feld.kennung;property.feld.wert\nA;1\n");
+    folder.write("a.csv", "property.feld.kennung;property.feld.wert;property.feld.formatzeichen\nA;1;C\n");
     components[FORMAT_XML] += R"(<komponente name="FormatDataItemSetFactory" klassenname="DataItemSetFactorySynthetic"
                                              csvDatei="a.csv" dataItemIdFeatures="ohne{Typ}"/>)";
     describe(R"(<formatvorlagen><vorlage id="kopf"/></formatvorlagen><laufdaten/>

@@ -115,25 +115,55 @@ TEST_F(PrintRequest, StopsAtTheFirstArtefactThatFails) {
 
 // The host checks the kind of case against the preparations before it prints, and the description is parsed once.
 TEST_F(PrintRequest, FindsThePreparationsOfTheDescriptionThatItPrintsWith) {
-    using Preparation = IPrintAPI::Preparation;
     describe(R"(<fixierungen><fixierungsklasse klassenname="AnmStVorbereitung"/>
                 <fixierungsklasse klassenname="EigeneVorbereitung"/><fixierungsklasse klassenname="EStVorbereitung"/>
                 </fixierungen><laufdaten/>)");
     artefact.outputFormat = FORMAT_XML;
-    std::vector<Preparation> found{{"alt", IPrintAPI::CASE_DECLARATION}};
-    ASSERT_EQ(api->findPreparations(*fall, artefact, nullptr, found), 0);
-    EXPECT_THAT(found, ElementsAre(testing::FieldsAre("AnmStVorbereitung", IPrintAPI::CASE_REGISTRATION),
-                                   testing::FieldsAre("EStVorbereitung", IPrintAPI::CASE_DECLARATION)));
+    IPrintAPI::PageDescriptionUse found;
+    found.preparations = {{"alt", IPrintAPI::CASE_DECLARATION}};
+    found.readFiles = {"alt"};
+    ASSERT_EQ(api->readPageDescription(*fall, artefact, nullptr, found), 0);
+    EXPECT_THAT(found.preparations, ElementsAre(testing::FieldsAre("AnmStVorbereitung", IPrintAPI::CASE_REGISTRATION),
+                                                testing::FieldsAre("EStVorbereitung", IPrintAPI::CASE_DECLARATION)));
+    EXPECT_THAT(found.readFiles, IsEmpty());
 
     describe("<laufdaten/>");
-    ASSERT_EQ(api->findPreparations(*fall, artefact, nullptr, found), 0);
-    EXPECT_THAT(found, IsEmpty());
+    ASSERT_EQ(api->readPageDescription(*fall, artefact, nullptr, found), 0);
+    EXPECT_THAT(found.preparations, IsEmpty());
     daten->seitenbeschreibung = "<redaverar>";
     EXPECT_EQ(print(FORMAT_XML).result, 0) << "the print parses the description again";
 
     describe("<laufdaten>");
-    EXPECT_EQ(api->findPreparations(*fall, artefact, nullptr, found), IPrintAPI::RESULT_NO_PAGE_DESCRIPTION);
-    EXPECT_THAT(found, IsEmpty());
+    found.readFolders = {"alt"};
+    EXPECT_EQ(api->readPageDescription(*fall, artefact, nullptr, found), IPrintAPI::RESULT_NO_PAGE_DESCRIPTION);
+    EXPECT_THAT(found.preparations, IsEmpty());
+    EXPECT_THAT(found.readFolders, IsEmpty());
+}
+
+// The host keeps its documents from the files that a description reads, and from those that its channels write.
+TEST_F(PrintRequest, FindsTheFilesThatTheDescriptionReadsAndWrites) {
+    describe(R"(<konfigurationen>
+          <konfiguration typ="html" klienten="vaq">
+            <komponente name="a" klassenname="FormatIdToFragmentIdFile" fragmentBaseDirectory="../gemeinsam/"
+                        fragmentFilenamePrefix="html/f_"/>
+            <komponente name="b" klassenname="AbbreviationService" abbrev.file.path="abk.txt"/>
+            <komponente name="c" klassenname="AssembledOutputWriterFile" dateiname="aus/fall.html"/>
+          </konfiguration>
+          <konfiguration>
+            <komponente name="d" klassenname="FormatIdToFragmentIdFile" fragmentBaseDirectory=""/>
+            <komponente name="e" klassenname="DataItemSetFactorySynthetic" csvDatei="/daten/fall.csv"/>
+            <komponente name="f" klassenname="AssembledOutputWriterFile"/>
+            <komponente name="g" klassenname="AssembledOutputWriterByteBuffer" dateiname="nicht.html"/>
+          </konfiguration>
+        </konfigurationen><laufdaten/>)");
+    artefact.outputFormat = FORMAT_XML;
+    IPrintAPI::PageDescriptionUse found;
+    ASSERT_EQ(api->readPageDescription(*fall, artefact, nullptr, found), 0);
+    EXPECT_THAT(found.readFiles, ElementsAre("abk.txt", "/daten/fall.csv"));
+    EXPECT_THAT(found.readFolders, ElementsAre("../gemeinsam/html", "."));
+    EXPECT_THAT(found.writtenFiles, ElementsAre(testing::FieldsAre("html", "vaq", "aus/fall.html"),
+                                                testing::FieldsAre("pdf", "swhersteller", "")));
+    EXPECT_THAT(found.csvSources, ElementsAre(testing::FieldsAre("pdf", "swhersteller", "/daten/fall.csv")));
 }
 
 TEST_F(PrintRequest, LeavesTheCallersSourceOfDescriptionsAlive) {
@@ -171,6 +201,37 @@ TEST_F(PrintRequest, AnswersAFaultOfDescriptionOrRequestWithItsCode) {
         spoil();
         EXPECT_EQ(print(FORMAT_XML).result, result) << message;
         EXPECT_THAT(log.errors(), Contains(HasSubstr(message)));
+        // No line names the taxpayer by the tax number.
+        EXPECT_THAT(log.messages(), testing::Each(testing::Not(HasSubstr("9143011310010")))) << message;
+    }
+}
+
+// The page decides what a place is: without entries or sub-areas, a second mzi or untersachbereich is the same place.
+TEST_F(PrintRequest, NamesTheFieldsAtThePlaceOfAnotherToAHostThatAsks) {
+    addFields({{.kennung = "A", .wert = "2", .mzi = 2}, {.kennung = "A", .wert = "3", .untersachbereich = 4}});
+    const std::string warning =
+        "Datum mit ID=\"A\" kommt an derselben Stelle mehrfach vor - nur das erste wird gedruckt";
+    EXPECT_EQ(print(FORMAT_XML).result, IPrintAPI::RESULT_OK);
+    EXPECT_THAT(log.warnings(), ElementsAre(warning, warning));
+
+    std::vector<Artefact::SecondValue> secondValues;
+    artefact.secondValues = &secondValues;
+    for (const Format format : {FORMAT_XML, FORMAT_PDF}) {
+        log.clear();
+        secondValues.clear();
+        const Printout printout = print(format);
+        EXPECT_EQ(printout.result, IPrintAPI::RESULT_SECOND_VALUE);
+        EXPECT_THAT(printout.document, testing::Not(HasSubstr("dynamicOutput")));  // what stays is discarded
+        const auto keys = [&](const auto& key) {
+            return std::tuple(std::string(key.getFeldkennung()), key.getLfdNrVordruck(), key.getMzi(),
+                              key.getUntersachbereich());
+        };
+        ASSERT_EQ(secondValues.size(), 2U);
+        EXPECT_EQ(keys(secondValues[0].first), std::tuple("A", 1U, 1U, 0));
+        EXPECT_EQ(keys(secondValues[0].second), std::tuple("A", 1U, 2U, 0));
+        EXPECT_EQ(keys(secondValues[1].first), std::tuple("A", 1U, 1U, 0));
+        EXPECT_EQ(keys(secondValues[1].second), std::tuple("A", 1U, 1U, 4));
+        EXPECT_THAT(log.errors(), ElementsAre("2 Daten stehen an der Stelle eines anderen - Ausgabe wird abgebrochen"));
     }
 }
 

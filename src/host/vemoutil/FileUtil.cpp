@@ -66,12 +66,16 @@ bool readStringFromFile(std::string_view path, std::vector<VEmOString>& lines) {
     if (!readStringFromFile(path, text)) {
         return false;
     }
+    splitLines(text, lines);
+    return true;
+}
+
+void splitLines(std::string_view text, std::vector<VEmOString>& lines) {
     for (std::string_view rest = text; !rest.empty();) {
         const std::string_view line = rest.substr(0, rest.find('\n'));
         rest.remove_prefix(std::min(line.size() + 1, rest.size()));
         lines.emplace_back(line.substr(0, line.size() - (line.ends_with('\r') ? 1 : 0)));
     }
-    return true;
 }
 
 std::int64_t readBinaryFromFile(std::string_view path, VEmOString& bytes) {

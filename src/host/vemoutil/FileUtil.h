@@ -35,6 +35,9 @@ bool readStringFromFile(std::string_view path, VEmOString& text);
 /// Appends the file's lines without their LF or CR LF. False, with `lines` unchanged, when it cannot be read.
 bool readStringFromFile(std::string_view path, std::vector<VEmOString>& lines);
 
+/// Appends the lines of the text as `readStringFromFile` reads them.
+void splitLines(std::string_view text, std::vector<VEmOString>& lines);
+
 /// The number of bytes read, or -1.
 std::int64_t readBinaryFromFile(std::string_view path, VEmOString& bytes);
 

@@ -1,5 +1,7 @@
 #include "host/vemoutil/Latin9.h"
 
+#include <algorithm>
+
 namespace vemo::util {
 
 char32_t latin9ToUnicode(char byte) {
@@ -18,6 +20,17 @@ bool isUtf8(std::string_view text) {
         }
     }
     return true;
+}
+
+bool looksLikeUtf8(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) && isUtf8(text);
+}
+
+bool holdsControlCharacters(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 && byte <= 0x9F;
+    });
 }
 
 VEmOString utf8ToLatin9(std::string_view utf8) {

@@ -69,6 +69,14 @@ char32_t latin9ToUnicode(char byte);
 /// False as good as always for Latin-9 text that is not plain ASCII.
 bool isUtf8(std::string_view text);
 
+/// Text that is not plain ASCII but reads as UTF-8: written as UTF-8, each of its umlauts would print as two letters
+/// when read as Latin-9.
+bool looksLikeUtf8(std::string_view text);
+
+/// Whether it holds a byte from 0x80 to 0x9F: control characters in Latin-9, printed as "?", where Windows-1252 has its
+/// typographic quotation marks and the euro sign.
+bool holdsControlCharacters(std::string_view text);
+
 /// A character that Latin-9 lacks, and a malformed sequence, become "?".
 VEmOString utf8ToLatin9(std::string_view utf8);
 std::string latin9ToUtf8(std::string_view latin9);

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include <iconv.h>
 
@@ -72,7 +74,8 @@ std::optional<std::size_t> characterLength(const Converter& toUtf8, std::string_
 
 /// A character that the target lacks becomes "?". Bytes that are no character of the source make the document
 /// unreadable: read as another encoding, they would print as something that nobody wrote.
-VEmOString transcode(std::string_view text, std::string_view source, std::string_view target, std::size_t linesBefore) {
+VEmOString transcode(std::string_view text, std::string_view source, std::string_view target, std::size_t linesBefore,
+                     std::vector<std::size_t>* lossyLines) {
     const Converter converter = openConverter(source, target);
     std::optional<Converter> toUtf8;
     const std::string_view whole = text;
@@ -94,11 +97,14 @@ VEmOString transcode(std::string_view text, std::string_view source, std::string
             toUtf8.emplace(openConverter(source, UTF8));
         }
         const std::optional<std::size_t> length = characterLength(*toUtf8, text);
+        const std::string_view read = whole.substr(0, whole.size() - text.size());
+        const std::size_t line = linesBefore + 1 + static_cast<std::size_t>(std::ranges::count(read, '\n'));
         if (!length) {
-            const std::string_view read = whole.substr(0, whole.size() - text.size());
-            const std::size_t line = linesBefore + 1 + static_cast<std::size_t>(std::ranges::count(read, '\n'));
             throw vemo::exception::VemoException(
                 formatString("Zeile %u passt nicht zur Kodierung %s, das Dokument ist unlesbar", line, source));
+        }
+        if (lossyLines && (lossyLines->empty() || lossyLines->back() != line)) {
+            lossyLines->push_back(line);
         }
         converted += '?';
         text.remove_prefix(*length);
@@ -106,14 +112,45 @@ VEmOString transcode(std::string_view text, std::string_view source, std::string
     return converted;
 }
 
+/// The encoding of a document in UTF-16 or UTF-32 by its first bytes, as XML tells it, with the length of its byte
+/// order mark; nothing for any other.
+std::optional<std::pair<std::string_view, std::size_t>> wideEncodingOf(std::string_view text) {
+    using namespace std::string_view_literals;
+    constexpr std::tuple<std::string_view, std::string_view, std::size_t> starts[] = {
+        {"\x00\x00\xFE\xFF"sv, "UTF-32BE", 4}, {"\xFF\xFE\x00\x00"sv, "UTF-32LE", 4},
+        {"\x00\x00\x00<"sv, "UTF-32BE", 0},    {"<\x00\x00\x00"sv, "UTF-32LE", 0},
+        {"\xFE\xFF"sv, "UTF-16BE", 2},         {"\xFF\xFE"sv, "UTF-16LE", 2},
+        {"\x00<\x00?"sv, "UTF-16BE", 0},       {"<\x00?\x00"sv, "UTF-16LE", 0},
+    };
+    for (const auto& [start, encoding, mark] : starts) {
+        if (text.starts_with(start)) {
+            return std::pair(encoding, mark);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+bool XmlUtils::isSingleByteEncoding(std::string_view encoding) {
+    VEmOString name(encoding);
+    std::ranges::transform(name, name.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+    return name.starts_with("ISO-8859") || name.starts_with("ISO8859") || name.starts_with("LATIN") ||
+           name.starts_with("WINDOWS-125") || name.starts_with("CP125") || name == "US-ASCII" || name == "ASCII";
+}
 
 VEmOString XmlUtils::getDeclaredEncoding(std::string_view text, std::string_view otherwise) {
     return VEmOString(valueIn(declarationOf(text), "encoding", otherwise));
 }
 
 VEmOString XmlUtils::convertXmlEncoding(std::string_view targetEncoding, std::string_view text,
-                                        std::string_view sourceEncoding) {
+                                        std::string_view sourceEncoding, std::vector<std::size_t>* lossyLines) {
+    if (const auto wide = wideEncodingOf(text)) {
+        // Its declaration can be read only once it is in UTF-8, which every character has a place in.
+        const auto& [encoding, mark] = *wide;
+        return convertXmlEncoding(targetEncoding, transcode(text.substr(mark), encoding, UTF8, 0, nullptr), UTF8,
+                                  lossyLines);
+    }
     if (text.starts_with(BYTE_ORDER_MARK)) {
         text.remove_prefix(BYTE_ORDER_MARK.size());
         sourceEncoding = UTF8;
@@ -122,5 +159,5 @@ VEmOString XmlUtils::convertXmlEncoding(std::string_view targetEncoding, std::st
     return formatString(R"(<?xml version="%s" encoding="%s"?>)", valueIn(declaration, "version", "1.0"),
                         targetEncoding) +
            transcode(text.substr(declaration.size()), sourceEncoding, targetEncoding,
-                     static_cast<std::size_t>(std::ranges::count(declaration, '\n')));
+                     static_cast<std::size_t>(std::ranges::count(declaration, '\n')), lossyLines);
 }

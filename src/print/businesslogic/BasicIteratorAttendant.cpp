@@ -44,10 +44,11 @@ void publish(FormatStateVariables& variables, std::string_view name, VEmOString 
 }
 
 /// The text for the key of a field. One that is no key prints a text that says so, and the value that it replaces is
-/// named in the log, for it is on no page.
+/// named in the DEBUG log, for it is on no page.
 VEmOString keyText(const DataField& field, std::string_view text) {
     if (text == SCHLUESSEL_UNBEKANNT) {
-        PRINT_WARN("Schluessel >%s< von Feld %s ist unbekannt", field.getWert(), field.getId());
+        PRINT_WARN("Der Schluessel von Feld %s ist unbekannt", field.describe());
+        PRINT_DEBUG("Schluessel von Feld %s: >%s<", field.describe(), field.getWert());
     }
     return VEmOString(text);
 }

@@ -52,3 +52,9 @@ std::ostream& DataField::dump(std::ostream& os) const {
     os << "Kennzahl: " << (hasKennzahl() ? getKennzahl() : NOT_SET) << '\n';
     return os << "MZI: " << (hasMzi() ? vemo::util::int2String(getMzi()) : NOT_SET) << '\n';
 }
+
+VEmOString DataField::describe() const {
+    return getId() + " (vordruck " + std::to_string(getLfdNrVordruck()) + ", mzi " +
+           (hasMzi() ? std::to_string(getMzi()) : std::string("-")) + ", untersachbereich " +
+           std::to_string(getUntersachbereich()) + ")";
+}

@@ -19,12 +19,17 @@ public:
 
     virtual const VEmOString& getId() const { return id_; }
     virtual std::uint32_t getLfdNrVordruck() const { return 1; }
+    virtual std::uint32_t getUntersachbereich() const { return 0; }
     virtual const VEmOString& getText() const { return text_; }
     virtual const VEmOString& getWert() const;
     virtual const VEmOString& getSonderDruck() const;
     virtual const VEmOString& getSachbereich() const;
     virtual const VEmOString& getKennzahl() const;
     virtual std::int32_t getMzi() const;
+
+    /// The field by its key and its entry, "0101001 (vordruck 1, mzi 1, untersachbereich 0)", for the log: a value is
+    /// a taxpayer's data, and goes to DEBUG only.
+    VEmOString describe() const;
     /// Null when the field has none.
     virtual std::shared_ptr<const FeldFormat> getFeldFormat() const = 0;
 

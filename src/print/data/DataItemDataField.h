@@ -15,7 +15,7 @@ public:
     const VEmOString& getId() const override { return getKennung(); }
     const VEmOString& getKennung() const;
     std::uint32_t getLfdNrVordruck() const override;
-    std::uint32_t getUntersachbereich() const;
+    std::uint32_t getUntersachbereich() const override;
     const VEmOString& getWert() const override;
     const VEmOString& getSonderDruck() const override;
     const VEmOString& getSachbereich() const override;

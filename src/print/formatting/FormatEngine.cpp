@@ -212,6 +212,12 @@ void FormatEngine::renderDynamicContent(FormatEngineState* state,
     const FormatEngineState::StackGuard unwind(*state);
     PRINT_INFO("Aufruf des Input-Iterators");
     inputIterator_->iterate(state, dataItemSet, templateTreeFactory_.get());
+    if (state->refusesSecondValues() && !state->getSecondValues().empty()) {
+        PRINT_ERROR("%u Daten stehen an der Stelle eines anderen - Ausgabe wird abgebrochen",
+                    state->getSecondValues().size());
+        state->setState(FormatEngineState::FAILED);
+        return;
+    }
     installAttendants(*state->getConfigRoot());
     renderTemplateTree(*state);
 }

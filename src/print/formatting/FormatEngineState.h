@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "print/data/AbstractDataItem.h"
 #include "print/formatting/FormatContext.h"
 #include "print/formatting/OutputNode.h"
 #include "print/util/VemoHashmap.h"
@@ -66,6 +67,18 @@ public:
     bool getDataItemSet(BaseIntrusivePtr<AbstractDataItemSet>& dataItemSet) const;
     void setDataItemSet(const BaseIntrusivePtr<AbstractDataItemSet>& dataItemSet);
 
+    /// A data item that the templates file at the place of an earlier one, which alone is printed.
+    struct SecondValue {
+        BaseIntrusivePtr<AbstractDataItem> first;
+        BaseIntrusivePtr<AbstractDataItem> second;
+    };
+    /// In the order in which they were found.
+    const std::vector<SecondValue>& getSecondValues() const { return secondValues_; }
+    void addSecondValue(SecondValue value) { secondValues_.push_back(std::move(value)); }
+    /// Whether the run ends once its data is filed if there is any, before anything is rendered.
+    bool refusesSecondValues() const { return refusesSecondValues_; }
+    void setRefusesSecondValues(bool refuses) { refusesSecondValues_ = refuses; }
+
     /// The contexts made here are numbered from 1. With `merge` the new one starts with the variables of the one below.
     BaseIntrusivePtr<FormatContext> newAndPushContext(std::string_view name, bool merge);
     void pushContext(BaseIntrusivePtr<FormatContext> context);
@@ -120,5 +133,7 @@ private:
 
     vemo::common::VemoHashmap<VEmOString, BaseIntrusivePtr<BaseObject>> componentObjects_;
     BaseIntrusivePtr<AbstractDataItemSet> dataItemSet_;
+    std::vector<SecondValue> secondValues_;
+    bool refusesSecondValues_ = false;
     std::unique_ptr<FormatState> formatState_;
 };

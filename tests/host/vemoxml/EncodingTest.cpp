@@ -51,4 +51,38 @@ TEST(XmlUtils, RefusesBytesThatAreNoTextOfTheEncodingAndNamesTheirLine) {
               R"(<?xml version="1.0" encoding="ISO-8859-15"?><a>€?</a>)"_latin9);
 }
 
+/// The text in UTF-16 or UTF-32 of that byte order; with a byte order mark if `marked`.
+std::string widened(std::u32string_view text, std::size_t width, bool bigEndian, bool marked) {
+    std::string bytes;
+    for (const char32_t c : marked ? U"\uFEFF" + std::u32string(text) : std::u32string(text)) {
+        for (std::size_t i = 0; i < width; ++i) {
+            bytes += static_cast<char>((c >> (8 * (bigEndian ? width - 1 - i : i))) & 0xFF);
+        }
+    }
+    return bytes;
+}
+
+// Whatever the caller takes it for, a document in UTF-16 or UTF-32 tells its encoding by its first bytes, with or
+// without a byte order mark; each line that loses a character to "?" is named once.
+TEST(XmlUtils, ReadsAWideEncodingByItsFirstBytesAndNamesTheLinesThatLoseACharacter) {
+    const std::u32string text = U"<?xml version='1.0'?>\n<a>ä€\n„x“</a>\n<b>½</b>";
+    const std::string expected =
+        R"(<?xml version="1.0" encoding="ISO-8859-15"?>)" + std::string("\n<a>ä€\n?x?</a>\n<b>?</b>"_latin9);
+    for (const std::size_t width : {2U, 4U}) {
+        for (const bool bigEndian : {false, true}) {
+            for (const bool marked : {false, true}) {
+                SCOPED_TRACE(testing::Message() << width << (bigEndian ? " BE" : " LE") << (marked ? " marked" : ""));
+                std::vector<std::size_t> lossyLines;
+                EXPECT_EQ(XmlUtils::convertXmlEncoding("ISO-8859-15", widened(text, width, bigEndian, marked),
+                                                       "ISO-8859-15", &lossyLines),
+                          expected);
+                EXPECT_THAT(lossyLines, testing::ElementsAre(3, 4));
+            }
+        }
+    }
+    std::vector<std::size_t> lossyLines;
+    XmlUtils::convertXmlEncoding("ISO-8859-15", "<a>\nł\n€</a>", "UTF-8", &lossyLines);
+    EXPECT_THAT(lossyLines, testing::ElementsAre(2));
+}
+
 }  // namespace

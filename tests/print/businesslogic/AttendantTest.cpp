@@ -210,8 +210,9 @@ TEST_F(Attendants, EachKindPrintsItsOwnKeysAsTexts) {
         newYear(jahr);
         log.clear();
         EXPECT_EQ(keyText(attendant, id, wert), expected);
-        // The value that a page no longer shows is named in the log.
-        const std::vector<std::string> warnings{formatString("Schluessel >%s< von Feld %s ist unbekannt", wert, id)};
+        // The field whose value a page no longer shows is named in the log, by its key and entry, not by its value.
+        const std::vector<std::string> warnings{
+            formatString("Der Schluessel von Feld %s (vordruck 1, mzi 1, untersachbereich 0) ist unbekannt", id)};
         EXPECT_EQ(log.warnings(), expected == std::string_view(UNBEKANNT) ? warnings : std::vector<std::string>());
     }
 }

@@ -361,7 +361,7 @@ TEST_F(DeclarationPreparation, ShowsTheClientAndThePrintModeOfTheRequest) {
 TEST_F(DeclarationPreparation, DebugFieldsBecomeVariablesUpToTheFirstGapInDebugModeOnly) {
     redaverar_syntheticdata_init(objectFactory);
     folder.write("data.csv",
-                 "property.feld.kennung;property.feld.wert;RedaVerarDebugVariable\n"
+                 "property.feld.kennung;property.feld.wert;RedaVerarDebugVariable;property.feld.formatzeichen\n"
                  "PROBE;x\n"
                  "RedaVerarDebugVariable.1;eins;debug.a\n"
                  "RedaVerarDebugVariable.2;namenlos\n"

@@ -104,8 +104,9 @@ std::optional<VEmOString> mitJahr(const DataField& field, std::string_view forma
         datum.reset();
     }
     if (!datum) {
-        PRINT_WARN("Wert >%s< von Feld %s ist kein Datum der Form %s und wird unveraendert gedruckt", field.getWert(),
-                   field.getId(), format);
+        PRINT_WARN("Der Wert von Feld %s ist kein Datum der Form %s und wird unveraendert gedruckt", field.describe(),
+                   format);
+        PRINT_DEBUG("Wert von Feld %s: >%s<", field.describe(), field.getWert());
         return std::nullopt;
     }
     return datum->jahr.empty() ? VEmOString(datum->ohneJahr) + '.' + VEmOString(vz) : wert;

@@ -90,7 +90,8 @@ VEmOString asArea(const Number& squareMetres) {
 
 /// What cannot be printed as a number is printed as it stands, and said, for it may be an amount that reads wrong.
 VEmOString asGiven(const DataField& field) {
-    PRINT_WARN("Wert >%s< von Feld %s ist keine Zahl und wird unveraendert gedruckt", field.getWert(), field.getId());
+    PRINT_WARN("Der Wert von Feld %s ist keine Zahl und wird unveraendert gedruckt", field.describe());
+    PRINT_DEBUG("Wert von Feld %s: >%s<", field.describe(), field.getWert());
     return field.getWert();
 }
 

@@ -66,10 +66,6 @@ bool keepsItsQuotationMark(std::string_view value) {
     return value.size() >= 2 && value.starts_with('"') && !value.ends_with('"');
 }
 
-bool isAscii(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 }  // namespace
 
 std::int32_t CsvDataSource::cell_t::asInteger() const {
@@ -103,14 +99,17 @@ BaseIntrusivePtr<BasicIterator<CsvDataSource::Row>> CsvDataSource::getDataRowIte
 
 bool CsvDataSource::parseFile(std::string_view path) {
     PRINT_TRACE("CsvDataSource::parseFile");
-    std::vector<VEmOString> lines;
-    wasRead_ = vemo::util::readStringFromFile(path, lines);
+    VEmOString text;
+    wasRead_ = vemo::util::readStringFromFile(path, text);
     if (!wasRead_) {
         PRINT_ERROR("Datei >%s< konnte nicht eingelesen werden - wird ignoriert", path);
         PRINT_TRACE_OMIT_END();
         return false;
     }
     PRINT_INFO("Lese CSV Datei ein: %s", path);
+    path_ = path;
+    std::vector<VEmOString> lines;
+    vemo::util::splitLines(text, lines);
     bool headerRead = false;
     bool accepted = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -118,12 +117,18 @@ bool CsvDataSource::parseFile(std::string_view path) {
             continue;
         }
         warnIfUtf8(lines[i], {path, i + 1});
+        warnOfControlBytes(lines[i], {path, i + 1});
         if (!headerRead) {
             parseHeader(lines[i], {path, i + 1});
+            headerLine_ = i + 1;
             headerRead = true;
         } else {
             accepted |= parseData(lines[i], {path, i + 1});
         }
+    }
+    if (!text.empty() && !text.ends_with('\n') && !lines.back().empty()) {
+        PRINT_WARN("Zeile %u von %s hat kein Zeilenende: die Datei ist vielleicht nicht vollstaendig", lines.size(),
+                   path);
     }
     PRINT_INFO("%d Datensaetze eingelesen", rows_.size());
     return accepted;
@@ -159,6 +164,7 @@ bool CsvDataSource::parseData(std::string_view line, const Position& position) {
     std::vector<VEmOString> values = split(line);
     warnOfQuotes(line, values, position);
     warnOfValuesBeyondTheColumns(values, position);
+    const std::size_t given = values.size();
     values.resize(columns_.size());
     Row row;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
@@ -170,15 +176,20 @@ bool CsvDataSource::parseData(std::string_view line, const Position& position) {
             const cell_t& cell = row[name] = {name, type, value};
             PRINT_DEBUG("Wert zugewiesen: %s", value);
             if (!cell.isNumber()) {
-                PRINT_WARN(
-                    "Zeile %u von %s: der Wert >%s< der Spalte >%s< ist keine %s und wird als %s gelesen",
-                    position.line, position.path, value, name,
-                    type == BASIC_TYPE_INTEGER ? "ganze Zahl" : "Zahl ohne Vorzeichen",
-                    type == BASIC_TYPE_INTEGER ? std::to_string(cell.asInteger()) : std::to_string(cell.asUnsigned()));
+                const std::string readAs =
+                    type == BASIC_TYPE_INTEGER ? std::to_string(cell.asInteger()) : std::to_string(cell.asUnsigned());
+                PRINT_WARN("Zeile %u von %s: der Wert der Spalte >%s< ist keine %s und wird als eine andere gelesen",
+                           position.line, position.path, name,
+                           type == BASIC_TYPE_INTEGER ? "ganze Zahl" : "Zahl ohne Vorzeichen");
+                PRINT_DEBUG("Zeile %u von %s: der Wert >%s< der Spalte >%s< wird als %s gelesen", position.line,
+                            position.path, value, name, readAs);
             }
             if (name == FeldProperties::PROPERTY_FORMATZEICHEN && !SyntheticFormats::getInstance()->has(value)) {
-                PRINT_WARN("Zeile %u von %s: >%s< ist kein Formatzeichen, der Wert wird als Text gedruckt wie mit >%s<",
-                           position.line, position.path, value, SyntheticFormats::DEFAULT_LETTER);
+                PRINT_WARN(
+                    "Zeile %u von %s: der Wert der Spalte >%s< ist kein Formatzeichen, der Wert des Feldes wird als "
+                    "Text gedruckt wie mit >%s<",
+                    position.line, position.path, name, SyntheticFormats::DEFAULT_LETTER);
+                PRINT_DEBUG("Zeile %u von %s: >%s< ist kein Formatzeichen", position.line, position.path, value);
             }
         }
     }
@@ -186,7 +197,9 @@ bool CsvDataSource::parseData(std::string_view line, const Position& position) {
         PRINT_DEBUG("Hinweis: es wurden nur %u von %u Spalten eingelesen! Die Zeile war: %s", row.size(),
                     columns_.size(), line);
     } else {
+        warnOfFewerValuesThanColumns(given, position);
         rows_.push_back(std::move(row));
+        rowLines_.push_back(position.line);
     }
     return true;
 }
@@ -200,11 +213,12 @@ void CsvDataSource::warnOfQuotes(std::string_view line, const std::vector<VEmOSt
             position.line, position.path, separator_);
         return;  // which leaves a mark in each piece
     }
-    for (const VEmOString& piece : values) {
-        if (const VEmOString value = vemo::util::trim(piece); keepsItsQuotationMark(value)) {
+    for (std::size_t i = 0; i < values.size() && i < columns_.size(); ++i) {
+        if (keepsItsQuotationMark(vemo::util::trim(values[i]))) {
             PRINT_WARN(
-                "Zeile %u von %s: der Wert >%s< wird von seinem Anfuehrungszeichen nicht umschlossen und behaelt es",
-                position.line, position.path, value);
+                "Zeile %u von %s: der Wert der Spalte >%s< wird von seinem Anfuehrungszeichen nicht umschlossen und "
+                "behaelt es",
+                position.line, position.path, columns_[i].name);
         }
     }
 }
@@ -213,16 +227,33 @@ void CsvDataSource::warnOfValuesBeyondTheColumns(const std::vector<VEmOString>& 
                                                  const Position& position) const {
     for (std::size_t i = columns_.size(); i < values.size(); ++i) {
         if (!vemo::util::trim(values[i]).empty()) {
-            PRINT_WARN("Zeile %u von %s: %u Werte fuer %u Spalten, der Wert >%s< und die nach ihm werden nicht gelesen",
-                       position.line, position.path, values.size(), columns_.size(), vemo::util::trim(values[i]));
+            PRINT_WARN("Zeile %u von %s: %u Werte fuer %u Spalten, der %u. Wert und die nach ihm werden nicht gelesen",
+                       position.line, position.path, values.size(), columns_.size(), i + 1);
             return;
         }
     }
 }
 
+/// A line cut short, or one whose separators were lost: the columns without a value print nothing.
+void CsvDataSource::warnOfFewerValuesThanColumns(std::size_t given, const Position& position) const {
+    if (given < columns_.size()) {
+        PRINT_WARN("Zeile %u von %s: %u Werte fuer %u Spalten, die Spalten ab >%s< bleiben leer", position.line,
+                   position.path, given, columns_.size(), columns_[given].name);
+    }
+}
+
+void CsvDataSource::warnOfControlBytes(std::string_view line, const Position& position) {
+    if (vemo::util::holdsControlCharacters(line) && !vemo::util::looksLikeUtf8(line)) {
+        PRINT_WARN(
+            "Zeile %u von %s enthaelt Bytes von 0x80 bis 0x9F, fuer die Latin-9 kein Zeichen hat (wie die "
+            "Anfuehrungszeichen von Windows-1252); sie werden als >?< gedruckt",
+            position.line, position.path);
+    }
+}
+
 /// Once in a file: its every umlaut would print as two letters, "MÃ¼ller".
 void CsvDataSource::warnIfUtf8(std::string_view line, const Position& position) {
-    if (!utf8Said_ && !isAscii(line) && vemo::util::isUtf8(line)) {
+    if (!utf8Said_ && vemo::util::looksLikeUtf8(line)) {
         PRINT_WARN("Zeile %u von %s sieht nach UTF-8 aus; die Datei wird als Latin-9 gelesen", position.line,
                    position.path);
         utf8Said_ = true;

@@ -14,8 +14,10 @@ namespace vemo::print::data::synthetic {
 /// has one, otherwise ",". Values are trimmed and then unquoted, so a value cannot hold the separator: one between
 /// quotation marks that holds it is cut there. The file is Latin-9 and is read as it stands. Whatever is not read as
 /// written gets a warning that names the line: a separator of ",", which cuts every amount with a decimal comma, a
-/// quotation mark that stays, a value beyond the last column, a number column that holds no number, and a line that
-/// looks like UTF-8, once in a file.
+/// quotation mark that stays, a value beyond the last column, a row with fewer values than columns, a last line
+/// without its line end (a file cut short), a number column that holds no number, a line that looks like UTF-8, once
+/// in a file, and bytes 0x80 to 0x9F, which Latin-9 has no character for. A warning names a value by its line and
+/// column, never by what it holds: the values are a taxpayer's data.
 class CsvDataSource : public BaseObject {
 public:
     struct column_t {
@@ -50,6 +52,13 @@ public:
     /// Over a copy of the rows, in file order.
     BaseIntrusivePtr<BasicIterator<Row>> getDataRowIterator() const;
 
+    const VEmOString& getPath() const { return path_; }
+    const std::vector<column_t>& getColumns() const { return columns_; }
+    /// The line of the header, counted from 1; 0 without one.
+    std::size_t getHeaderLine() const { return headerLine_; }
+    /// The line of the row of that index, in the order of `getDataRowIterator`.
+    std::size_t getLineOfRow(std::size_t row) const { return rowLines_.at(row); }
+
 private:
     /// Where a line stands, for the log.
     struct Position {
@@ -61,11 +70,16 @@ private:
     bool parseData(std::string_view line, const Position& position);
     void warnOfQuotes(std::string_view line, const std::vector<VEmOString>& values, const Position& position) const;
     void warnOfValuesBeyondTheColumns(const std::vector<VEmOString>& values, const Position& position) const;
+    void warnOfFewerValuesThanColumns(std::size_t given, const Position& position) const;
     void warnIfUtf8(std::string_view line, const Position& position);
+    static void warnOfControlBytes(std::string_view line, const Position& position);
     std::vector<VEmOString> split(std::string_view line) const;
 
     std::vector<column_t> columns_;
     std::vector<Row> rows_;
+    std::vector<std::size_t> rowLines_;
+    VEmOString path_;
+    std::size_t headerLine_ = 0;
     std::string_view separator_;
     bool wasRead_ = false;
     bool utf8Said_ = false;

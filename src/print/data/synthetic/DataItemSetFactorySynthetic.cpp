@@ -16,7 +16,7 @@ bool DataItemSetFactorySynthetic::getDataItemSet(const BaseIntrusivePtr<DataItem
         return false;
     }
     const CsvDataSource source(path);
-    if (!source.wasRead()) {
+    if (!source.wasRead() || !DataItemSetSynthetic::hasColumnsToReadBy(source)) {
         return false;
     }
     set = makeIntrusive<DataItemSetSynthetic>(steuerfallId, idFactory, source);

@@ -210,7 +210,8 @@ std::vector<VEmOString> OutputChannelDump::tagValuesOf(const OutputNode& node) c
         if (XmlLineWriter::isElementName(value)) {
             values.push_back(std::move(value));
         } else {
-            PRINT_ERROR("Der Wert >%s< der Variablen >%s< ist kein XML-Name - wird ignoriert", value, name);
+            PRINT_ERROR("Der Wert der Variablen >%s< ist kein XML-Name - wird ignoriert", name);
+            PRINT_DEBUG("Wert der Variablen >%s<: >%s<", name, value);
         }
     }
     return values;

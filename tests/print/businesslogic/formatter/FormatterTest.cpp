@@ -49,7 +49,7 @@ void expectPrintedAsGiven(const char* letter, const char* sonderdruck, const cha
     const LogCapture log;
     EXPECT_EQ(formatAs(feldFormat->getIDTyp(), feldFormat, wert, sonderdruck), Texts(wert, wert)) << wert;
     const std::string warning =
-        "Wert >" + std::string(wert) + "< von Feld 4711 ist keine Zahl und wird unveraendert gedruckt";
+        "Der Wert von Feld 4711 (vordruck 0, mzi -, untersachbereich 0) ist keine Zahl und wird unveraendert gedruckt";
     EXPECT_THAT(log.warnings(), ElementsAre(warning, warning)) << wert;
 }
 
@@ -195,8 +195,9 @@ TEST(DatumFormatter, WhatIsNoDateOfItsFormatPrintsUnchanged) {
     };
     for (const auto& [letter, format, werte] : cases) {
         for (const char* wert : werte) {
-            const std::string warning = "Wert >" + std::string(wert) + "< von Feld 4711 ist kein Datum der Form " +
-                                        format + " und wird unveraendert gedruckt";
+            const std::string warning =
+                "Der Wert von Feld 4711 (vordruck 0, mzi -, untersachbereich 0) ist kein Datum der Form " +
+                std::string(format) + " und wird unveraendert gedruckt";
             const LogCapture log;
             EXPECT_EQ(formatAs(FeldFormat::DATUM, formatOf(letter), wert), Texts(wert, wert)) << wert;
             EXPECT_THAT(log.warnings(), ElementsAre(warning, warning)) << wert;

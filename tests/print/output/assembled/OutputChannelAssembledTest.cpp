@@ -90,6 +90,25 @@ TEST_F(Assembled, UnfoldsTheOutputTreeIntoFragments) {
     EXPECT_THAT(log.messages(), ElementsAre());
 }
 
+// A fragment is Latin-9: written as UTF-8 each umlaut prints as two letters, and Windows quotation marks as "?".
+TEST_F(Assembled, AFragmentInAnotherEncodingIsSaidWithItsLine) {
+    folder.write("fragments/a.html",
+                 "\n<p>Stra\xC3\x9F"
+                 "e</p>\nM\xC3\xBCller\n");
+    folder.write("fragments/b.html",
+                 "\x84"
+                 "b\x93\n\nx\x80\n");
+    folder.write("fragments/c.html", "(M\xFCller \xA4)\n");
+    configure();
+    html();
+    const std::string windows =
+        " von fragments/b.html enthaelt Bytes von 0x80 bis 0x9F, fuer die Latin-9 kein Zeichen hat; sie werden als >?< "
+        "gedruckt";
+    EXPECT_THAT(log.warnings(),
+                ElementsAre("Zeile 2 von fragments/a.html sieht nach UTF-8 aus; das Fragment wird als Latin-9 gelesen",
+                            "Zeile 1" + windows, "Zeile 3" + windows));
+}
+
 TEST_F(Assembled, RunsCommands) {
     const struct {
         const char* fragment;

@@ -117,7 +117,9 @@ TEST_F(DumpChannel, TurnsVariablesThatAreXmlNamesIntoElements) {
     EXPECT_THAT(paths(), ElementsAre("staticOutput/container/fixation", "dynamicOutput/container/complexNode",
                                      "dynamicOutput/container/complexNode/Ärger/b-1",
                                      "dynamicOutput/container/complexNode/Ärger/b-1/c"));
-    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr(">1 <2><"), HasSubstr(">x:y<"), HasSubstr(">1 <2><")));
+    // By the variable, whose value may be a taxpayer's.
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr(">schlecht<"), HasSubstr(">außen<"), HasSubstr(">schlecht<")));
+    EXPECT_THAT(log.errors(), testing::Each(testing::Not(testing::AnyOf(HasSubstr("<2>"), HasSubstr("x:y")))));
 }
 
 TEST_F(DumpChannel, ALostWriteFailsTheRequest) {

@@ -1,5 +1,6 @@
 #include "print/formatting/templates/indexed/FormatTemplateContext.h"
 
+#include "print/formatting/FormatEngineState.h"
 #include "print/util/PrintException.h"
 
 namespace vemo::print::formatting::templates::indexed {
@@ -13,6 +14,13 @@ void FormatTemplateIndexStack::addIndex(const _index_key_t& key) {
 void FormatTemplateContext::addInstance(const InstancePtr& instance) {
     if (!instances_.try_emplace(instance->getTemplate(), instance).second) {
         PRINT_THROW(IllegalArgumentException, "Instanz mit id=%s existiert bereits.", instance->getId());
+    }
+}
+
+void FormatTemplateContext::noteSecondValue(const BaseIntrusivePtr<AbstractDataItem>& first,
+                                            const BaseIntrusivePtr<AbstractDataItem>& second) const {
+    if (state_) {
+        state_->addSecondValue({first, second});
     }
 }
 

@@ -3,6 +3,8 @@
 #include "print/formatting/templates/indexed/FormatTemplateInstanceAbstract.h"
 #include "print/util/VemoHashmap.h"
 
+class FormatEngineState;
+
 namespace vemo::print::formatting::templates::indexed {
 
 /// The index values in effect while the children of indexed blocks are rendered: one for each index name.
@@ -29,7 +31,13 @@ public:
 
     FormatTemplateIndexStack& getIndexStack() { return indexStack_; }
 
+    /// Tells the run of an item that is filed at the place of an earlier one; the state must outlive this.
+    void setState(FormatEngineState* state) { state_ = state; }
+    void noteSecondValue(const BaseIntrusivePtr<AbstractDataItem>& first,
+                         const BaseIntrusivePtr<AbstractDataItem>& second) const;
+
 private:
+    FormatEngineState* state_ = nullptr;
     InstancesByTemplate instances_;
     FormatTemplateIndexStack indexStack_;
 };

@@ -34,6 +34,7 @@ bool FormatTemplateTreeIndexedDataAssign::getFormatTemplateContext(const FormatE
 
 void FormatTemplateTreeIndexedDataAssign::prepareDataAssignment(FormatEngineState& state) {
     context_ = makeIntrusive<FormatTemplateContext>();
+    context_->setState(&state);
     setFormatTemplateContext(state, context_);
 }
 
@@ -55,6 +56,7 @@ void FormatTemplateTreeIndexedDataAssign::assignDataItem(const BaseIntrusivePtr<
 
 void FormatTemplateTreeIndexedDataAssign::finalizeDataAssignment() {
     requirePreparation();
+    context_->setState(nullptr);
     context_ = nullptr;
 }
 

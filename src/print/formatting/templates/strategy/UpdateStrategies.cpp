@@ -28,6 +28,9 @@ InstancePtr FormatTemplateUpdateStrategyField::update(FormatTemplateContext& con
     const VEmOString id = item->getId()->toString();
     if (InstancePtr earlier = findFiledInstance(context, parent)) {
         PRINT_WARN("Datum mit ID=\"%s\" kommt an derselben Stelle mehrfach vor - nur das erste wird gedruckt", id);
+        if (const auto* field = dynamic_cast<const FormatTemplateInstanceField*>(earlier.get())) {
+            context.noteSecondValue(field->getDataItem(), item);
+        }
         return earlier;
     }
     return file(makeIntrusive<FormatTemplateInstanceField>(id, getAssociatedTemplate(), item), context, parent, *item);
