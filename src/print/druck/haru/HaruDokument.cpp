@@ -39,7 +39,7 @@ void HaruDokument::render() {
             dokument_.getName());
     }
     vorher_ = pdf_.getPageCount();
-    plan_.emplace(plane());
+    plan_.emplace(sucheZahl());
     seitenzahl_ = plan_->seitenGesamt;  // the pages that the PDF has, whether the count held or not
     meldeFesteOhneSeite();
     zeichne();
