@@ -548,6 +548,25 @@ TEST_F(HaruLayout, WhatNoFreeAreaHoldsTakesTheHeadOfThePageWhereThatIsClear) {
     EXPECT_THAT(log.messages(), IsEmpty());
 }
 
+// An element that no free area holds goes on to the next page where that leaves more of it room. Without the mark on
+// the last page the third page does, and the flow alone ends on four pages, a count that holds. Planned for three,
+// the third page is the last, whose mark leaves less room, and the element stays on the second, over the box at its
+// foot: three pages hold as well, as they do where the mark's range is "3", and the smallest count is taken.
+TEST_F(HaruLayout, ACountBelowTheOneThatTheFlowAloneEndsWithIsTakenWhereItHolds) {
+    dokument.setRand(mm(0), mm(0), mm(0), mm(0));
+    addRectangle(dokument, 200, 47, on("2-", 5, 250, DruckPosInfo::ABSOLUT));
+    addRectangle(dokument, 200, 10, on("l", 5, 150, DruckPosInfo::ABSOLUT));
+    addRectangle(dokument, 10, 297);
+    addRectangle(dokument, 20, 30);
+    addRectangle(dokument, 30, 260);
+    addRectangle(dokument, 40, 10);
+    const PdfDocument pdf = print();
+    EXPECT_EQ(pdf.pageCount(), 3);
+    EXPECT_THAT(pdf.strokes(2), Contains(IsRectangle(0, 30, 30, 290)));
+    EXPECT_THAT(pdf.strokes(3), Contains(IsRectangle(0, 0, 40, 10)));
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("Seite 2 ueber den Bereich des Fliesstexts")));
+}
+
 // By the centre rule a mark on the last page below the centre takes the room below it across the page. On one page,
 // the flow does not fit above it, as it does not where the mark's range is "1"; the count that holds is two, the mark
 // alone on the last page, however clear of its ink the flow would be on one.
