@@ -6,10 +6,12 @@
 #include <iomanip>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <regex>
 #include <set>
 #include <sstream>
 
+#include "print/druck/DruckText.h"
 #include "support/PdfMatchers.h"
 
 namespace {
@@ -141,6 +143,7 @@ struct Errors {
     std::size_t needed = 0;
     std::size_t allowed = 0;
     std::set<int> sheets;  // where an ERROR may point to
+    bool noCount = false;  // it may say that no page count holds
 };
 
 /// The faults of one document, which begins on `sheet` of the PDF and has `pages` pages.
@@ -469,7 +472,8 @@ private:
             Area extent = ink.owner >= 0 ? extent_.at(ink.owner) : ink.place;
             extent.bottom = std::max(extent.bottom, ink.owner >= 0 ? inked_.at(ink.owner).bottom : ink.area.bottom);
             const bool fits = !tooHigh && fitsSomePage(extent, left, right, ink.owner);
-            if (ink.owner >= 0 && said.insert({ink.owner, -1}).second) {
+            // A marker is an element of the flow too: where it fits no band, it may say so.
+            if (said.insert({ink.owner, -1}).second) {
                 if (tooHigh) {
                     ++errors_.needed;
                 }
@@ -669,16 +673,14 @@ private:
     }
 
     /// Whether a page after the flow holds a fixed element of a range counted from the end that the flow's last page
-    /// does not hold, whose ink there would meet the flow on that page: then the count of the flow's pages cannot hold.
+    /// does not hold: then the count of the flow's pages may not hold, which findCountFaults settles by brute force.
     bool crowdedOut(int page, int last) const {
         return std::ranges::any_of(fixedInk_[page - 1], [&](const Ink& fixed) {
             if (fixed.watermark || fixed.owner < 0) {
                 return false;
             }
             const RandomFlow::Fixed& element = flow_.fixed()[fixed.owner];
-            const auto meets = [&](const Ink& flow) { return overlap(flow.area, fixed.area); };
-            return element.pages.getVon() < 0 && !onPage(element, last) && onPage(element, page) &&
-                   std::ranges::any_of(flowInk_[last - 1], meets);
+            return element.pages.getVon() < 0 && !onPage(element, last) && onPage(element, page);
         });
     }
 
@@ -719,18 +721,13 @@ private:
             fault(pages_, "page without flow", std::to_string(pages_) + " pages of fixed elements only");
         }
         // Where fixed elements stand on pages counted from the end, maybe no page count holds, and the log may say so.
-        if (std::ranges::any_of(flow_.fixed(),
-                                [](const RandomFlow::Fixed& fixed) { return fixed.pages.getBis() < 0; })) {
-            ++errors_.allowed;
-            for (int page = 1; page <= pages_; ++page) {
-                errors_.sheets.insert(sheet_ + page - 1);
-            }
-        }
-        // A document of fixed elements alone has one page here, and one whose range does not name it is not printed.
+        errors_.noCount = std::ranges::any_of(flow_.fixed(), countedFromTheEnd);
+        // A document of fixed elements alone has one page here, and one that stands on none of its pages is not
+        // printed.
         if (flow_.elements().empty()) {
             for (const RandomFlow::Fixed& fixed : flow_.fixed()) {
-                const std::int32_t von = fixed.pages.getVon();
-                if (von > 1 || von < -1) {
+                const auto pages = std::views::iota(1, pages_ + 1);
+                if (std::ranges::none_of(pages, [&](int page) { return onPage(fixed, page); })) {
                     ++errors_.needed;
                 }
             }
@@ -753,28 +750,46 @@ private:
     Errors errors_;
 };
 
-/// The log holds no line but ERRORs: as many as the documents need, and no more than they allow, each naming a page
-/// of the PDF where something calls for it.
-void checkLog(const LogCapture& log, const Errors& expected, std::vector<std::string>& faults) {
+/// The log holds no line but ERRORs, each of one document: as many as it needs, and no more than it allows, each
+/// naming a page of the PDF where something of it calls for it; and one that says that no page count holds only where
+/// it may say so.
+void checkLog(const LogCapture& log, const std::vector<RandomFlow>& flows, const std::vector<Errors>& expected,
+              std::vector<std::string>& faults) {
     for (const LogCapture::Level level : {LogCapture::Level::DEBUG, LogCapture::Level::INFO, LogCapture::Level::WARN}) {
         for (const std::string& message : log.messages(level)) {
             faults.push_back("log: " + message);
         }
     }
-    const std::vector<std::string> errors = log.errors();
-    if (errors.size() < expected.needed || errors.size() > expected.needed + expected.allowed) {
-        faults.push_back("log: " + std::to_string(errors.size()) + " ERRORs where " + std::to_string(expected.needed) +
-                         " are needed and " + std::to_string(expected.allowed) + " more allowed");
-        for (const std::string& error : errors) {
-            faults.push_back("log: " + error);
+    std::vector<std::vector<std::string>> errors(flows.size());
+    for (const std::string& error : log.errors()) {
+        const auto of = std::ranges::find_if(
+            flows, [&](const RandomFlow& flow) { return error.find('"' + flow.name() + '"') != std::string::npos; });
+        if (of == flows.end()) {
+            faults.push_back("log: of no document: " + error);
+        } else {
+            errors[of - flows.begin()].push_back(error);
         }
-        return;
     }
     static const std::regex page("Seite (\\d+)");
-    for (const std::string& error : errors) {
-        std::smatch number;
-        if (std::regex_search(error, number, page) && !expected.sheets.contains(std::stoi(number[1]))) {
-            faults.push_back("log: untrue: " + error);
+    for (std::size_t index = 0; index < flows.size(); ++index) {
+        const Errors& of = expected[index];
+        std::size_t noCount = 0;
+        for (const std::string& error : errors[index]) {
+            std::smatch number;
+            if (error.find("haelt keine Seitenanzahl") != std::string::npos) {
+                ++noCount;
+            } else if (std::regex_search(error, number, page) && !of.sheets.contains(std::stoi(number[1]))) {
+                faults.push_back(flows[index].name() + ": log: untrue: " + error);
+            }
+        }
+        const std::size_t others = errors[index].size() - noCount;
+        if (others < of.needed || others > of.needed + of.allowed || noCount > (of.noCount ? 1 : 0)) {
+            faults.push_back(flows[index].name() + ": log: " + std::to_string(others) + " ERRORs where " +
+                             std::to_string(of.needed) + " are needed and " + std::to_string(of.allowed) +
+                             " more allowed, and " + std::to_string(noCount) + " that no page count holds");
+            for (const std::string& error : errors[index]) {
+                faults.push_back(flows[index].name() + ": log: " + error);
+            }
         }
     }
 }
@@ -804,12 +819,9 @@ std::set<std::pair<int, int>> yieldedIn(const LogCapture& log, const std::string
     return yielded;
 }
 
-}  // namespace
-
-std::vector<std::string> findFaults(const PdfDocument& pdf, const std::vector<RandomFlow>& flows,
-                                    const LogCapture& log) {
-    std::vector<std::string> faults;
-    std::vector<int> sheets;  // where each document begins, or 0
+/// Where each document begins in the PDF, and how many pages it has; 0 and 0 where it has none.
+std::vector<std::pair<int, int>> sheetsOf(const PdfDocument& pdf, const std::vector<RandomFlow>& flows) {
+    std::vector<int> sheets;
     const std::vector<PdfDocument::Outline> outlines = pdf.outlines();
     for (const RandomFlow& flow : flows) {
         const auto outline = std::ranges::find_if(outlines, [&](const PdfDocument::Outline& entry) {
@@ -817,12 +829,8 @@ std::vector<std::string> findFaults(const PdfDocument& pdf, const std::vector<Ra
         });
         sheets.push_back(outline == outlines.end() ? 0 : outline->page);
     }
-    Errors expected;
+    std::vector<std::pair<int, int>> documents;
     for (std::size_t index = 0; index < flows.size(); ++index) {
-        if (sheets[index] == 0) {
-            faults.push_back(flows[index].name() + ": lost: the document has no page");
-            continue;
-        }
         int end = pdf.pageCount() + 1;
         for (std::size_t next = index + 1; next < flows.size(); ++next) {
             if (sheets[next] != 0) {
@@ -830,12 +838,122 @@ std::vector<std::string> findFaults(const PdfDocument& pdf, const std::vector<Ra
                 break;
             }
         }
-        const std::set<std::pair<int, int>> yielded = yieldedIn(log, flows[index].name());
-        const Errors errors = Checker(pdf, flows[index], sheets[index], end - sheets[index], faults, yielded).run();
-        expected.needed += errors.needed;
-        expected.allowed += errors.allowed;
-        expected.sheets.insert(errors.sheets.begin(), errors.sheets.end());
+        documents.emplace_back(sheets[index], sheets[index] == 0 ? 0 : end - sheets[index]);
     }
-    checkLog(log, expected, faults);
+    return documents;
+}
+
+/// Whether the log says that no page count holds for the document.
+bool saysNoCountHolds(const LogCapture& log, const std::string& document) {
+    return std::ranges::any_of(log.errors(), [&](const std::string& error) {
+        return error.find("Dokument \"" + document + "\" haelt keine Seitenanzahl") != std::string::npos;
+    });
+}
+
+/// How many of the words are those of the flow: of its elements and markers.
+int flowWords(const std::vector<std::string>& words) {
+    return static_cast<int>(std::ranges::count_if(words, [](const std::string& word) {
+        const std::optional<Name> name = parse(word);
+        return name && name->kind != 'f';
+    }));
+}
+
+}  // namespace
+
+std::vector<std::string> findFaults(const PdfDocument& pdf, const std::vector<RandomFlow>& flows,
+                                    const LogCapture& log) {
+    std::vector<std::string> faults;
+    const std::vector<std::pair<int, int>> documents = sheetsOf(pdf, flows);
+    std::vector<Errors> expected(flows.size());
+    for (std::size_t index = 0; index < flows.size(); ++index) {
+        const auto [sheet, pages] = documents[index];
+        if (sheet == 0) {
+            faults.push_back(flows[index].name() + ": lost: the document has no page");
+            continue;
+        }
+        const std::set<std::pair<int, int>> yielded = yieldedIn(log, flows[index].name());
+        expected[index] = Checker(pdf, flows[index], sheet, pages, faults, yielded).run();
+    }
+    checkLog(log, flows, expected, faults);
+    return faults;
+}
+
+std::vector<std::string> findCountFaults(const PdfDocument& pdf, const std::vector<RandomFlow>& flows,
+                                         const LogCapture& log, const std::function<std::string(DruckFile&)>& print) {
+    struct Case {
+        const RandomFlow* flow;
+        int pages;           // in the PDF
+        int words;           // of the flow that it shows there
+        bool saysNone;       // that no page count holds
+        int firstTrial = 0;  // among the documents written out
+    };
+    // Every count up to one page more than the document has, and further where it says that none holds.
+    const auto bound = [](const Case& one) { return one.pages * (one.saysNone ? 2 : 1) + 1; };
+    std::vector<Case> cases;
+    const std::vector<std::pair<int, int>> documents = sheetsOf(pdf, flows);
+    for (std::size_t index = 0; index < flows.size(); ++index) {
+        const RandomFlow& flow = flows[index];
+        const auto [sheet, pages] = documents[index];
+        if (sheet > 0 && std::ranges::any_of(flow.fixed(), countedFromTheEnd)) {
+            std::vector<std::string> words;
+            for (const PdfDocument::Word& word : pdf.words()) {
+                if (word.page >= sheet && word.page < sheet + pages) {
+                    words.push_back(word.text);
+                }
+            }
+            cases.push_back({&flow, pages, flowWords(words), saysNoCountHolds(log, flow.name())});
+        }
+    }
+    // Each document written out begins with a watermark that the flow does not keep clear of.
+    constexpr std::string_view BEGINS = "q";
+    DruckFile file;
+    int trials = 0;
+    for (Case& one : cases) {
+        one.firstTrial = trials;
+        for (int count = 1; count <= bound(one); ++count, ++trials) {
+            auto document = makeZeiger<DruckDokument>(one.flow->name() + "/" + std::to_string(count));
+            document->emplace<DruckText>(
+                DruckPosInfo(DruckPosInfoSeite(1), DruckPosInfo::WASSERZEICHEN, DruckPosition(1), DruckPosition(1)),
+                std::string(BEGINS), 4.0F, DruckText::NORMAL, DruckText::HELVETICA);
+            const RandomFlow writtenOut(*document, one.flow->seed(), count);
+            file.add(document);
+        }
+    }
+    struct Printed {
+        int pages = 0;
+        int words = 0;
+    };
+    std::vector<Printed> printed;
+    for (const std::vector<std::string>& page : wordsOfEachPage(print(file))) {
+        if (std::ranges::find(page, BEGINS) != page.end() || printed.empty()) {
+            printed.emplace_back();
+        }
+        ++printed.back().pages;
+        printed.back().words += flowWords(page);
+    }
+    std::vector<std::string> faults;
+    if (std::ssize(printed) != trials) {
+        faults.push_back("the " + std::to_string(trials) + " documents written out print as " +
+                         std::to_string(printed.size()));
+        return faults;
+    }
+    for (const Case& one : cases) {
+        int smallest = 0;
+        for (int count = 1; smallest == 0 && count <= bound(one); ++count) {
+            const Printed& trial = printed[one.firstTrial + count - 1];
+            smallest = trial.pages == count && trial.words >= one.words ? count : 0;
+        }
+        const std::string name = one.flow->name() + ": page count: ";
+        if (smallest > 0 && one.pages != smallest) {
+            faults.push_back(name + std::to_string(one.pages) + " pages, where " + std::to_string(smallest) +
+                             " hold as the ranges written out for that count show");
+        }
+        if (one.saysNone != (smallest == 0)) {
+            faults.push_back(
+                name + (one.saysNone
+                            ? "the log says that no count holds, but " + std::to_string(smallest) + " does"
+                            : "no count up to " + std::to_string(bound(one)) + " holds, and the log does not say so"));
+        }
+    }
     return faults;
 }

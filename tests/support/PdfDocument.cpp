@@ -216,6 +216,22 @@ std::vector<PdfDocument::Outline> PdfDocument::outlines() const {
     return outlines;
 }
 
+std::vector<std::vector<std::string>> wordsOfEachPage(std::string_view bytes) {
+    const TempDir folder;
+    const std::string pdf = folder.write("document.pdf", bytes);
+    const std::string text = folder.path("document.txt");
+    if (std::system(("pdftotext -enc UTF-8 " + quoted(pdf) + " " + quoted(text)).c_str()) != 0) {
+        throw std::runtime_error("pdftotext cannot read the PDF");
+    }
+    std::vector<std::vector<std::string>> pages;
+    std::istringstream all(folder.read("document.txt"));
+    for (std::string page; std::getline(all, page, '\f');) {
+        std::istringstream words(page);
+        pages.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
+    }
+    return pages;
+}
+
 std::ostream& operator<<(std::ostream& os, const PdfDocument::Word& word) {
     return os << '"' << word.text << "\" on page " << word.page << " at (" << word.left << ", " << word.top << ")-("
               << word.right << ", " << word.bottom << ')';

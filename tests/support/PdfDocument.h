@@ -78,6 +78,10 @@ private:
     mutable std::vector<std::string> contents_;  // of each page, read at the first call of content()
 };
 
+/// The words of each page of a PDF as plain text, without their places, and without the check that PdfDocument makes:
+/// quick where a test needs no more than the words of many pages.
+std::vector<std::vector<std::string>> wordsOfEachPage(std::string_view bytes);
+
 std::ostream& operator<<(std::ostream& os, const PdfDocument::Word& word);
 std::ostream& operator<<(std::ostream& os, const PdfDocument::Stroke& stroke);
 std::ostream& operator<<(std::ostream& os, const PdfDocument::Outline& outline);

@@ -42,7 +42,8 @@ DruckText& emplaceText(DruckContainer& parent, const DruckPosInfo& position, con
 
 }  // namespace
 
-RandomFlow::RandomFlow(DruckDokument& dokument, unsigned seed) : random_(seed), name_(name(seed)) {
+RandomFlow::RandomFlow(DruckDokument& dokument, unsigned seed, int writtenOutFor)
+    : random_(seed), seed_(seed), writtenOutFor_(writtenOutFor), name_(name(seed)) {
     const double left = length(0, 20);
     const double right = length(0, 25);
     const double top = length(0, 25);
@@ -142,7 +143,16 @@ ZeigerHandler<DruckElement> RandomFlow::makeFixed(Place place, const char* pages
 }
 
 ZeigerHandler<DruckElement> RandomFlow::makeFixedAt(Place place, const char* range) {
-    const DruckPosInfoSeite pages(range);
+    DruckPosInfoSeite pages(range);
+    if (const std::string_view written(range); writtenOutFor_ > 0) {
+        const int n = writtenOutFor_;
+        if (written == "l") {
+            pages = DruckPosInfoSeite(n);
+        } else if (written == "v" || written == "1-v") {
+            // On a document of one page, neither stands anywhere.
+            pages = DruckPosInfoSeite(written == "v" ? std::max(n - 1, 1) : 1, n - 1);
+        }
+    }
     const bool watermark = place == Place::ANYWHERE && chance(20);
     const DruckPosInfo::DruckModus modus = watermark    ? DruckPosInfo::WASSERZEICHEN
                                            : chance(50) ? DruckPosInfo::ABSOLUT

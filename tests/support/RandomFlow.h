@@ -68,11 +68,14 @@ public:
 
     static constexpr float MARKER_SIZE = 4;
 
-    RandomFlow(DruckDokument& dokument, unsigned seed);
+    /// `writtenOutFor` a page count: the ranges "l", "v" and "1-v" are written out for it ("1-v" as "1-(n-1)"), so
+    /// that they depend on no count; the document is otherwise the same.
+    RandomFlow(DruckDokument& dokument, unsigned seed, int writtenOutFor = 0);
 
     /// The name of the document.
     static std::string name(unsigned seed) { return "s" + std::to_string(seed); }
     const std::string& name() const { return name_; }
+    unsigned seed() const { return seed_; }
 
     Area content() const { return content_; }
     const std::vector<Element>& elements() const { return elements_; }
@@ -128,6 +131,8 @@ private:
     double addStack(DruckContainer& stack, double width, int depth);
 
     std::mt19937 random_;
+    unsigned seed_;
+    int writtenOutFor_;
     std::string name_;
     Area content_;
     bool sized_ = false;  // the element was made as high as it is meant to be

@@ -39,7 +39,7 @@ void HaruDokument::render() {
             dokument_.getName());
     }
     vorher_ = pdf_.getPageCount();
-    plan_.emplace(plane());
+    plan_.emplace(sucheZahl());
     seitenzahl_ = plan_->seitenGesamt;  // the pages that the PDF has, whether the count held or not
     meldeFesteOhneSeite();
     zeichne();
@@ -220,7 +220,9 @@ void HaruDokument::melde(const HaruBefund& befund, const HaruSeite& seite) const
                         ort(seite));
             break;
         case HaruBefund::Art::UEBERDECKT:
-            if (befund.unterDemFesten >= 0) {
+            // Only what lies in a margin and covers no fixed ink runs into the margin alone: a place that the
+            // printed pages find on a fixed element, where its plan found none, covers it too.
+            if (befund.unterDemFesten >= 0 || !befund.imRand) {
                 PRINT_ERROR(
                     "Ein Element reicht auf %s ueber den Bereich des Fliesstexts hinaus - es ueberdeckt ein "
                     "festes Element!",

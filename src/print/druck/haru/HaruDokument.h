@@ -60,15 +60,15 @@ private:
 
     /// A page as it is made, before fixed elements are put on it.
     HaruSeite neueSeite() const;
-    /// The plan whose page count holds. Planning measures the elements, whose measurements are cached.
-    Plan plane();
-    /// The plan of the fewest pages whose count holds, by a search over the count.
+    /// The plan of the fewest pages whose count holds, by a search over the count. Planning measures the elements,
+    /// whose measurements are cached.
     Plan sucheZahl();
+    /// `haelt`, or the plan for the fewest pages below it whose counts all hold.
+    Plan wenigerSeiten(Plan haelt);
     /// How a plan keeps the flow clear of the fixed elements.
     struct Planung {
         bool jedeZahl = false;                ///< as HaruSeitenplan has it
         std::span<const std::size_t> ohne{};  ///< the indices of elements that the flow does not keep clear of
-        bool vomEndeNurTinte = false;         ///< as HaruSeitenplan has it
     };
     /// The plan for a document that ends up with `seitenGesamt` pages.
     Plan plane(std::int32_t seitenGesamt, const Planung& wie);

@@ -33,26 +33,6 @@ std::string alsFolge(const std::vector<std::int32_t>& seiten) {
 
 }  // namespace
 
-HaruDokument::Plan HaruDokument::plane() {
-    Plan plan = sucheZahl();
-    if (plan.seiten.fuerJedeZahl() || plan.abweichung() != 0 || plan.flussSeiten >= plan.seitenGesamt ||
-        plan.seitenGesamt <= 1 || plan.flussSeiten < mindestSeiten()) {
-        return plan;
-    }
-    // The last page holds no flow: it exists as the flow did not end on the page before it for that count, where an
-    // element counted from the end took the room that the flow needed beside it by the centre rule. Where the flow
-    // ends on that page when it keeps clear of the ink of such elements alone, that count holds without an empty page.
-    Plan kuerzer = plane(plan.seitenGesamt - 1, {.vomEndeNurTinte = true});
-    const auto ueberdeckt = [](const Plan& von) {
-        return std::ranges::count_if(von.fluss, [](const HaruPlatz& platz) { return !platz.befund.frei(); });
-    };
-    if (kuerzer.abweichung() == 0 && kuerzer.flussSeiten == kuerzer.seitenGesamt &&
-        ueberdeckt(kuerzer) <= ueberdeckt(plan)) {
-        return kuerzer;
-    }
-    return plan;
-}
-
 HaruDokument::Plan HaruDokument::sucheZahl() {
     Plan plan = plane(0);
     if (!zaehltSeiten()) {
@@ -61,7 +41,7 @@ HaruDokument::Plan HaruDokument::sucheZahl() {
     const std::int32_t erste = std::max(plan.seitenGesamt, 1);
     plan = plane(erste);
     if (plan.abweichung() == 0) {
-        return plan;  // as the flow alone has it, which is nearly always so
+        return wenigerSeiten(std::move(plan));  // as the flow alone has it, which is nearly always so
     }
     if (plan.abweichung() < 0) {
         return suche(0, std::move(plan));
@@ -108,6 +88,22 @@ HaruDokument::Plan HaruDokument::sucheZahl() {
         unten = std::move(naechster);
     }
     return ohneSeitenzahl(bester);
+}
+
+HaruDokument::Plan HaruDokument::wenigerSeiten(Plan haelt) {
+    // The flow without the elements counted from the end may need more pages than with them: an element that no page
+    // holds goes on to the next page where that leaves more of it room, and stays where the next page is one of the
+    // last, which such an element takes room of. A count below may hold then, and the smallest that holds is taken.
+    const bool vomEnde = std::ranges::any_of(
+        feste_, [this](std::size_t index) { return HaruSeitenbereich(*elemente_[index]).zaehltVomEnde(); });
+    while (vomEnde && haelt.seitenGesamt > std::max(mindestSeiten(), 1)) {
+        Plan weniger = plane(haelt.seitenGesamt - 1);
+        if (weniger.abweichung() != 0) {
+            break;
+        }
+        haelt = std::move(weniger);
+    }
+    return haelt;
 }
 
 bool HaruDokument::mitteBleibtLeer(const Plan& plan) const {
@@ -204,7 +200,7 @@ HaruDokument::Plan HaruDokument::ohneSeitenzahl(const Plan& naechster) {
 }
 
 HaruDokument::Plan HaruDokument::plane(std::int32_t seitenGesamt, const Planung& wie) {
-    HaruSeitenplan seiten(neueSeite(), feste(wie.ohne), seitenGesamt, wie.jedeZahl, wie.vomEndeNurTinte);
+    HaruSeitenplan seiten(neueSeite(), feste(wie.ohne), seitenGesamt, wie.jedeZahl);
     HaruFluss fluss(elemente_, seiten);
     std::vector<HaruPlatz> plaetze = fluss.plane();
     std::int32_t seitenAnzahl = std::max(fluss.getSeitenAnzahl(), mindestSeiten());

@@ -54,68 +54,7 @@ public:
     std::int32_t getSeitenAnzahl() const { return stand_.nummer; }
 
 private:
-    void platziere(std::size_t index);
-    /// A place of an element, and what it takes of the flow there with its spacing.
-    struct Ort {
-        HaruPlatz platz;
-        float gesamt = 0;
-        float tintenOben = 0;     ///< where its ink begins
-        HaruBereich umriss = {};  ///< that the places of its ink lie in
-    };
-    /// Where the element goes from the height that the flow has reached: there, where its ink is clear, or below the
-    /// fixed ink that it covers, on this page or the next. Where none is clear, the flow stays where it was.
-    Ort findePlatz(HaruElement& element, const HaruPlatz& vorlage);
-    /// From `heute`, which covers fixed ink, below the lowest that it covers, on this page or the next, until a place
-    /// is clear; none where no place is, and the flow stays where it was. `nurGewisse` as for HaruSeitenplan::pruefe.
-    std::optional<Ort> sucheDarunter(HaruElement& element, const HaruPlatz& vorlage, const Ort& heute, bool nurGewisse);
-    /// `ort` where it is clear, else what sucheDarunter finds from it.
-    std::optional<Ort> freiOderDarunter(HaruElement& element, const HaruPlatz& vorlage, const Ort& ort,
-                                        bool nurGewisse);
-    /// Where no free area holds the element clear of fixed ink: the head of the content area where it is clear there;
-    /// else `heute`, where the flow has reached, if that is on the paper and ends in the content area; else there
-    /// across the content area; else the head of the content area of this page, or of the next where this one holds
-    /// flow already.
-    Ort ueberDenFesten(HaruElement& element, const Ort& heute);
-    /// The head of the content area of this page, or of the next where this one has content, where the element is
-    /// clear there.
-    std::optional<Ort> amKopf(HaruElement& element, const Ort& heute);
-    /// It lies on the paper and ends in the content area, on fixed ink or not.
-    bool aufDemPapier(const Ort& ort) const;
-    /// How an element is set where the flow has reached.
-    struct Setzung {
-        bool breit = false;       ///< across the content area, not in the free area
-        bool nurGewisse = false;  ///< as for HaruSeitenplan::pruefe
-    };
-    /// The element at the height that the flow has reached on this page, as `wie` says, with what its ink finds there.
-    Ort setze(HaruElement& element, const HaruPlatz& vorlage, Setzung wie);
-    /// The element at the height that the flow has reached, drawn on `tinte`, unchecked.
-    Ort lege(HaruElement& element, const HaruPlatz& vorlage, bool breit, HaruTinte& tinte);
-    /// Whether the element leaves ink at `platz` on this page.
-    bool zeichnet(HaruElement& element, const HaruBereich& platz);
-    /// The free area, or, `breit`, the content area as high as the free area; the content area where no page takes
-    /// flow.
-    HaruBereich bahn(bool breit) const;
-    bool verengt() const;
-    /// The page that the element's own constraint asks for. One that draws nothing asks for no new page, but it may
-    /// ask for a page by its number.
-    std::int32_t verlangteSeite(const DruckPosZwangsbedingung& bedingung, bool zeichnetEtwas) const;
-    /// The page on which the element that begins a chain stays together with the elements chained to it.
-    std::int32_t seiteDerKette(std::size_t index, float hoehe);
-    /// The page for an element `hoehe` high that does not fit into the rest of this one: the first after it whose free
-    /// area holds it, else the next that takes flow where more of it fits there, else this one.
-    std::int32_t seiteFuer(float hoehe);
-    /// Whether the next page that takes flow holds all of a chain `hoehe` high that may break between its elements.
-    bool neueSeiteHilft(float hoehe);
-    /// Goes on to that page, or past it to the first that takes flow.
-    void wechsle(std::int32_t nummer);
-
-    const HaruSeite& seite() const { return *stand_.seite; }
-    float rest() const { return bahn(false).hoehe - stand_.benutzt; }
-
-    std::span<const std::unique_ptr<HaruElement>> elemente_;
-    const HaruSeitenplan& seiten_;
-    std::vector<HaruPlatz> plan_;
-    /// Where the flow has reached. A search for a place begins from it and returns to it where it finds none.
+    /// Where the flow has reached.
     struct Stand {
         std::int32_t nummer = 0;
         const HaruSeite* seite = nullptr;
@@ -125,7 +64,84 @@ private:
         bool ganzerInhalt = false;    ///< the flow takes the content area of this page: no page takes it, or it holds
                                       ///< an element that no free area holds
     };
-    Stand stand_;
+    /// A place of an element, and what it takes of the flow there with its spacing.
+    struct Ort {
+        HaruPlatz platz;
+        float gesamt = 0;
+        float tintenOben = 0;     ///< where its ink begins
+        HaruBereich umriss = {};  ///< that the places of its ink lie in
+    };
+    /// A place that a search found, and where the flow stands when the element goes there.
+    struct Kandidat {
+        Ort ort;
+        Stand stand;
+    };
+    /// How an element is set where the flow has reached.
+    struct Setzung {
+        bool breit = false;       ///< across the content area, not in the free area
+        bool nurGewisse = false;  ///< as for HaruSeitenplan::pruefe
+    };
+
+    void platziere(std::size_t index);
+    /// Where the element goes from the height that the flow has reached: the first of the places that the searches
+    /// below find, in their order, where its ink is clear; else what ueberDenFesten gives. No search changes the flow.
+    Kandidat findePlatz(HaruElement& element, const HaruPlatz& vorlage) const;
+    /// `heute`, where the flow has reached, where it is clear there, else below the lowest fixed ink that it covers, on
+    /// this page or the next.
+    std::optional<Kandidat> hierOderDarunter(HaruElement& element, const HaruPlatz& vorlage,
+                                             const Kandidat& heute) const;
+    /// Where the free area is too low for it, the first later page whose free area holds it, there or below the fixed
+    /// ink that it covers.
+    std::optional<Kandidat> aufDerErstenDieHaelt(HaruElement& element, const HaruPlatz& vorlage,
+                                                 const Kandidat& heute) const;
+    /// Where some fixed element stands on pages of the plan only for another count than its own: clear of the ink of
+    /// those that stand there for the plan's own count, there or below it.
+    std::optional<Kandidat> nurDasGewisse(HaruElement& element, const HaruPlatz& vorlage, const Kandidat& heute) const;
+    /// `hier` where it is clear, else what darunter finds from it.
+    std::optional<Kandidat> freiOderDarunter(HaruElement& element, const HaruPlatz& vorlage, const Kandidat& hier,
+                                             bool nurGewisse) const;
+    /// From `heute`, which covers fixed ink, below the lowest that it covers, on this page or the next, until a place
+    /// is clear; none where no place is. `nurGewisse` as for HaruSeitenplan::pruefe.
+    std::optional<Kandidat> darunter(HaruElement& element, const HaruPlatz& vorlage, const Kandidat& heute,
+                                     bool nurGewisse) const;
+    /// Where no free area holds the element clear of fixed ink: the head of the content area where it is clear there;
+    /// else `hier`, where the flow has reached, if that is on the paper and ends in the content area; else there
+    /// across the content area; else the head of the content area of this page, or of the next where this one holds
+    /// flow already.
+    Kandidat ueberDenFesten(HaruElement& element, const Kandidat& hier) const;
+    /// The head of the content area of this page, or of the next where this one has content, where the element is
+    /// clear there.
+    std::optional<Kandidat> amKopf(HaruElement& element, const Ort& heute, const Stand& von) const;
+    /// It lies on the paper and ends in the content area, on fixed ink or not.
+    bool aufDemPapier(const Ort& ort, const Stand& stand) const;
+    /// The element at the height that the flow has reached on its page, as `wie` says, with what its ink finds there.
+    Ort setze(HaruElement& element, const HaruPlatz& vorlage, const Stand& stand, Setzung wie) const;
+    /// The element at the height that the flow has reached, drawn on `tinte`, unchecked.
+    Ort lege(HaruElement& element, const HaruPlatz& vorlage, const Stand& stand, bool breit, HaruTinte& tinte) const;
+    /// Whether the element leaves ink at `platz` on the page that the flow is on.
+    bool zeichnet(HaruElement& element, const HaruBereich& platz) const;
+    /// The free area, or, `breit`, the content area as high as the free area; the content area where no page takes
+    /// flow.
+    static HaruBereich bahn(const Stand& stand, bool breit);
+    static bool verengt(const Stand& stand);
+    static float rest(const Stand& stand) { return bahn(stand, false).hoehe - stand.benutzt; }
+    /// The page that the element's own constraint asks for. One that draws nothing asks for no new page, but it may
+    /// ask for a page by its number.
+    std::int32_t verlangteSeite(const DruckPosZwangsbedingung& bedingung, bool zeichnetEtwas) const;
+    /// The page on which the element that begins a chain stays together with the elements chained to it.
+    std::int32_t seiteDerKette(std::size_t index, float hoehe) const;
+    /// The page for an element `hoehe` high that does not fit into the rest of the page of `stand`: the first after it
+    /// whose free area holds it, else the next that takes flow where more of it fits there, else that page.
+    std::int32_t seiteFuer(const Stand& stand, float hoehe) const;
+    /// Whether the next page that takes flow holds all of a chain `hoehe` high that may break between its elements.
+    bool neueSeiteHilft(float hoehe) const;
+    /// The flow at the head of that page, or past it at the first that takes flow.
+    Stand auf(std::int32_t nummer) const;
+
+    std::span<const std::unique_ptr<HaruElement>> elemente_;
+    const HaruSeitenplan& seiten_;
+    std::vector<HaruPlatz> plan_;
+    Stand stand_;               ///< changed only as an element is placed
     bool ketteLaeuft_ = false;  // the element to be placed is chained to the one before it
 };
 

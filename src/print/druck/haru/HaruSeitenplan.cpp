@@ -54,8 +54,8 @@ HaruBereich HaruSeitenplan::platzAuf(const HaruElement& element, const HaruSeite
 }
 
 HaruSeitenplan::HaruSeitenplan(const HaruSeite& neu, std::span<HaruElement* const> feste, std::int32_t seitenGesamt,
-                               bool jedeZahl, bool vomEndeNurTinte)
-    : neu_(neu), seitenGesamt_(seitenGesamt), jedeZahl_(jedeZahl), vomEndeNurTinte_(vomEndeNurTinte) {
+                               bool jedeZahl)
+    : neu_(neu), seitenGesamt_(seitenGesamt), jedeZahl_(jedeZahl) {
     neu_.seitenGesamt = seitenGesamt;
     std::ranges::copy_if(feste, std::back_inserter(feste_),
                          [](const HaruElement* element) { return HaruSeitenbereich(*element).haeltFlussFern(); });
@@ -98,10 +98,8 @@ const HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) cons
                         ergebnis.flecken.push_back({fleck, element, stelle, !gewiss, 0});
                     }
                 }
-                if (!vomEndeNurTinte_ || !HaruSeitenbereich(*element).zaehltVomEnde()) {
-                    belegte.push_back(belegt);
-                    seite.belege(belegt);
-                }
+                belegte.push_back(belegt);
+                seite.belege(belegt);
             }
         }
         std::ranges::stable_sort(ergebnis.flecken, {}, [](const Eintrag::Fleck& fest) { return fest.bereich.y; });

@@ -44,7 +44,7 @@ public:
     /// page range, in their order; they outlive the plan. `jedeZahl`: each stands on every page on which it may stand
     /// for any page count, so that the flow keeps clear of it whatever count the document ends with.
     HaruSeitenplan(const HaruSeite& neu, std::span<HaruElement* const> feste, std::int32_t seitenGesamt,
-                   bool jedeZahl = false, bool vomEndeNurTinte = false);
+                   bool jedeZahl = false);
 
     std::int32_t getSeitenGesamt() const { return seitenGesamt_; }
     /// Made where no count holds, for every count.
@@ -93,7 +93,6 @@ private:
     std::vector<HaruElement*> feste_;  // those that the flow keeps clear of
     std::int32_t seitenGesamt_;
     bool jedeZahl_;
-    bool vomEndeNurTinte_;  ///< elements counted from the end keep the flow clear of their ink only
     bool hatUngewisse_ = false;
     std::int32_t letzteBenannte_ = 0;    // the pages after it are alike
     std::vector<std::int32_t> wechsel_;  // the pages on which the fixed elements differ from the page before, in order

@@ -245,7 +245,8 @@ constexpr unsigned FIRST_SEED = 0;
 constexpr unsigned END_SEED = 300;
 
 // One generator of page descriptions and one rule for all of them. Each document is that of one seed.
-// Read back from the PDF, the ink of random flows beside random fixed elements: see findFaults for what it may not do.
+// Read back from the PDF, the ink of random flows beside random fixed elements: see findFaults for what it may not do,
+// and findCountFaults for the page count that it takes.
 // Where it finds a fault, the PDF is kept in the test's temporary folder.
 TEST_F(HaruLayout, RandomFlowsLoseNothingAndInkOnlyThePaperThatFixedElementsLeaveThem) {
     std::vector<RandomFlow> flows;
@@ -254,7 +255,15 @@ TEST_F(HaruLayout, RandomFlowsLoseNothingAndInkOnlyThePaperThatFixedElementsLeav
         flows.emplace_back(*flow, seed);
         datei.add(flow);
     }
-    const std::vector<std::string> faults = findFaults(print(), flows, log);
+    const PdfDocument pdf = print();
+    std::vector<std::string> faults = findFaults(pdf, flows, log);
+    const std::vector<std::string> counts = findCountFaults(pdf, flows, log, [this](DruckFile& file) {
+        VEmOMemoryBuffer bytes;
+        vemo::print::output::OutputWriterVEmOBuffer writer(&bytes);
+        EXPECT_TRUE(engine.ausgabe(file, writer));
+        return bytes.getBytes();
+    });
+    faults.insert(faults.end(), counts.begin(), counts.end());
     std::string list;
     for (const std::string& fault : faults) {
         list += "\n" + fault;
@@ -381,7 +390,6 @@ TEST_F(HaruLayout, ThePrintTakesTheSmallestPageCountThatHolds) {
         return std::to_string(std::get<0>(key)) + "/" + std::to_string(std::get<1>(key)) + "/" +
                std::to_string(std::get<2>(key));
     };
-    const ::TempDir folder;
     const auto printAll = [&](const std::vector<Key>& keys) {
         DruckFile file;
         for (const Key& key : keys) {
@@ -392,19 +400,15 @@ TEST_F(HaruLayout, ThePrintTakesTheSmallestPageCountThatHolds) {
         VEmOMemoryBuffer bytes;
         vemo::print::output::OutputWriterVEmOBuffer writer(&bytes);
         EXPECT_TRUE(engine.ausgabe(file, writer));
-        const std::string pdf = folder.write("counts.pdf", bytes.getBytes());
-        EXPECT_EQ(std::system(("pdftotext -enc UTF-8 '" + pdf + "' '" + folder.path("counts.txt") + "'").c_str()), 0);
         std::vector<Printed> documents;
-        std::istringstream pages(folder.read("counts.txt"));
-        for (std::string page; std::getline(pages, page, '\f');) {
-            if (page.find("Seite 1 von") != std::string::npos || documents.empty()) {
+        for (const std::vector<std::string>& page : wordsOfEachPage(bytes.getBytes())) {
+            const auto first = std::ranges::search(page, std::array{"Seite", "1", "von"});
+            if (!first.empty() || documents.empty()) {
                 documents.emplace_back();
             }
             ++documents.back().pages;
-            std::istringstream words(page);
-            for (std::string word; words >> word;) {
-                documents.back().rows += word.size() > 1 && word[0] == 'r' ? 1 : 0;
-            }
+            documents.back().rows += static_cast<int>(
+                std::ranges::count_if(page, [](const std::string& word) { return word.size() > 1 && word[0] == 'r'; }));
         }
         EXPECT_EQ(documents.size(), keys.size());
         documents.resize(keys.size());
@@ -551,15 +555,36 @@ TEST_F(HaruLayout, WhatNoFreeAreaHoldsTakesTheHeadOfThePageWhereThatIsClear) {
     EXPECT_THAT(log.messages(), IsEmpty());
 }
 
-// By the centre rule a mark on the last page below the centre takes the room below it across the page; the flow that
-// it pushes off would leave the next count a last page of the mark alone. Kept clear of the mark's ink, it ends there.
-TEST_F(HaruLayout, AMarkOnTheLastPageLeavesNoPageWithoutFlow) {
+// An element that no free area holds goes on to the next page where that leaves more of it room. Without the mark on
+// the last page the third page does, and the flow alone ends on four pages, a count that holds. Planned for three,
+// the third page is the last, whose mark leaves less room, and the element stays on the second, over the box at its
+// foot: three pages hold as well, as they do where the mark's range is "3", and the smallest count is taken.
+TEST_F(HaruLayout, ACountBelowTheOneThatTheFlowAloneEndsWithIsTakenWhereItHolds) {
+    dokument.setRand(mm(0), mm(0), mm(0), mm(0));
+    addRectangle(dokument, 200, 47, on("2-", 5, 250, DruckPosInfo::ABSOLUT));
+    addRectangle(dokument, 200, 10, on("l", 5, 150, DruckPosInfo::ABSOLUT));
+    addRectangle(dokument, 10, 297);
+    addRectangle(dokument, 20, 30);
+    addRectangle(dokument, 30, 260);
+    addRectangle(dokument, 40, 10);
+    const PdfDocument pdf = print();
+    EXPECT_EQ(pdf.pageCount(), 3);
+    EXPECT_THAT(pdf.strokes(2), Contains(IsRectangle(0, 30, 30, 290)));
+    EXPECT_THAT(pdf.strokes(3), Contains(IsRectangle(0, 0, 40, 10)));
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("Seite 2 ueber den Bereich des Fliesstexts")));
+}
+
+// By the centre rule a mark on the last page below the centre takes the room below it across the page. On one page,
+// the flow does not fit above it, as it does not where the mark's range is "1"; the count that holds is two, the mark
+// alone on the last page, however clear of its ink the flow would be on one.
+TEST_F(HaruLayout, AMarkOnTheLastPageTakesTheRoomBelowItAsOnAPageNamedByItsNumber) {
     dokument.setRand(mm(0), mm(0), mm(0), mm(0));
     addRectangle(dokument, 10, 10, on("l", 190, 200, DruckPosInfo::ABSOLUT));
     addRectangle(dokument, 10, 250);
     const PdfDocument pdf = print();
-    EXPECT_EQ(pdf.pageCount(), 1);
-    EXPECT_EQ(pdf.strokes(1).size(), 2);
+    EXPECT_EQ(pdf.pageCount(), 2);
+    EXPECT_THAT(pdf.strokes(1), ElementsAre(IsRectangle(0, 0, 10, 250)));
+    EXPECT_THAT(pdf.strokes(2), ElementsAre(IsRectangle(190, 200, 200, 210)));
     EXPECT_THAT(log.messages(), IsEmpty());
 }
 
