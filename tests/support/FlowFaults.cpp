@@ -891,17 +891,17 @@ std::vector<std::string> findCountFaults(const PdfDocument& pdf, const std::vect
     const auto bound = [](const Case& one) { return one.pages * (one.saysNone ? 2 : 1) + 1; };
     std::vector<Case> cases;
     const std::vector<std::pair<int, int>> documents = sheetsOf(pdf, flows);
+    // Read as the documents written out are: plain text may join words that stand close, as it does in both.
+    const std::vector<std::vector<std::string>> shown = wordsOfEachPage(pdf);
     for (std::size_t index = 0; index < flows.size(); ++index) {
         const RandomFlow& flow = flows[index];
         const auto [sheet, pages] = documents[index];
         if (sheet > 0 && std::ranges::any_of(flow.fixed(), countedFromTheEnd)) {
-            std::vector<std::string> words;
-            for (const PdfDocument::Word& word : pdf.words()) {
-                if (word.page >= sheet && word.page < sheet + pages) {
-                    words.push_back(word.text);
-                }
+            int words = 0;
+            for (int page = sheet; page < sheet + pages && page <= std::ssize(shown); ++page) {
+                words += flowWords(shown[page - 1]);
             }
-            cases.push_back({&flow, pages, flowWords(words), saysNoCountHolds(log, flow.name())});
+            cases.push_back({&flow, pages, words, saysNoCountHolds(log, flow.name())});
         }
     }
     // Each document written out begins with a watermark that the flow does not keep clear of.

@@ -216,6 +216,20 @@ std::vector<PdfDocument::Outline> PdfDocument::outlines() const {
     return outlines;
 }
 
+namespace {
+
+std::vector<std::vector<std::string>> wordsOfEachPageOf(const std::string& text) {
+    std::vector<std::vector<std::string>> pages;
+    std::istringstream all(text);
+    for (std::string page; std::getline(all, page, '\f');) {
+        std::istringstream words(page);
+        pages.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
+    }
+    return pages;
+}
+
+}  // namespace
+
 std::vector<std::vector<std::string>> wordsOfEachPage(std::string_view bytes) {
     const TempDir folder;
     const std::string pdf = folder.write("document.pdf", bytes);
@@ -223,13 +237,11 @@ std::vector<std::vector<std::string>> wordsOfEachPage(std::string_view bytes) {
     if (std::system(("pdftotext -enc UTF-8 " + quoted(pdf) + " " + quoted(text)).c_str()) != 0) {
         throw std::runtime_error("pdftotext cannot read the PDF");
     }
-    std::vector<std::vector<std::string>> pages;
-    std::istringstream all(folder.read("document.txt"));
-    for (std::string page; std::getline(all, page, '\f');) {
-        std::istringstream words(page);
-        pages.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
-    }
-    return pages;
+    return wordsOfEachPageOf(folder.read("document.txt"));
+}
+
+std::vector<std::vector<std::string>> wordsOfEachPage(const PdfDocument& pdf) {
+    return wordsOfEachPageOf(pdf.run("pdftotext -enc UTF-8 {} -"));
 }
 
 std::ostream& operator<<(std::ostream& os, const PdfDocument::Word& word) {

@@ -81,6 +81,8 @@ private:
 /// The words of each page of a PDF as plain text, without their places, and without the check that PdfDocument makes:
 /// quick where a test needs no more than the words of many pages.
 std::vector<std::vector<std::string>> wordsOfEachPage(std::string_view bytes);
+/// The same of a PDF read already, so that its words split as those of others read by the call above do.
+std::vector<std::vector<std::string>> wordsOfEachPage(const PdfDocument& pdf);
 
 std::ostream& operator<<(std::ostream& os, const PdfDocument::Word& word);
 std::ostream& operator<<(std::ostream& os, const PdfDocument::Stroke& stroke);

@@ -63,8 +63,9 @@ private:
     /// The plan of the fewest pages whose count holds, by a search over the count. Planning measures the elements,
     /// whose measurements are cached.
     Plan sucheZahl();
-    /// `haelt`, or the plan for the fewest pages below it whose counts all hold.
-    Plan wenigerSeiten(Plan haelt);
+    /// `haelt`, or the plan for the fewest pages below it whose counts all hold; none at or below `haeltNicht`, a count
+    /// planned already that does not hold, or 0.
+    Plan wenigerSeiten(Plan haelt, std::int32_t haeltNicht = 0);
     /// How a plan keeps the flow clear of the fixed elements.
     struct Planung {
         bool jedeZahl = false;                ///< as HaruSeitenplan has it
@@ -82,7 +83,7 @@ private:
     /// The plan lacks pages, and so does the plan of every count above its own.
     bool mitteBleibtLeer(const Plan& plan) const;
     /// Finds a count between `zuWenig`, whose plan ends with more pages, and `genug`, whose plan `oben` ends with no
-    /// more, that holds, or else the one that comes nearest.
+    /// more, that holds, or else the one that comes nearest; below a count that holds, as `wenigerSeiten` has it.
     Plan suche(std::int32_t zuWenig, Plan oben);
     /// What the flow is given depends on the page count.
     bool zaehltSeiten() const;

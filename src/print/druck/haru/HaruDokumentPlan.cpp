@@ -90,13 +90,17 @@ HaruDokument::Plan HaruDokument::sucheZahl() {
     return ohneSeitenzahl(bester);
 }
 
-HaruDokument::Plan HaruDokument::wenigerSeiten(Plan haelt) {
+HaruDokument::Plan HaruDokument::wenigerSeiten(Plan haelt, std::int32_t haeltNicht) {
     // The flow without the elements counted from the end may need more pages than with them: an element that no page
     // holds goes on to the next page where that leaves more of it room, and stays where the next page is one of the
-    // last, which such an element takes room of. A count below may hold then, and the smallest that holds is taken.
+    // last, which such an element takes room of. A count below may hold then, and the smallest that holds is taken,
+    // also below the count that the search over the count finds, whose halving takes counts below a plan's end for
+    // lacking pages. The walk is short: the plans for a count and for the one below it lay the flow alike up to the
+    // pages that ranges counted from the end name differently for them, and each count further down holds only where
+    // the last pages take the flow of one page more before them; it stops at the first count that does not hold.
     const bool vomEnde = std::ranges::any_of(
         feste_, [this](std::size_t index) { return HaruSeitenbereich(*elemente_[index]).zaehltVomEnde(); });
-    while (vomEnde && haelt.seitenGesamt > std::max(mindestSeiten(), 1)) {
+    while (vomEnde && haelt.seitenGesamt > std::max({mindestSeiten(), 1, haeltNicht + 1})) {
         Plan weniger = plane(haelt.seitenGesamt - 1);
         if (weniger.abweichung() != 0) {
             break;
@@ -138,12 +142,15 @@ bool HaruDokument::mitteBleibtLeer(const Plan& plan) const {
 
 HaruDokument::Plan HaruDokument::suche(std::int32_t zuWenig, Plan oben) {
     std::int32_t genug = oben.seiten.getSeitenGesamt();
+    std::int32_t geplant = 0;  // the highest count planned here that lacks pages
     while (genug - zuWenig > 1) {
         const std::int32_t mitte = zuWenig + (genug - zuWenig) / 2;
         Plan plan = plane(mitte);
         if (plan.abweichung() > 0) {
-            // No count below the one that this plan ends with holds either.
+            // Nearly always no count below the one that this plan ends with holds either; where one just below the
+            // count found does, wenigerSeiten takes it.
             zuWenig = std::clamp(plan.seitenGesamt - 1, mitte, genug - 1);
+            geplant = std::max(geplant, mitte);
         } else {
             genug = mitte;
             oben = std::move(plan);
@@ -156,7 +163,7 @@ HaruDokument::Plan HaruDokument::suche(std::int32_t zuWenig, Plan oben) {
             oben = std::move(kleiner);
         }
     }
-    return oben.abweichung() == 0 ? std::move(oben) : ohneSeitenzahl(oben);
+    return oben.abweichung() == 0 ? wenigerSeiten(std::move(oben), geplant) : ohneSeitenzahl(oben);
 }
 
 HaruDokument::Plan HaruDokument::ohneSeitenzahl(const Plan& naechster) {

@@ -242,7 +242,7 @@ TEST_F(HaruLayout, ChainsAreWeighedOnceAtTheirFirstElement) {
 
 // The seeds of the random flows. To look at one of them alone, make the range that seed.
 constexpr unsigned FIRST_SEED = 0;
-constexpr unsigned END_SEED = 300;
+constexpr unsigned END_SEED = 310;
 
 // One generator of page descriptions and one rule for all of them. Each document is that of one seed.
 // Read back from the PDF, the ink of random flows beside random fixed elements: see findFaults for what it may not do,
