@@ -904,6 +904,9 @@ std::vector<std::string> findCountFaults(const PdfDocument& pdf, const std::vect
             cases.push_back({&flow, pages, words, saysNoCountHolds(log, flow.name())});
         }
     }
+    if (cases.empty()) {
+        return {};  // nothing to write out: an empty file would print no page at all
+    }
     // Each document written out begins with a watermark that the flow does not keep clear of.
     constexpr std::string_view BEGINS = "q";
     DruckFile file;
