@@ -297,6 +297,17 @@ std::string printedText(const std::string& document, const std::string& format, 
     return blanksOf(PdfDocument(document).run("pdftotext -raw {} -"));
 }
 
+/// The printed text holds each of `present`, its words between single blanks, and none of `absent`.
+void expectWords(const std::string& text, const std::vector<const char*>& present,
+                 const std::vector<const char*>& absent) {
+    for (const char* words : present) {
+        EXPECT_THAT(text, HasSubstr(blanksOf(words)));
+    }
+    for (const char* words : absent) {
+        EXPECT_THAT(text, Not(HasSubstr(words)));
+    }
+}
+
 void eraseFields(nlohmann::json& fall, const std::set<std::string>& kennungen, int vordruck = 0) {
     auto& felder = fall["felder"];
     felder.erase(std::remove_if(felder.begin(), felder.end(),
@@ -342,12 +353,7 @@ TEST_F(ExampleCases, IncomeTaxIsWordedForOnePersonOrACouple) {
             };
             const std::string text = printedText(printChanged("einkommensteuer", change, format), format, *this);
             EXPECT_EQ(folder.read("log"), "");
-            for (const char* words : present) {
-                EXPECT_THAT(text, HasSubstr(blanksOf(words)));
-            }
-            for (const char* words : absent) {
-                EXPECT_THAT(text, Not(HasSubstr(words)));
-            }
+            expectWords(text, present, absent);
         }
     }
 }
@@ -422,12 +428,7 @@ TEST_F(ExampleCases, EachDeclarationWithASecondLineToSignHasItSignedOrNot) {
         const auto change = [signiert](nlohmann::json& fall) { fall["signiert"] = signiert; };
         const std::string text = printedText(printChanged(name, change, "pdf"), "pdf", *this);
         EXPECT_EQ(folder.read("log"), "");
-        for (const char* words : present) {
-            EXPECT_THAT(text, HasSubstr(blanksOf(words)));
-        }
-        for (const char* words : absent) {
-            EXPECT_THAT(text, Not(HasSubstr(words)));
-        }
+        expectWords(text, present, absent);
     }
 }
 
