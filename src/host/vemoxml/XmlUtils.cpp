@@ -133,8 +133,7 @@ std::optional<std::pair<std::string_view, std::size_t>> wideEncodingOf(std::stri
 }  // namespace
 
 bool XmlUtils::isSingleByteEncoding(std::string_view encoding) {
-    VEmOString name(encoding);
-    std::ranges::transform(name, name.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+    const VEmOString name = vemo::util::toupper(encoding);
     return name.starts_with("ISO-8859") || name.starts_with("ISO8859") || name.starts_with("LATIN") ||
            name.starts_with("WINDOWS-125") || name.starts_with("CP125") || name == "US-ASCII" || name == "ASCII";
 }
