@@ -79,14 +79,22 @@ std::optional<std::int64_t> numberWithin(std::string_view text, std::int64_t min
     return number;
 }
 
-/// Where the row places its field: its key and the numbers of its form, entry and sub-area, as text.
-VEmOString placeOf(const Row& row) {
+/// Where the row places its field: its key and the numbers of its form, entry and sub-area, as text. Nothing, with a
+/// warning naming the line, where one of those numbers is none that the library can place.
+std::optional<VEmOString> placeOf(const Row& row, std::string_view path, std::size_t line) {
     const auto kennung = row.find(FeldProperties::PROPERTY_FELDKENNUNG);
     VEmOString place = kennung == row.end() ? VEmOString() : kennung->second.value;
-    for (const auto& number : PLACE_NUMBERS) {
-        const auto cell = row.find(number.column);
-        const auto value = cell == row.end() ? std::nullopt : numberWithin(cell->second.value, number.min, number.max);
-        place.append(", ").append(number.column.substr(number.column.rfind('.') + 1)).append(" ");
+    for (const auto& [column, min, max] : PLACE_NUMBERS) {
+        const auto cell = row.find(column);
+        const auto value = cell == row.end() ? std::nullopt : numberWithin(cell->second.value, min, max);
+        if (cell != row.end() && !value) {
+            PRINT_WARN(
+                "Zeile %u von %s: der Wert der Spalte >%s< ist keine Nummer von %d bis %d - die Zeile wird nicht "
+                "gedruckt",
+                line, path, column, min, max);
+            return std::nullopt;
+        }
+        place.append(", ").append(column.substr(column.rfind('.') + 1)).append(" ");
         place.append(value ? std::to_string(*value) : "?");
     }
     return place;
@@ -218,7 +226,8 @@ void DataItemSetSynthetic::createIdToDataItemCache(const CsvDataSource& source) 
         restoreLeadingZero(row);
         turnLetterIntoFeldFormat(row);
         addDefaultCells(row);
-        if (!hasValidPlace(row, source.getPath(), line)) {
+        const std::optional<VEmOString> place = placeOf(row, source.getPath(), line);
+        if (!place) {
             continue;
         }
         const Item item = createDataItemMapEntry(row);
@@ -227,7 +236,7 @@ void DataItemSetSynthetic::createIdToDataItemCache(const CsvDataSource& source) 
             PRINT_DEBUG("Die Zeile war: %s", toString(row));
             continue;
         }
-        const auto [earlier, isNew] = linesByPlace.try_emplace(placeOf(row), line);
+        const auto [earlier, isNew] = linesByPlace.try_emplace(*place, line);
         if (!isNew) {
             PRINT_WARN("Zeile %u von %s: das Feld %s steht schon in Zeile %u - nur das erste wird gedruckt", line,
                        source.getPath(), earlier->first, earlier->second);
@@ -237,20 +246,6 @@ void DataItemSetSynthetic::createIdToDataItemCache(const CsvDataSource& source) 
         items_.push_back(item);
         itemsById_.try_emplace(item->getId()->toString(), item);
     }
-}
-
-bool DataItemSetSynthetic::hasValidPlace(const Row& row, std::string_view path, std::size_t line) {
-    for (const auto& [column, min, max] : PLACE_NUMBERS) {
-        const auto cell = row.find(column);
-        if (cell != row.end() && !numberWithin(cell->second.value, min, max)) {
-            PRINT_WARN(
-                "Zeile %u von %s: der Wert der Spalte >%s< ist keine Nummer von %d bis %d - die Zeile wird nicht "
-                "gedruckt",
-                line, path, column, min, max);
-            return false;
-        }
-    }
-    return true;
 }
 
 DataItemSetSynthetic::Item DataItemSetSynthetic::createDataItemMapEntry(const Row& row) const {

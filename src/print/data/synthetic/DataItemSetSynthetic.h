@@ -35,7 +35,6 @@ private:
     using Item = BaseIntrusivePtr<AbstractDataItem>;
 
     void createIdToDataItemCache(const CsvDataSource& source);
-    static bool hasValidPlace(const CsvDataSource::Row& row, std::string_view path, std::size_t line);
     /// Null when the row lacks an id feature.
     Item createDataItemMapEntry(const CsvDataSource::Row& row) const;
 
