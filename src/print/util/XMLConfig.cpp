@@ -12,12 +12,6 @@
 
 namespace {
 
-/// Where the parser stopped: "Zeile 3, Spalte 7 von Seitenbeschreibung 2010_EUER".
-VEmOString placeOf(const xercesc::SAXParseException& e, std::string_view documentName) {
-    return vemo::util::formatString("Zeile %u, Spalte %u von %s", static_cast<std::size_t>(e.getLineNumber()),
-                                    static_cast<std::size_t>(e.getColumnNumber()), documentName);
-}
-
 [[noreturn]] void failWithParserMessage(const XMLCh* message, std::string_view place) {
     PRINT_FATAL("%s: %s", place, PrintXMLUtil::XercesCHToInternalString(message));
     PRINT_THROW(IncorrectXMLException, "Ausnahmefehler beim Parsen der XML! %s: %s", place,
@@ -38,6 +32,11 @@ void logTree(const XMLConfigObject& element, std::size_t depth) {
 }
 
 }  // namespace
+
+VEmOString placeOfParseError(const xercesc::SAXParseException& e, std::string_view documentName) {
+    return vemo::util::formatString("Zeile %u, Spalte %u von %s", static_cast<std::size_t>(e.getLineNumber()),
+                                    static_cast<std::size_t>(e.getColumnNumber()), documentName);
+}
 
 XMLConfig::ParserPlatform::ParserPlatform() {
     xercesc::XMLPlatformUtils::Initialize();
@@ -111,7 +110,7 @@ void XMLConfig::read(const xercesc::InputSource& source) {
     } catch (const xercesc::XMLException& e) {
         failWithParserMessage(e.getMessage(), place());
     } catch (const xercesc::SAXParseException& e) {
-        failWithParserMessage(e.getMessage(), placeOf(e, getDocumentName()));
+        failWithParserMessage(e.getMessage(), placeOfParseError(e, getDocumentName()));
     } catch (const std::exception& e) {
         PRINT_FATAL("%s: %s", place(), e.what());
         PRINT_THROW_NESTED(IncorrectXMLException, e, "Ausnahmefehler beim Parsen der XML! %s", place());

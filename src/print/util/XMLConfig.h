@@ -12,8 +12,12 @@ namespace XERCES_CPP_NAMESPACE {
 class DefaultHandler;
 class InputSource;
 class SAX2XMLReader;
+class SAXParseException;
 }  // namespace XERCES_CPP_NAMESPACE
 namespace xercesc = XERCES_CPP_NAMESPACE;
+
+/// Where the parser stopped: "Zeile 3, Spalte 7 von Seitenbeschreibung 2010_EUER".
+VEmOString placeOfParseError(const xercesc::SAXParseException& e, std::string_view documentName);
 
 /// The binder: turns an XML text into a tree of element objects. It knows no language of its own; its user registers
 /// a class for every tag. An "ID" attribute, in any case, names its element, and an "IDREF" refers to one so named.

@@ -73,7 +73,7 @@ void XMLConfigSAXHandler::internalEntityDecl(const XMLCh* name, const XMLCh* val
 
 void XMLConfigSAXHandler::error(const xercesc::SAXParseException& exception) {
     // The place as the parse errors that stop the parse begin with it, then the message as it has always read.
-    PRINT_ERROR("Zeile %u, Spalte %u von %s: Got a SAX exception in line %u, message: %s", exception.getLineNumber(),
-                exception.getColumnNumber(), config_.getDocumentName(), exception.getLineNumber(),
+    PRINT_ERROR("%s: Got a SAX exception in line %u, message: %s",
+                placeOfParseError(exception, config_.getDocumentName()), exception.getLineNumber(),
                 PrintXMLUtil::XercesCHToInternalString(exception.getMessage()));
 }
