@@ -843,13 +843,6 @@ std::vector<std::pair<int, int>> sheetsOf(const PdfDocument& pdf, const std::vec
     return documents;
 }
 
-/// Whether the log says that no page count holds for the document.
-bool saysNoCountHolds(const LogCapture& log, const std::string& document) {
-    return std::ranges::any_of(log.errors(), [&](const std::string& error) {
-        return error.find("Dokument \"" + document + "\" haelt keine Seitenanzahl") != std::string::npos;
-    });
-}
-
 /// How many of the words are those of the flow: of its elements and markers.
 int flowWords(const std::vector<std::string>& words) {
     return static_cast<int>(std::ranges::count_if(words, [](const std::string& word) {
@@ -859,6 +852,13 @@ int flowWords(const std::vector<std::string>& words) {
 }
 
 }  // namespace
+
+/// Whether the log says that no page count holds for the document.
+bool saysNoCountHolds(const LogCapture& log, const std::string& document) {
+    return std::ranges::any_of(log.errors(), [&](const std::string& error) {
+        return error.find("Dokument \"" + document + "\" haelt keine Seitenanzahl") != std::string::npos;
+    });
+}
 
 std::vector<std::string> findFaults(const PdfDocument& pdf, const std::vector<RandomFlow>& flows,
                                     const LogCapture& log) {

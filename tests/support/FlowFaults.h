@@ -36,3 +36,6 @@ std::vector<std::string> findFaults(const PdfDocument& pdf, const std::vector<Ra
 /// that no page count holds for it, and only there. Lists, one line each, where a document differs.
 std::vector<std::string> findCountFaults(const PdfDocument& pdf, const std::vector<RandomFlow>& flows,
                                          const LogCapture& log, const std::function<std::string(DruckFile&)>& print);
+
+/// Whether the log says that no page count holds for the document of that name.
+bool saysNoCountHolds(const LogCapture& log, const std::string& document);

@@ -431,9 +431,7 @@ TEST_F(HaruLayout, ThePrintTakesTheSmallestPageCountThatHolds) {
     std::vector<Key> writtenOut;
     std::map<Key, bool> saysNone;
     for (const Key& key : asWritten) {
-        saysNone[key] = std::ranges::any_of(errors, [&](const std::string& error) {
-            return error.find("\"" + name(key) + "\" haelt keine Seitenanzahl") != std::string::npos;
-        });
+        saysNone[key] = saysNoCountHolds(log, name(key));
         const int up = printed.at(key).pages * (saysNone[key] ? 2 : 1) + 1;
         for (int count = 1; count <= up; ++count) {
             writtenOut.emplace_back(std::get<0>(key), std::get<1>(key), count);
