@@ -95,7 +95,7 @@ const HaruSeitenplan::Eintrag& HaruSeitenplan::eintrag(std::int32_t nummer) cons
                     const bool gewiss =
                         !jedeZahl_ || HaruSeitenbereich(*element).seiten(seitenGesamt_).enthaelt(nummer);
                     for (const HaruBereich& fleck : tinte.flecken()) {
-                        ergebnis.flecken.push_back({fleck, element, stelle, !gewiss, 0});
+                        ergebnis.flecken.push_back({fleck, stelle, !gewiss, 0});
                     }
                 }
                 belegte.push_back(belegt);
@@ -151,17 +151,18 @@ std::int32_t HaruSeitenplan::ersteDieHaelt(std::int32_t nummer, float hoehe) con
 
 std::vector<const HaruElement*> HaruSeitenplan::festeUnter(std::int32_t nummer,
                                                            std::span<const HaruBereich> flecken) const {
-    std::vector<std::pair<std::size_t, const HaruElement*>> getroffen;
+    std::vector<std::size_t> getroffen;
     for (const Eintrag::Fleck& fest : eintrag(nummer).flecken) {
         if (std::ranges::any_of(flecken,
                                 [&](const HaruBereich& fleck) { return fleck.ueberschneidet(fest.bereich); })) {
-            getroffen.emplace_back(fest.stelle, fest.von);
+            getroffen.push_back(fest.stelle);
         }
     }
     std::ranges::sort(getroffen);
     const auto [ende, _] = std::ranges::unique(getroffen);
     std::vector<const HaruElement*> feste;
-    std::transform(getroffen.begin(), ende, std::back_inserter(feste), [](const auto& fest) { return fest.second; });
+    std::transform(getroffen.begin(), ende, std::back_inserter(feste),
+                   [&](std::size_t stelle) { return feste_[stelle]; });
     return feste;
 }
 

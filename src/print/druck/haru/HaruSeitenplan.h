@@ -77,10 +77,9 @@ private:
         /// A blot of the ink of a fixed element that the flow keeps clear of.
         struct Fleck {
             HaruBereich bereich;
-            const HaruElement* von;  // what drew it
-            std::size_t stelle;      // of that element among those the flow keeps clear of
-            bool ungewiss;           // drawn on this page only for another page count
-            float tiefsterFuss;      // the lowest foot of this blot and those before it
+            std::size_t stelle;  // of the element that drew it, among those the flow keeps clear of
+            bool ungewiss;       // drawn on this page only for another page count
+            float tiefsterFuss;  // the lowest foot of this blot and those before it
         };
         /// By their tops, so that a flowing element meets only the blots across its own height.
         std::vector<Fleck> flecken;
